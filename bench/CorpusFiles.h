@@ -1,0 +1,134 @@
+// The benchmark corpus: an SRT text and an ASS script of the same number of
+// blocks, in memory or as files that other tools can be timed on. With the
+// environment variable CUEMEND_CORPUS_DIR set, the benchmarks read
+// <dir>/corpus_<blocks>.srt and .ass, writing them first when missing.
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include "AssGen.h"
+#include "SrtGen.h"
+
+const uint32_t CorpusSeed = 20240601u;
+
+inline bool WriteTextFile(const std::string& Path, const std::string& Text) {
+  std::ofstream F(Path, std::ios::binary | std::ios::trunc);
+  F.write(Text.data(), static_cast<std::streamsize>(Text.size()));
+  return static_cast<bool>(F);
+}
+
+inline bool ReadTextFile(const std::string& Path, std::string& Text) {
+  std::ifstream F(Path, std::ios::binary);
+  if (!F) return false;
+  Text.assign(std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// Writes both corpus files for Blocks blocks (events).
+inline bool WriteCorpusFiles(const std::string& SrtPath, const std::string& AssPath, int Blocks,
+                             uint32_t Seed = CorpusSeed) {
+  return WriteTextFile(SrtPath, MakeSrtText(Blocks, Seed)) &&
+         WriteTextFile(AssPath, MakeAssText(Blocks, Seed));
+}
+
+// The corpus text, made once per size.
+inline const std::string& CorpusText(bool Ass, int Blocks) {
+  static std::map<std::pair<bool, int>, std::string> Cache;
+  auto It = Cache.find({Ass, Blocks});
+  if (It != Cache.end()) return It->second;
+  std::string Text;
+  const char* Dir = std::getenv("CUEMEND_CORPUS_DIR");
+  if (Dir && *Dir) {
+    const std::string Base = std::string(Dir) + "/corpus_" + std::to_string(Blocks);
+    const std::string Srt = Base + ".srt", AssPath = Base + ".ass";
+    if (!ReadTextFile(Ass ? AssPath : Srt, Text)) {
+      WriteCorpusFiles(Srt, AssPath, Blocks);
+      ReadTextFile(Ass ? AssPath : Srt, Text);
+    }
+  } else {
+    Text = Ass ? MakeAssText(Blocks, CorpusSeed) : MakeSrtText(Blocks, CorpusSeed);
+  }
+  return Cache.emplace(std::make_pair(Ass, Blocks), std::move(Text)).first->second;
+}
+
+// The baseline: a plain memchr count of the line breaks.
+inline size_t CountLineBreaks(const std::string& Text) {
+  size_t N = 0;
+  const char* P = Text.data();
+  const char* E = P + Text.size();
+  while (P < E) {
+    const void* F = std::memchr(P, '\n', static_cast<size_t>(E - P));
+    if (!F) break;
+    ++N;
+    P = static_cast<const char*>(F) + 1;
+  }
+  return N;
+}
+
+// Best of a few runs of the baseline, in seconds, for the x_memchr counters.
+inline double MemchrBaselineSeconds(const std::string& Text) {
+  double Best = 1e9;
+  for (int R = 0; R < 20; ++R) {
+    const auto T0 = std::chrono::steady_clock::now();
+    volatile size_t N = CountLineBreaks(Text);
+    (void)N;
+    const double D = std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
+    if (D < Best) Best = D;
+  }
+  return Best;
+}
+
+// Bytes and blocks per second, and the time per iteration over the memchr
+// baseline on the same bytes (x_memchr).
+inline void SetCorpusCounters(benchmark::State& St, const std::string& Text, int Blocks) {
+  static std::map<const std::string*, double> Baselines;
+  auto It = Baselines.find(&Text);
+  if (It == Baselines.end()) It = Baselines.emplace(&Text, MemchrBaselineSeconds(Text)).first;
+  St.SetBytesProcessed(static_cast<int64_t>(St.iterations()) * static_cast<int64_t>(Text.size()));
+  St.SetItemsProcessed(static_cast<int64_t>(St.iterations()) * Blocks);
+  St.counters["x_memchr"] = benchmark::Counter(
+      It->second * static_cast<double>(St.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Gives freed pages back to the system between iterations, so that every
+// run writes its result into fresh pages as a single run in the editor does.
+// Without it glibc keeps a freed result of up to 32 MB for the next run and
+// only the larger texts pay for their page faults.
+inline void ReleaseFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+// Runs Op once per iteration. Op keeps its result inside, so the result is
+// freed, and its pages given back, outside the timed part.
+template <class TOp>
+void TimeOneShot(benchmark::State& St, TOp&& Op) {
+  for (auto _ : St) {
+    Op();
+    St.PauseTiming();
+    ReleaseFreedMemory();
+    St.ResumeTiming();
+  }
+}
+
+// The baseline benchmark itself, over the SRT or the ASS corpus.
+inline void BM_MemchrLineBreaks(benchmark::State& St, bool Ass) {
+  const int Blocks = static_cast<int>(St.range(0));
+  const std::string& Text = CorpusText(Ass, Blocks);
+  for (auto _ : St) benchmark::DoNotOptimize(CountLineBreaks(Text));
+  SetCorpusCounters(St, Text, Blocks);
+}

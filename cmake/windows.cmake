@@ -1,0 +1,65 @@
+# mingw-w64 trees: the programs (i686 is the product) and the Windows tests,
+# run under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
+add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0600 NOMINMAX)
+# No mingw DLLs beside the programs.
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+cuemend_core_libs("")
+file(GLOB COMMON_WIN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/common/win/*.cpp)
+if(COMMON_WIN_SRC)
+  target_sources(common PRIVATE ${COMMON_WIN_SRC})
+endif()
+target_include_directories(common PUBLIC ${CMAKE_SOURCE_DIR}/common/win)
+target_link_libraries(common PUBLIC advapi32 shell32 user32 kernel32 ole32 uuid shlwapi)
+
+file(GLOB VCL_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/vcl/*.cpp)
+add_library(vcl STATIC ${VCL_SRC})
+target_include_directories(vcl PUBLIC ${CMAKE_SOURCE_DIR}/vcl)
+target_link_libraries(vcl PUBLIC common comctl32 comdlg32 gdi32 user32 shell32 ole32 uuid)
+
+file(GLOB EDITOR_WIN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/editor/win/*.cpp)
+add_library(editor_forms STATIC ${EDITOR_WIN_SRC})
+target_include_directories(editor_forms PUBLIC ${CMAKE_SOURCE_DIR}/editor/win)
+target_link_libraries(editor_forms PUBLIC editor_core vcl)
+
+file(GLOB EDITOR_MAIN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/editor/main/*.cpp ${CMAKE_SOURCE_DIR}/editor/main/*.rc)
+add_executable(Cuemend WIN32 ${EDITOR_MAIN_SRC})
+target_link_libraries(Cuemend PRIVATE editor_forms)
+target_link_options(Cuemend PRIVATE -municode)
+
+file(GLOB UNINST_WIN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/uninstaller/win/*.cpp)
+if(UNINST_WIN_SRC)
+  add_library(uninst_forms STATIC ${UNINST_WIN_SRC})
+  target_include_directories(uninst_forms PUBLIC ${CMAKE_SOURCE_DIR}/uninstaller/win)
+  target_link_libraries(uninst_forms PUBLIC uninst_core vcl)
+  file(GLOB UNINST_MAIN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/uninstaller/main/*.cpp ${CMAKE_SOURCE_DIR}/uninstaller/main/*.rc)
+  add_executable(Uninstall WIN32 ${UNINST_MAIN_SRC})
+  target_link_libraries(Uninstall PRIVATE uninst_forms)
+  target_link_options(Uninstall PRIVATE -municode)
+endif()
+
+# GoogleTest from Debian's sources, linked statically.
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# One test executable per group: every Wine start costs about a second.
+function(cuemend_win_test name dir)
+  file(GLOB src CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT src)
+    return()
+  endif()
+  add_executable(${name} ${src})
+  target_include_directories(${name} PRIVATE ${dir} ${CMAKE_SOURCE_DIR}/tests/win)
+  target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock)
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# The portable core's tests, run again on the Windows build of the core.
+cuemend_win_test(win_core_tests ${CMAKE_SOURCE_DIR}/tests/native editor_core uninst_core gtest_main)
+target_include_directories(win_core_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/native)
+cuemend_win_test(win_common_tests ${CMAKE_SOURCE_DIR}/tests/win/common vcl)
+cuemend_win_test(win_editor_tests ${CMAKE_SOURCE_DIR}/tests/win/editor editor_forms)
+if(TARGET uninst_forms)
+  cuemend_win_test(win_uninst_tests ${CMAKE_SOURCE_DIR}/tests/win/uninstaller uninst_forms)
+endif()

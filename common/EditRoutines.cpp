@@ -1,0 +1,114 @@
+#include "EditRoutines.h"
+
+#include <cstring>
+
+#include "MyStrUnit.h"
+
+bool IsEditOrComboClass(const std::string& ClassName) {
+  return SameTextFast(ClassName, "TEdit") || SameTextFast(ClassName, "TComboBox");
+}
+
+bool LimitTextLength(std::string& Text, int32_t MaxLen) {
+  if (MaxLen < 0) MaxLen = 0;
+  if (Text.size() <= static_cast<size_t>(MaxLen)) return false;
+  Text.resize(static_cast<size_t>(MaxLen));
+  return true;
+}
+
+bool FilterKeyChar(char& Key, int32_t TextLen, int32_t SelLen, int32_t MaxLen) {
+  const unsigned char K = static_cast<unsigned char>(Key);
+  if (K < 32) return false;
+  // A full edit takes no more characters unless they replace a selection.
+  if ((TextLen >= MaxLen && SelLen <= 0) || K < '0' || K > '9') {
+    Key = 0;
+    return true;
+  }
+  return false;
+}
+
+bool FilterDigitText(const std::string& Text, int32_t MaxLen, std::string& New) {
+  New.clear();
+  if (Text.empty()) return false;
+  for (char C : Text)
+    if (C >= '0' && C <= '9') New += C;
+  LimitTextLength(New, MaxLen);
+  return New != Text;
+}
+
+// StrToInt of a decimal text: optional sign, digits, nothing else, within
+// 32 bits; False where StrToInt would raise.
+static bool DecimalToInt(const std::string& S, int32_t& Value) {
+  size_t I = 0;
+  bool Neg = false;
+  if (I < S.size() && (S[I] == '-' || S[I] == '+')) Neg = S[I++] == '-';
+  if (I == S.size()) return false;
+  int64_t V = 0;
+  for (; I < S.size(); ++I) {
+    if (S[I] < '0' || S[I] > '9') return false;
+    V = V * 10 + (S[I] - '0');
+    if (V > INT64_C(2147483648)) return false;
+  }
+  if (Neg) V = -V;
+  if (V > INT32_MAX || V < INT32_MIN) return false;
+  Value = static_cast<int32_t>(V);
+  return true;
+}
+
+bool ClampIntText(const std::string& Text, int32_t Min, int32_t Max, std::string& New) {
+  int32_t V = 0;
+  if (Text.empty())
+    V = Min;
+  else if (!DecimalToInt(Text, V))
+    return false;
+  else if (V > Max)
+    V = Max;
+  else if (V < Min)
+    V = Min;
+  else
+    return false;
+  New = std::to_string(V);
+  return New != Text;
+}
+
+bool IsLineVisibleCalc(int32_t Line, int32_t First, int32_t ClientHeight,
+                       const std::function<int32_t()>& NextLinePos) {
+  if (Line < First) return false;
+  if (Line == First) return true;
+  const int32_t Pos = NextLinePos ? NextLinePos() : -1;
+  if (Pos < 0) return false;
+  // The y coordinate of line First + 1 is the height of one line.
+  const int32_t H = static_cast<int16_t>(static_cast<uint32_t>(Pos) >> 16);
+  if (H <= 0) return false;
+  return ClientHeight / H >= Line - First;
+}
+
+void ChainRectsRight(const TCtrlRect* Anchor, TCtrlRect* C1, TCtrlRect* C2, TCtrlRect* C3,
+                     TCtrlRect* C4) {
+  if (!Anchor || !C1) return;
+  C1->Left = Anchor->Left + Anchor->Width - 1;
+  TCtrlRect* Prev = C1;
+  for (TCtrlRect* C : {C2, C3, C4}) {
+    if (!C) return;
+    C->Left = Prev->Left + Prev->Width - 1;
+    Prev = C;
+  }
+}
+
+void TextCaretLineCol(const std::string& Text, int32_t SelEnd, TCaretPos& P) {
+  const size_t Len = Text.size();
+  size_t End = SelEnd < 0 ? 0 : static_cast<size_t>(SelEnd);
+  if (End > Len) End = Len;
+  const char* D = Text.data();
+  size_t Start = 0;
+  int32_t Line = 0;
+  // A line starts two characters after each CR; only CRs before End - 1
+  // can start a line at or before End.
+  while (Start + 2 <= End) {
+    const void* Cr = std::memchr(D + Start, '\r', End - 1 - Start);
+    if (!Cr) break;
+    Start = static_cast<size_t>(static_cast<const char*>(Cr) - D) + 2;
+    ++Line;
+  }
+  P.Y = Line;
+  P.X = static_cast<int32_t>(End - Start);
+}

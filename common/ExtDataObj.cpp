@@ -1,0 +1,468 @@
+#include "ExtDataObj.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "CmdLineNames.h"
+#include "DatTypes.h"
+#include "MyRegistry.h"
+#include "MyStrUnit.h"
+#include "Sp_Procs.h"
+
+// ---------------------------------------------------------------------------
+// Items
+
+bool TExtDataItem::IsNoAssocExt(const std::string& Ext) {
+  return PosText("." + Ext + ".", NoAssocExts, 1) > 0;
+}
+
+bool TExtDataItem::IsTxtExt(const std::string& Ext) { return PosText("." + Ext + ".", TxtExts, 1) > 0; }
+
+void TExtDataItem::SetFromCommand(const std::string& Command) {
+  IsOurs = SameTextFast(Command, ProgExeName);  // any folder: the file name decides
+  if (IsOurs) {
+    CanAssoc = true;
+    NotTxt = true;
+    HasOther = false;
+  } else {
+    HasOther = !Command.empty();
+    CanAssoc = !IsNoAssocExt(Ext);
+    NotTxt = !IsTxtExt(Ext);
+  }
+}
+
+void TExtDataItem::Refresh(int32_t Mode) {
+  std::string Command;
+  if (Mode > 0)
+    Command = ProgExeName;
+  else if (Mode == 0 && FOwner && FOwner->ReadOpenCommand)
+    FOwner->ReadOpenCommand(Ext, Command);
+  SetFromCommand(Command);
+}
+
+// ---------------------------------------------------------------------------
+// The list
+
+TExtData::~TExtData() { Clear(); }
+
+void TExtData::Clear() {
+  for (size_t i = Items.size(); i-- > 0;) delete Items[i];
+  Items.clear();
+}
+
+TExtDataItem* TExtData::GetItem(int32_t Index) const {
+  return Index >= 0 && Index < Count() ? Items[static_cast<size_t>(Index)] : nullptr;
+}
+
+int32_t TExtData::IndexOfExt(const std::string& Ext) const {
+  for (int32_t i = Count() - 1; i >= 0; --i)
+    if (Items[static_cast<size_t>(i)] && SameTextFast(Items[static_cast<size_t>(i)]->Ext, Ext)) return i;
+  return -1;
+}
+
+TExtDataItem* TExtData::FindExt(const std::string& Ext) const { return GetItem(IndexOfExt(Ext)); }
+
+int32_t TExtData::IndexOfItem(const TExtDataItem* Item) const {
+  if (!Item) return -1;
+  for (int32_t i = Count() - 1; i >= 0; --i)
+    if (Items[static_cast<size_t>(i)] == Item) return i;
+  return -1;
+}
+
+static std::string MaskOf(const std::string& Ext) { return "*." + Ext; }
+
+TExtDataItem* TExtData::AddExt(const std::string& Ext) {
+  std::unique_ptr<TExtDataItem> Item(new TExtDataItem);
+  Item->Ext = Ext;
+  Item->FOwner = this;
+  Items.push_back(Item.get());
+  TExtDataItem* P = Item.release();
+  if (ListView) {
+    ListView->Add(P);
+  } else if (Edit) {
+    std::string T = Edit->GetText();
+    if (!T.empty()) T += ';';
+    Edit->SetText(T + MaskOf(Ext));
+  }
+  Modified = true;
+  return P;
+}
+
+void TExtData::RefreshItem(TExtDataItem* Item) {
+  if (Item) Item->Refresh(0);
+}
+
+void TExtData::RefreshAll() {
+  if (ListView) ListView->BeginUpdate();
+  std::string T;
+  for (size_t i = Items.size(); i-- > 0;) {
+    if (!Items[i]) continue;
+    Items[i]->Refresh(0);
+    if (Edit) {
+      if (!T.empty()) T += ';';
+      T += MaskOf(Items[i]->Ext);
+      Edit->SetText(T);
+    }
+  }
+  if (ListView) ListView->EndUpdate();
+}
+
+void TExtData::Pack() { Items.erase(std::remove(Items.begin(), Items.end(), nullptr), Items.end()); }
+
+// ---------------------------------------------------------------------------
+// The stored form
+
+void TExtData::NextExt(const std::string& S, int32_t& Pos, std::string& Ext) {
+  Ext.clear();
+  const int32_t Len = static_cast<int32_t>(S.size());
+  if (Pos < 0 || Len <= Pos) return;
+  size_t From = static_cast<size_t>(Pos);  // 0-based index of the character after Pos
+  while (From < S.size() && S[From] == '.') ++From;
+  const size_t Dot = S.find('.', From);
+  if (Dot != std::string::npos) {
+    Ext = S.substr(From, Dot - From);
+    Pos = static_cast<int32_t>(Dot) + 1;  // 1-based position of that dot
+  } else if (From < S.size()) {
+    Ext = S.substr(From);
+    Pos = Len;
+  }
+}
+
+// A token that would break a dialog mask ("|", ";", a blank) or a key path
+// ("\") cannot be a real extension of the list.
+static bool IsStorableExt(const std::string& Ext) {
+  for (unsigned char C : Ext)
+    if (C <= 32 || C == '|' || C == ';' || C == '\\') return false;
+  return true;
+}
+
+void TExtData::SetExtList(const std::string& S) {
+  if (ListView) {
+    ListView->BeginUpdate();
+    ListView->Clear();
+  } else if (Edit) {
+    Edit->SetText(std::string());
+  } else {
+    Modified = false;
+    return;
+  }
+  bool Skipped = false;
+  int32_t Pos = 0;
+  std::string Ext;
+  for (NextExt(S, Pos, Ext); !Ext.empty(); NextExt(S, Pos, Ext)) {
+    if (!IsStorableExt(Ext) || FindExt(Ext)) {
+      Skipped = true;  // the cleaned list is written back when the options close
+      continue;
+    }
+    RefreshItem(AddExt(Ext));
+  }
+  if (ListView) {
+    ListView->Sort();
+    ListView->EndUpdate();
+  }
+  Modified = Skipped;
+}
+
+// Case-insensitive order: each byte compared as its small letter.
+static bool LessText(const std::string& A, const std::string& B) {
+  auto Small = [](unsigned char C) {
+    const unsigned char O = CaseTable.size() == 256 ? static_cast<unsigned char>(CaseTable[C]) : C;
+    return O > C ? O : C;  // in Windows-1251 the small letter is the higher byte of a pair
+  };
+  return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(),
+                                      [&](char X, char Y) {
+                                        return Small(static_cast<unsigned char>(X)) <
+                                               Small(static_cast<unsigned char>(Y));
+                                      });
+}
+
+void TExtData::GetExtList(bool OnlyOurs, std::string& S) const {
+  S.clear();
+  try {
+    std::vector<std::string> Sorted;
+    for (size_t i = Items.size(); i-- > 0;) {
+      const TExtDataItem* It = Items[i];
+      if (!It || (OnlyOurs && !It->IsOurs)) continue;
+      const auto At = std::lower_bound(Sorted.begin(), Sorted.end(), It->Ext, LessText);
+      if (At != Sorted.end() && SameTextFast(*At, It->Ext)) continue;  // one of each
+      Sorted.insert(At, It->Ext);
+    }
+    for (const std::string& E : Sorted) {
+      if (!S.empty()) S += '.';
+      S += E;
+    }
+  } catch (...) {
+  }
+}
+
+static const char ExtDataValue[] = "ExtDataStr";
+static const char ExtIconValue[] = "ExtIconFile";
+
+bool TExtData::LoadFromRegistry() {
+  bool Ok = true;
+  std::string List;
+  try {
+    std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootCurrentUser);
+    if (!Reg) {
+      Ok = false;
+    } else if (Reg->KeyExists(ProgRegKey)) {
+      std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(ProgRegKey);
+      std::string Icon;
+      if (!K) {
+        Ok = false;
+      } else if (!K->ValueExists(ExtIconValue)) {
+        IconFile.clear();
+      } else if (K->ReadString(ExtIconValue, Icon)) {
+        IconFile = Icon;
+      } else {
+        Ok = false;
+      }
+      if (Ok && K->ValueExists(ExtDataValue) && !K->ReadString(ExtDataValue, List)) Ok = false;
+    }
+  } catch (...) {
+    Ok = false;
+  }
+  if (!Ok) List.clear();
+  SetExtList(List.empty() ? std::string(DefaultExts) : List);
+  FListRead = Ok;
+  return Ok;
+}
+
+bool TExtData::SaveToRegistry() {
+  try {
+    std::string S;
+    GetExtList(false, S);
+    std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootCurrentUser);
+    std::unique_ptr<TRegKey> K = Reg ? Reg->OpenKey(ProgRegKey, true) : nullptr;
+    if (!K || !K->WriteString(ExtDataValue, S) || !K->WriteString(ExtIconValue, IconFile)) return false;
+    Modified = false;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+int32_t TExtData::AddBackedUpOurs() {
+  int32_t Added = 0;
+  if (!ReadOpenCommand) return 0;
+  try {
+    std::unique_ptr<TRegistry> Reg = NewRegistry(static_cast<uint32_t>(BackupRootKey));
+    std::vector<std::string> Names;
+    {
+      std::unique_ptr<TRegKey> K = Reg ? Reg->OpenKeyReadOnly(LastExtRegKey) : nullptr;
+      if (!K || !K->GetKeyNames(Names)) return 0;
+    }
+    std::string Command;
+    for (const std::string& N : Names) {
+      if (N.empty() || N.find('.') != std::string::npos || !IsStorableExt(N) || IndexOfExt(N) >= 0) continue;
+      ReadOpenCommand(N, Command);
+      if (!SameTextFast(Command, ProgExeName)) continue;
+      RefreshItem(AddExt(N));
+      ++Added;
+    }
+  } catch (...) {
+  }
+  return Added;
+}
+
+void TExtData::CleanupBackups() {
+  // With the list unread nothing tells which backups are still needed.
+  if (!FListRead) return;
+  try {
+    std::unique_ptr<TRegistry> Reg = NewRegistry(static_cast<uint32_t>(BackupRootKey));
+    if (!Reg) return;
+    std::vector<std::string> Names;
+    {
+      std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(LastExtRegKey);
+      if (!K || !K->GetKeyNames(Names)) return;
+    }
+    for (size_t i = Names.size(); i-- > 0;) {
+      const TExtDataItem* Own = FindExt(Names[i]);
+      if ((Own && Own->IsOurs) || !ReadOpenCommand) continue;
+      // Another user's list may own it: the shell still opening it with the
+      // editor means the backup is still the only copy of the old owner.
+      std::string Command;
+      ReadOpenCommand(Names[i], Command);
+      if (SameTextFast(Command, ProgExeName)) continue;
+      DeleteKeyTree(Reg.get(), std::string(LastExtRegKey) + "\\" + Names[i]);
+    }
+    DeleteKeyChainIfEmpty(Reg.get(), LastExtRegKey, 3);
+  } catch (...) {
+  }
+}
+
+TExtData* ExtData = nullptr;
+
+// ---------------------------------------------------------------------------
+// Removal and registration
+
+void TExtData::DeleteItem(int32_t Index, bool KeepSlot) {
+  TExtDataItem* It = GetItem(Index);
+  if (!It) return;
+  It->Refresh(0);
+  if (It->IsOurs) UnregisterFileType(It->Ext, std::string(LastExtRegKey) + "\\" + It->Ext);
+  delete It;
+  Items[static_cast<size_t>(Index)] = nullptr;
+  Modified = true;
+  if (!KeepSlot) Pack();
+}
+
+void TExtData::RemoveItem(TExtDataItem* Item, bool KeepSlot) {
+  const int32_t I = IndexOfItem(Item);
+  if (I >= 0) DeleteItem(I, KeepSlot);
+}
+
+void TExtData::ApplyFromEdit(bool Register, bool SetIcons) {
+  if (!Edit) return;
+  try {
+    std::string Field, Ext;
+    bool CanAssoc;
+    // The text is read again for each field: masks added meanwhile count too.
+    for (int32_t i = 0; GetDelimitedField(Edit->GetText(), i, ';', Field); ++i) {
+      if (Field.empty() || !ParseExtToken(Field, CanAssoc, Ext)) continue;
+      if (IndexOfExt(Ext) < 0) RefreshItem(AddExt(Ext));
+    }
+    for (size_t i = 0; i < Items.size(); ++i) {
+      TExtDataItem* It = Items[i];
+      if (!It) continue;
+      if (Register) {
+        if (It->CanAssoc && !It->IsOurs)
+          It->Refresh(RegisterFileType(It->Ext, ExeName, LastExtRegKey, std::string()) ? 1 : 0);
+        else if (It->IsOurs && SetIcons)
+          SetFileTypeIcon(It->Ext, IconFile);
+      } else if (It->IsOurs) {
+        UnregisterFileType(It->Ext, std::string(LastExtRegKey) + "\\" + It->Ext);
+        It->Refresh(0);
+      }
+    }
+    NotifyAssocChanged();
+  } catch (...) {
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The uninstaller's masks
+
+bool TExtData::ParseExtToken(const std::string& Token, bool& CanAssoc, std::string& ExtOrMsg) {
+  CanAssoc = false;
+  ExtOrMsg.clear();
+  std::string T = Token;
+  TrimBlanks(T);
+  if (T.compare(0, 2, "*.") != 0) {
+    ExtOrMsg = BadTypeMsg + T + "\". Тип задаётся с символов \"*.\", например \"*.txt\".";
+    return false;
+  }
+  std::string E = T.substr(2);
+  TrimBlanks(E);
+  if (E.empty()) {
+    ExtOrMsg = BadTypeMsg + T + "\". Не задано расширение файла.";
+    return false;
+  }
+  if (E.find_first_of(BadExtChars) != std::string::npos) {
+    ExtOrMsg = BadTypeMsg + T + "\". Некорректное расширение файла.";
+    return false;
+  }
+  ExtOrMsg = E;
+  CanAssoc = !TExtDataItem::IsNoAssocExt(E);
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Dialog filters
+
+// "(masks)|masks|" of the items, all or the editor's.
+static std::string MaskEntry(const std::vector<TExtDataItem*>& Items, bool OnlyOurs) {
+  std::string Masks;
+  for (const TExtDataItem* It : Items) {
+    if (!It || (OnlyOurs && !It->IsOurs)) continue;
+    if (!Masks.empty()) Masks += ';';
+    Masks += MaskOf(It->Ext);
+  }
+  return "(" + Masks + ")|" + Masks + "|";
+}
+
+void TExtData::BuildFileFilter(int32_t& Kinds, std::string& Filter) const {
+  Kinds = 0;
+  Filter.clear();
+  try {
+    size_t Present = 0, Ours = 0;
+    for (const TExtDataItem* It : Items)
+      if (It) {
+        ++Present;
+        Ours += It->IsOurs;
+      }
+    if (Present) {
+      Kinds = 1;
+      Filter = "Файлы заданных типов " + MaskEntry(Items, false);
+    }
+    if (Ours) {
+      if (Ours == Present) {
+        Kinds = 0;
+        Filter.clear();
+      }
+      Kinds |= 2;
+      Filter += "Файлы редактора " + MaskEntry(Items, true);
+    }
+    if (Filter.empty()) {
+      Filter = "Файлы srt (*.srt)|*.srt|";
+      Kinds = 4;
+    }
+    Filter += "Все файлы (*.*)|*.*";
+    Kinds |= 8;
+  } catch (...) {
+    Filter.clear();
+  }
+}
+
+uint16_t FilterKindOfIndex(int32_t Kinds, int32_t Index) {
+  int32_t Bit = 1;
+  if (Index >= 1 && Index <= 8) {
+    int32_t Count = 0;
+    for (int32_t V = 1; V <= 128; V <<= 1)
+      if ((Kinds & V) && ++Count == Index) {
+        Bit = V;
+        break;
+      }
+  }
+  return static_cast<uint16_t>(Bit + 256 * (Kinds & 255));
+}
+
+int32_t FilterIndexForFile(int32_t Kinds, uint16_t LastKind, const std::string& FileName,
+                           const std::string& Filter) {
+  try {
+    int32_t Bit = LastKind & 255;
+    const int32_t Old = LastKind >> 8;
+    if (!(Old & 3) && (Kinds & 3) && Bit > 3) Bit = 1;  // prefer the new type entries
+    int32_t Index = 1;
+    if (Bit > 0 && (Bit & (Bit - 1)) == 0 && (Kinds & Bit)) {
+      Index = 0;
+      for (int32_t V = 1; V <= Bit; V <<= 1) Index += (Kinds & V) != 0;
+    }
+    const std::string Ext = ExtractFileExt(FileName);
+    if (Ext.empty()) return Index;
+    const std::string E = "*" + Ext;
+
+    std::vector<std::string> Masks;  // fields 2, 4, 6 ... between "|"
+    size_t Start = 0;
+    for (int32_t Field = 1;; ++Field) {
+      const size_t Bar = Filter.find('|', Start);
+      if (Field % 2 == 0) Masks.push_back(Filter.substr(Start, Bar == std::string::npos ? Bar : Bar - Start));
+      if (Bar == std::string::npos) break;
+      Start = Bar + 1;
+    }
+    const int32_t N = static_cast<int32_t>(Masks.size());
+    if (N == 0) return 1;
+    auto Holds = [&](int32_t I, const std::string& M) { return PosText(M, Masks[static_cast<size_t>(I - 1)], 1) > 0; };
+    if (Index > N) Index = 1;
+    if (Index == N) {
+      if (Holds(N, "*.*")) return Index;  // "all files" stays chosen whatever the file
+      Index = 1;
+    }
+    if (Holds(Index, E)) return Index;
+    for (int32_t I = 1; I < N; ++I)
+      if (Holds(I, E)) return I;
+    return Holds(N, "*.*") ? N : 1;
+  } catch (...) {
+    return 1;
+  }
+}

@@ -1,0 +1,616 @@
+#include "MyRegistry.h"
+
+#include "CmdLineNames.h"
+#include "Cp1251.h"
+#include "DatTypes.h"
+#include "MyStrUnit.h"
+
+#ifdef _WIN32
+std::unique_ptr<TRegistry> NewWinRegistry(uint32_t RootKey);  // MyRegistryWin
+bool WinFileExists(const std::string& FileName);               // FileAssocWin
+void WinAssocChanged();
+TRegistryFactory RegistryFactory = NewWinRegistry;
+TShellHooks ShellHooks = {WinFileExists, WinAssocChanged};
+#else
+TRegistryFactory RegistryFactory;
+TShellHooks ShellHooks;
+#endif
+
+std::unique_ptr<TRegistry> NewRegistry(uint32_t RootKey) {
+  if (!RegistryFactory) return nullptr;
+  return RegistryFactory(RootKey);
+}
+
+// ---------------------------------------------------------------------------
+// Names and string data
+
+static const unsigned char NameEscape = 0x98;
+
+std::string RegNameFromUtf16(const char16_t* P, size_t N) {
+  static const char Hex[] = "0123456789ABCDEF";
+  std::string S;
+  S.reserve(N);
+  for (size_t i = 0; i < N; ++i) {
+    const char16_t U = P[i];
+    if (U < 0x80) {
+      S += static_cast<char>(U);
+      continue;
+    }
+    const unsigned char B = UnicodeToCp1251(U);
+    if (B != NameEscape && B != '?' && Cp1251ToUnicode[B] == U) {
+      S += static_cast<char>(B);
+      continue;
+    }
+    S += static_cast<char>(NameEscape);
+    for (int Shift = 12; Shift >= 0; Shift -= 4) S += Hex[(U >> Shift) & 0xF];
+  }
+  return S;
+}
+
+static int HexDigit(char C) {
+  if (C >= '0' && C <= '9') return C - '0';
+  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+  return -1;
+}
+
+std::u16string RegNameToUtf16(const std::string& S) {
+  std::u16string W;
+  W.reserve(S.size());
+  for (size_t i = 0; i < S.size(); ++i) {
+    const unsigned char B = static_cast<unsigned char>(S[i]);
+    if (B == NameEscape && i + 4 < S.size()) {
+      int U = 0;
+      int k = 1;
+      for (; k <= 4; ++k) {
+        const int D = HexDigit(S[i + k]);
+        if (D < 0) break;
+        U = U * 16 + D;
+      }
+      if (k > 4) {
+        W += static_cast<char16_t>(U);
+        i += 4;
+        continue;
+      }
+    }
+    W += Cp1251ToUnicode[B];
+  }
+  return W;
+}
+
+bool TRegKey::ReadString(const std::string& Name, std::string& S) {
+  S.clear();
+  TRegValue V;
+  if (!ReadValue(Name, V) || (V.Type != RegTypeSz && V.Type != RegTypeExpandSz)) return false;
+  const unsigned char* P = reinterpret_cast<const unsigned char*>(V.Data.data());
+  size_t Units = V.Data.size() / 2;
+  for (size_t i = 0; i < Units; ++i)
+    if (P[2 * i] == 0 && P[2 * i + 1] == 0) {
+      Units = i;
+      break;
+    }
+  S = Utf16LeToCp1251(P, Units);
+  return true;
+}
+
+bool TRegKey::WriteString(const std::string& Name, const std::string& S) {
+  const std::u16string W = Cp1251ToUtf16(S.data(), S.size());
+  TRegValue V;
+  V.Type = RegTypeSz;
+  V.Data.reserve(2 * W.size() + 2);
+  for (char16_t U : W) {
+    V.Data += static_cast<char>(U & 0xFF);
+    V.Data += static_cast<char>(U >> 8);
+  }
+  V.Data.append(2, '\0');
+  return WriteValue(Name, V);
+}
+
+// ---------------------------------------------------------------------------
+// Paths
+
+void NormalizeKeyPath(const std::string& S, bool LeadingSlash, std::string& Result) {
+  std::string R;
+  R.reserve(S.size() + 1);
+  for (char C : S)
+    if (C != '\\' || R.empty() || R.back() != '\\') R += C;
+  if (!R.empty() && R.back() == '\\') R.pop_back();
+  if (LeadingSlash && !R.empty() && R[0] != '\\') R.insert(R.begin(), '\\');
+  Result.swap(R);
+}
+
+void BuildKeyPath(const std::string& Key, const std::string& Base, std::string& Result) {
+  if (!Key.empty() && Key[0] != '\\')
+    NormalizeKeyPath("\\" + Key, true, Result);
+  else
+    NormalizeKeyPath(Base + "\\" + Key, true, Result);
+}
+
+void LastKeyName(const std::string& Path, std::string& Result) {
+  std::string P;
+  NormalizeKeyPath(Path, false, P);
+  const size_t Sep = P.rfind('\\');
+  Result = Sep == std::string::npos ? P : P.substr(Sep + 1);
+}
+
+void StripKeyLevels(const std::string& Path, int32_t Levels, std::string& Result) {
+  if (Levels <= 0) {
+    Result.clear();
+    return;
+  }
+  std::string P;
+  NormalizeKeyPath(Path, false, P);
+  size_t Cut = P.size();
+  for (int32_t i = 0; i < Levels; ++i) {
+    Cut = Cut == 0 ? std::string::npos : P.rfind('\\', Cut - 1);
+    if (Cut == std::string::npos) break;
+  }
+  if (Cut != std::string::npos && Cut > 0) P.resize(Cut);
+  Result.swap(P);
+}
+
+static std::string FromRoot(const std::string& Key) {
+  std::string P;
+  BuildKeyPath(Key, std::string(), P);
+  return P;
+}
+
+// ---------------------------------------------------------------------------
+// Deletion
+
+static bool DeleteTreeAt(TRegistry& Reg, const std::string& Path) {
+  if (!Reg.KeyExists(Path)) return true;
+  if (Reg.DeleteTree(Path)) return true;
+  // The platform could not: go depth-first ourselves, so that as much as
+  // possible goes and the result names what stayed.
+  std::vector<std::string> Names;
+  {
+    std::unique_ptr<TRegKey> K = Reg.OpenKey(Path, false);
+    if (!K || !K->GetKeyNames(Names)) return false;
+  }
+  for (const std::string& N : Names)
+    if (!DeleteTreeAt(Reg, Path + "\\" + N)) return false;
+  return Reg.DeleteKey(Path);
+}
+
+// Paths are always taken from the root: a deletion that failed half-way
+// never changes where the next one looks.
+bool DeleteKeyTree(TRegistry* Reg, const std::string& Key) {
+  if (!Reg) return false;
+  try {
+    const std::string Path = FromRoot(Key);
+    if (Path.empty()) return false;
+    return DeleteTreeAt(*Reg, Path);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool DeleteEmptyTree(TRegistry* Reg, const std::string& Path) {
+  std::vector<std::string> Names;
+  {
+    std::unique_ptr<TRegKey> K = Reg->OpenKey(Path, false);
+    if (!K || !K->GetKeyNames(Names)) return false;
+  }
+  bool Kept = false;
+  for (size_t i = Names.size(); i-- > 0;)
+    if (!DeleteEmptyTree(Reg, Path + "\\" + Names[i])) Kept = true;
+  if (Kept) return false;
+  std::vector<std::string> Left, Values;
+  {
+    std::unique_ptr<TRegKey> K = Reg->OpenKey(Path, false);
+    if (!K) return false;
+    if (!Names.empty() && (!K->GetKeyNames(Left) || !Left.empty())) return false;
+    if (!K->GetValueNames(Values) || !Values.empty()) return false;
+  }
+  return Reg->DeleteKey(Path);
+}
+
+bool DeleteKeyIfEmpty(TRegistry* Reg, const std::string& Key) {
+  if (!Reg) return false;
+  try {
+    const std::string Path = FromRoot(Key);
+    if (Path.size() < 2) return false;
+    if (!Reg->KeyExists(Path)) return true;
+    return DeleteEmptyTree(Reg, Path);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool DeleteKeyChainIfEmpty(TRegistry* Reg, const std::string& Path, int32_t Levels) {
+  if (!Reg) return false;
+  try {
+    std::string P = FromRoot(Path);
+    for (int32_t i = 0; i < Levels && !P.empty(); ++i) {
+      if (Reg->KeyExists(P)) {
+        std::vector<std::string> Names, Values;
+        {
+          std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(P);
+          if (!K || !K->GetKeyNames(Names) || !K->GetValueNames(Values)) return false;
+        }
+        if (!Names.empty() || !Values.empty() || !Reg->DeleteKey(P)) return false;
+      }
+      std::string Up;
+      StripKeyLevels(P, 1, Up);
+      if (Up == P) break;
+      P.swap(Up);
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Snapshots
+//
+// One snapshot: RootPath (long string), KeyCount (4 bytes), then KeyCount key
+// records in pre-order. Key record: Name (short string, empty for the saved
+// key), Level (2 bytes), ValueCount (4 bytes), the value records. Value
+// record: Name (short string), Type (4 bytes), Data (long string).
+// The records are gathered first, so the count always matches them and a
+// failed snapshot adds nothing to the buffer.
+
+static const int32_t SnapshotBlockSize = 10240;
+
+// Reg, or one of our own on HKEY_CURRENT_USER; a RootKey other than 0 is set.
+static TRegistry* TakeRegistry(TRegistry* Reg, uint32_t RootKey, std::unique_ptr<TRegistry>& Own) {
+  if (!Reg) {
+    Own = NewRegistry(RegRootCurrentUser);
+    Reg = Own.get();
+  }
+  if (Reg && RootKey) Reg->RootKey = RootKey;
+  return Reg;
+}
+
+static bool SaveKeyRecords(TRegistry& Reg, const std::string& Path, const std::string& Name,
+                           uint32_t Level, TSPBuffer& Out, uint32_t& Count) {
+  if (Name.size() > 65535 || Level > 65535) return false;
+  std::vector<std::string> Keys, Values;
+  {
+    std::unique_ptr<TRegKey> K = Reg.OpenKeyReadOnly(Path);
+    if (!K || !K->GetValueNames(Values) || !K->GetKeyNames(Keys)) return false;
+    Out.WriteShortStr(Name);
+    Out.WriteWord(static_cast<uint16_t>(Level));
+    Out.WriteDWord(static_cast<uint32_t>(Values.size()));
+    TRegValue V;
+    for (size_t i = Values.size(); i-- > 0;) {
+      if (Values[i].size() > 65535 || !K->ReadValue(Values[i], V)) return false;
+      Out.WriteShortStr(Values[i]);
+      Out.WriteDWord(V.Type);
+      Out.WriteLongStr(V.Data);
+    }
+  }
+  ++Count;
+  for (const std::string& N : Keys)
+    if (!SaveKeyRecords(Reg, Path + "\\" + N, N, Level + 1, Out, Count)) return false;
+  return true;
+}
+
+bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPath,
+                     TRegistry* Reg, uint32_t RootKey) {
+  try {
+    if (!Buf) Buf.reset(new TSPBuffer(SnapshotBlockSize));
+    if (Buf->ReadMode()) return false;
+    std::unique_ptr<TRegistry> Own;
+    Reg = TakeRegistry(Reg, RootKey, Own);
+    if (!Reg) return false;
+    std::string Path;
+    NormalizeKeyPath(RootPath, true, Path);
+    if (Path.empty()) return false;
+    TSPBuffer Records(SnapshotBlockSize);
+    uint32_t Count = 0;
+    if (!SaveKeyRecords(*Reg, Path, std::string(), 0, Records, Count)) return false;
+    Buf->WriteLongStr(RootPath);
+    Buf->WriteDWord(Count);
+    Buf->WriteBuf(Records.Data(), Records.Pos());
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrite,
+                          TRegistry* Reg, uint32_t RootKey) {
+  if (!Buf || !Buf->ReadMode()) return false;
+  try {
+    std::unique_ptr<TRegistry> Own;
+    Reg = TakeRegistry(Reg, RootKey, Own);
+    if (!Reg) return false;
+    std::string SavedRoot;
+    uint32_t KeyCount;
+    if (!Buf->ReadLongStr(SavedRoot) || !Buf->ReadDWord(KeyCount)) return false;
+    const bool Under = Path.size() >= 2 && Path[0] == '\\' && Path[1] == '\\';
+    const std::string Base = Path.empty() ? SavedRoot : Under ? Path.substr(1) : Path;
+
+    std::vector<std::string> Paths;  // the key path at each level so far
+    std::string Name, Target;
+    TRegValue V;
+    for (uint32_t i = 0; i < KeyCount; ++i) {
+      uint16_t Level;
+      uint32_t ValueCount;
+      if (!Buf->ReadShortStr(Name) || !Buf->ReadWord(Level) || !Buf->ReadDWord(ValueCount))
+        return false;
+      // The stream is ours: anything but the saved key first and then keys
+      // at most one level deeper than the one before is damage.
+      if (Name.find('\\') != std::string::npos) return false;
+      if (i == 0) {
+        if (Level != 0 || !Name.empty()) return false;
+        if (Under) {
+          LastKeyName(SavedRoot, Name);
+          NormalizeKeyPath(Base + "\\" + Name, true, Target);
+        } else {
+          NormalizeKeyPath(Base, true, Target);
+        }
+      } else {
+        if (Level == 0 || Level > Paths.size() || Name.empty()) return false;
+        Paths.resize(Level);
+        NormalizeKeyPath(Paths.back() + "\\" + Name, true, Target);
+      }
+      if (Target.empty()) return false;
+      Paths.push_back(Target);
+      std::unique_ptr<TRegKey> K = Reg->OpenKey(Target, true);
+      if (!K) return false;
+      for (uint32_t j = 0; j < ValueCount; ++j) {
+        if (!Buf->ReadShortStr(Name) || !Buf->ReadDWord(V.Type) || !Buf->ReadLongStr(V.Data))
+          return false;
+        if ((Overwrite || !K->ValueExists(Name)) && !K->WriteValue(Name, V)) return false;
+      }
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// File-type association
+
+void NotifyAssocChanged() {
+  if (ShellHooks.AssocChanged) ShellHooks.AssocChanged();
+}
+
+std::string OpenCommandFor(const std::string& ExeName) { return "\"" + ExeName + "\" \"%1\""; }
+
+enum TDefaultValue { dvNoKey, dvText, dvOdd };
+
+// The default value of Path: dvText with S (empty when there is none), dvOdd
+// when it is there but is no string or cannot be read.
+static TDefaultValue ReadDefault(TRegistry& Reg, const std::string& Path, std::string& S) {
+  S.clear();
+  std::unique_ptr<TRegKey> K = Reg.OpenKeyReadOnly(Path);
+  if (!K) return dvNoKey;
+  if (!K->ValueExists(std::string())) return dvText;
+  return K->ReadString(std::string(), S) ? dvText : dvOdd;
+}
+
+// The program of an open command: the quoted path, or the text before the
+// first "%" and the first double quote.
+static void ProgramOfCommand(const std::string& Cmd, bool StripPath, std::string& Prog) {
+  size_t From = 0;
+  while (From < Cmd.size() && static_cast<unsigned char>(Cmd[From]) <= 32) ++From;
+  if (From < Cmd.size() && Cmd[From] == '"') {
+    const size_t End = Cmd.find('"', From + 1);
+    Prog = Cmd.substr(From + 1, End == std::string::npos ? End : End - From - 1);
+  } else {
+    Prog = Cmd.substr(0, Cmd.find_first_of("%\""));
+  }
+  if (StripPath) Prog = ExtractFileName(Prog);
+  TrimRightStr(Prog);
+}
+
+void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath,
+                        std::string& Command) {
+  TypeName.clear();
+  Command.clear();
+  std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootClasses);
+  if (!Reg || Ext.empty()) return;
+  std::string Cmd;
+  const TDefaultValue Type = ReadDefault(*Reg, "\\." + Ext, TypeName);
+  TDefaultValue Found = ReadDefault(*Reg, "\\." + Ext + "\\shell\\open\\command", Cmd);
+  if (Found == dvNoKey && Type == dvOdd) Found = dvOdd;  // names something we cannot read
+  if (Found == dvNoKey && !TypeName.empty()) {
+    Found = ReadDefault(*Reg, "\\" + TypeName + "\\shell\\open\\command", Cmd);
+    if (Cmd.empty()) Found = dvOdd;
+  }
+  // Whatever we cannot read is somebody else's.
+  if (Found == dvOdd) {
+    Command = "*";
+    return;
+  }
+  if (!Cmd.empty()) ProgramOfCommand(Cmd, StripPath, Command);
+}
+
+void ReadOpenCommandOf(const std::string& Ext, std::string& Command) {
+  std::string TypeName;
+  GetFileTypeCommand(Ext, TypeName, true, Command);
+}
+
+bool IsOurFileType(const std::string& Ext) {
+  std::string Command;
+  ReadOpenCommandOf(Ext, Command);
+  return SameTextFast(Command, ProgExeName);
+}
+
+void MakeIconPath(const std::string& ExeFile, const std::string& IconFile, std::string& R) {
+  if (!IconFile.empty() && SameTextFast(ExtractFileExt(IconFile), ".ico") && ShellHooks.FileExists &&
+      ShellHooks.FileExists(IconFile))
+    R = IconFile;
+  else if (!ExeFile.empty())
+    R = ExeFile + ",0";
+  else
+    R.clear();
+}
+
+static bool SetDefault(TRegistry& Reg, const std::string& Path, const std::string& S) {
+  std::unique_ptr<TRegKey> K = Reg.OpenKey(Path, true);
+  return K && K->WriteString(std::string(), S);
+}
+
+static bool DeleteDefault(TRegistry& Reg, const std::string& Path) {
+  std::unique_ptr<TRegKey> K = Reg.OpenKey(Path, false);
+  return !K || !K->ValueExists(std::string()) || K->DeleteValue(std::string());
+}
+
+// Copies the existing keys of Keys (below HKEY_CLASSES_ROOT) into Buf and
+// then below BackupKey\Ext. A backup already there is replaced only once the
+// new one stands complete beside it.
+static bool SaveAssocBackup(TRegistry& Reg, const std::string& Ext, const std::vector<std::string>& Keys,
+                            const std::string& BackupKey, std::unique_ptr<TSPBuffer>& Buf) {
+  Reg.RootKey = RegRootClasses;
+  int32_t Count = 0;
+  for (const std::string& K : Keys)
+    if (Reg.KeyExists(K)) {
+      if (!SaveKeyToBuffer(Buf, K, &Reg, RegRootClasses)) return false;
+      ++Count;
+    }
+  if (!Count) return true;
+  std::string Base;
+  NormalizeKeyPath(BackupKey.empty() ? std::string(LastExtRegKey) : BackupKey, true, Base);
+  const std::string B = Base + "\\" + Ext;
+  const std::string Fresh = B + ".new";  // no extension holds a dot
+  Reg.RootKey = static_cast<uint32_t>(BackupRootKey);
+  auto WriteCopies = [&](const std::string& Dest) {
+    if (!DeleteKeyTree(&Reg, Dest)) return false;
+    Buf->Rewind();
+    for (int32_t i = 0; i < Count; ++i)
+      if (!RestoreKeyFromBuffer(Buf.get(), "\\" + Dest, true, &Reg, 0)) {
+        DeleteKeyTree(&Reg, Dest);
+        return false;
+      }
+    return true;
+  };
+  bool Ok;
+  if (!Reg.KeyExists(B)) {
+    Ok = WriteCopies(B);
+  } else {
+    Ok = WriteCopies(Fresh) && DeleteKeyTree(&Reg, B) && WriteCopies(B);
+    DeleteKeyTree(&Reg, Fresh);  // the shell's keys themselves are still untouched
+  }
+  if (!Ok) DeleteKeyChainIfEmpty(&Reg, Base, 3);  // what a failed first copy made on the way
+  Reg.RootKey = RegRootClasses;
+  return Ok;
+}
+
+bool RegisterFileType(const std::string& Ext, const std::string& ExeName,
+                      const std::string& BackupKey, const std::string& IconFile) {
+  if (Ext.empty() || ExeName.empty()) return false;
+  try {
+    std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootClasses);
+    if (!Reg) return false;
+    const std::string TypeName = Ext + "file";
+    const std::string ExtKey = "\\." + Ext, TypeKey = "\\" + TypeName;
+    // Somebody else's keys are copied away first; without a copy nothing is touched.
+    std::unique_ptr<TSPBuffer> Buf;
+    const bool Foreign = !IsOurFileType(Ext);
+    if (Foreign && !SaveAssocBackup(*Reg, Ext, {ExtKey, TypeKey}, BackupKey, Buf)) return false;
+    const bool ExtSaved = Foreign && Buf && Reg->KeyExists(ExtKey);
+    // What failed half-way is put back from the copy in hand.
+    auto GiveBack = [&]() {
+      if (!Buf) return;
+      Buf->Rewind();
+      if (ExtSaved) DeleteKeyTree(Reg.get(), ExtKey);
+      while (RestoreKeyFromBuffer(Buf.get(), std::string(), true, Reg.get(), RegRootClasses)) {
+      }
+    };
+    std::string Icon;
+    MakeIconPath(ExeName, IconFile, Icon);
+    if (ExtSaved && !DeleteKeyTree(Reg.get(), ExtKey)) {
+      GiveBack();
+      return false;
+    }
+    bool Ok = SetDefault(*Reg, ExtKey, TypeName);
+    if (Ok) {
+      std::unique_ptr<TRegKey> K = Reg->OpenKey(TypeKey + "\\DefaultIcon", true);
+      Ok = K && K->WriteString(std::string(), Icon);
+    }
+    Ok = Ok && SetDefault(*Reg, TypeKey + "\\shell\\open\\command", OpenCommandFor(ExeName));
+    if (!Ok) GiveBack();
+    return Ok;
+  } catch (...) {
+    return false;
+  }
+}
+
+// Without a backup: only what the editor wrote goes, and a key only when it
+// is left empty.
+static bool RemoveOurKeys(TRegistry& Reg, const std::string& Ext) {
+  const std::string TypeName = Ext + "file";
+  const std::string ExtKey = "\\." + Ext, TypeKey = "\\" + TypeName;
+  const std::string CmdKey = TypeKey + "\\shell\\open\\command", IconKey = TypeKey + "\\DefaultIcon";
+  std::string S, Prog;
+  if (ReadDefault(Reg, CmdKey, S) != dvText || S.empty()) return !IsOurFileType(Ext);
+  ProgramOfCommand(S, true, Prog);
+  if (!SameTextFast(Prog, ProgExeName)) return !IsOurFileType(Ext);  // somebody else's type
+  bool Ok = DeleteDefault(Reg, CmdKey) && DeleteDefault(Reg, IconKey);
+  if (ReadDefault(Reg, ExtKey, S) == dvText && SameTextFast(S, TypeName))
+    Ok = DeleteDefault(Reg, ExtKey) && Ok;
+  DeleteKeyChainIfEmpty(&Reg, IconKey, 1);
+  DeleteKeyChainIfEmpty(&Reg, CmdKey, 4);  // command, open, shell, the type key
+  DeleteKeyChainIfEmpty(&Reg, ExtKey, 1);
+  return Ok && !IsOurFileType(Ext);
+}
+
+bool UnregisterFileType(const std::string& Ext, const std::string& BackupKey) {
+  if (Ext.empty()) return false;
+  try {
+    std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootClasses);
+    if (!Reg) return false;
+    const std::string ExtKey = "\\." + Ext, TypeKey = "\\" + Ext + "file";
+    std::string P;
+    NormalizeKeyPath(BackupKey, true, P);
+    std::vector<std::string> Names, Saved;
+    if (!P.empty()) {
+      Reg->RootKey = static_cast<uint32_t>(BackupRootKey);
+      std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(P);
+      if (K && !K->GetKeyNames(Names)) return false;  // cannot tell what is kept there
+    }
+    // Only copies of the two keys of Ext go back to the shell.
+    for (const std::string& N : Names)
+      if (SameTextFast(N, ExtKey.substr(1)) || SameTextFast(N, TypeKey.substr(1))) Saved.push_back(N);
+    if (Saved.empty()) {
+      Reg->RootKey = RegRootClasses;
+      return RemoveOurKeys(*Reg, Ext);
+    }
+    std::unique_ptr<TSPBuffer> Buf, Ours;
+    for (const std::string& N : Saved)
+      if (!SaveKeyToBuffer(Buf, P + "\\" + N, Reg.get(), static_cast<uint32_t>(BackupRootKey))) return false;
+    // The editor's keys as they are, to go back to when the old ones do not.
+    Reg->RootKey = RegRootClasses;
+    for (const std::string& K : {ExtKey, TypeKey})
+      if (Reg->KeyExists(K) && !SaveKeyToBuffer(Ours, K, Reg.get(), RegRootClasses)) return false;
+    auto KeepOurs = [&]() {
+      DeleteKeyTree(Reg.get(), TypeKey);
+      DeleteKeyTree(Reg.get(), ExtKey);
+      if (!Ours) return false;
+      Ours->Rewind();
+      while (RestoreKeyFromBuffer(Ours.get(), std::string(), true, Reg.get(), 0)) {
+      }
+      return false;
+    };
+    if (!DeleteKeyTree(Reg.get(), TypeKey) || !DeleteKeyTree(Reg.get(), ExtKey)) return KeepOurs();
+    Buf->Rewind();
+    for (size_t i = 0; i < Saved.size(); ++i)
+      if (!RestoreKeyFromBuffer(Buf.get(), "\\\\", true, Reg.get(), 0)) return KeepOurs();
+    // Every copy is back: only now the backup may go.
+    Reg->RootKey = static_cast<uint32_t>(BackupRootKey);
+    DeleteKeyTree(Reg.get(), P);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void SetFileTypeIcon(const std::string& Ext, const std::string& IconFile) {
+  try {
+    std::string TypeName, Prog, Icon;
+    GetFileTypeCommand(Ext, TypeName, false, Prog);
+    if (TypeName.size() < 2) return;
+    if (Prog == "*") Prog.clear();
+    MakeIconPath(Prog, IconFile, Icon);
+    std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootClasses);
+    if (Reg && !Icon.empty()) SetDefault(*Reg, "\\" + TypeName + "\\DefaultIcon", Icon);
+  } catch (...) {
+  }
+}

@@ -1,0 +1,32 @@
+// Swap-case table and the fast search, compare and trim routines.
+// Positions are 1-based; 0 means "not found" or invalid input.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// 256 bytes: entry b is the other-case form of byte b (Windows-1251), or b.
+// Filled at start by MakeCaseTable; the routines below use the same fixed
+// mapping directly, so they also work before that.
+extern std::string CaseTable;
+
+// Identity: Table := the swap-case form of the bytes 0..255. Otherwise every
+// byte already in Table is swapped in place.
+void MakeCaseTable(bool Identity, std::string& Table);
+
+int32_t PosText(const std::string& SubStr, const std::string& S, int32_t Offset);
+int32_t PosFrom(const std::string& SubStr, const std::string& S, int32_t Offset);
+int32_t LastPosText(const std::string& SubStr, const std::string& S, int32_t Offset);
+int32_t LastPosFrom(const std::string& SubStr, const std::string& S, int32_t Offset);
+int32_t PosTextRange(const std::string& SubStr, const std::string& S, int32_t Offset, int32_t Limit);
+int32_t PosCR(const std::string& S, int32_t Offset);
+int32_t PosCharFrom(unsigned char Ch, const std::string& S, int32_t Offset);
+int32_t LineStartPos(const std::string& S, int32_t Pos);
+
+bool SameTextFast(const std::string& S1, const std::string& S2);
+bool SameStrFast(const std::string& S1, const std::string& S2);
+bool SameTextBuf(const void* P1, const void* P2, int32_t Len);
+int32_t DigitRunLen(const void* P, int32_t Len);
+
+int32_t TrimRightLen(const std::string& S);
+void TrimRightStr(std::string& S);
+void ReverseStrInPlace(std::string& S);

@@ -1,0 +1,375 @@
+#include "Converts.h"
+
+#include <cstring>
+
+#include "DatTypes.h"
+#include "MyStrUnit.h"
+
+namespace {
+
+inline bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+inline bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 32; }
+
+// dd:dd:dd,ddd at 1-based position P.
+bool HasSrtTimeShape(const std::string& T, int32_t P) {
+  static const char kShape[] = "dd:dd:dd,ddd";
+  if (P < 1 || P - 1 + 12 > static_cast<int32_t>(T.size())) return false;
+  const char* S = T.data() + P - 1;
+  for (int I = 0; I < 12; ++I) {
+    if (kShape[I] == 'd' ? !IsDigit(S[I]) : S[I] != kShape[I]) return false;
+  }
+  return true;
+}
+
+// The events' format line follows "[Events]" (at P) and names "Layer,", or
+// the styles header above it is [V4+ Styles] / [V4 Styles+].
+bool LooksLikeAss(const std::string& T, int32_t P) {
+  int32_t Q = PosText("\r\nFormat:", T, P + 8);
+  if (Q > 0 && Q <= P + 14) {
+    int32_t E = PosCR(T, Q + 9);
+    if (E > 0 && PosTextRange("Layer,", T, Q + 9, E) > 0) return true;
+  }
+  int32_t R = LastPosText("\r\n[V", T, P - 10);
+  if (R > 0) {
+    int32_t E = PosCR(T, R + 2);
+    if (E > 0) {
+      const int32_t V = R + 3, S = R + 5;
+      if (PosTextRange("V4+", T, V, E) > 0 && PosTextRange("Styles", T, S, E) > 0) return true;
+      if (PosTextRange("V4", T, V, E) > 0 && PosTextRange("Styles+", T, S, E) > 0) return true;
+    }
+  }
+  return false;
+}
+
+bool LooksLikeSrt(const std::string& T) {
+  int32_t From = 1;
+  for (int N = 0; N < 5; ++N) {
+    int32_t A = PosTextRange(" --> ", T, From, 5120);
+    if (A <= 13) return false;  // none, or no room for a time before it
+    if (HasSrtTimeShape(T, A - 12)) return true;
+    From = A + 5;
+  }
+  return false;
+}
+
+// Pieces and fields are a few bytes long: a plain loop beats memchr here.
+inline const char* SkipTo(const char* B, const char* E, char C) {
+  while (B < E && *B != C) ++B;
+  return B;
+}
+
+// One piece of an ASS time: leading blanks, then decimal digits only.
+bool PieceValue(const char* B, const char* E, int32_t& Value) {
+  while (B < E && IsBlank(*B)) ++B;
+  if (B == E) return false;
+  int32_t V = 0;
+  for (; B < E; ++B) {
+    if (!IsDigit(*B)) return false;
+    V = V * 10 + (*B - '0');
+    if (V > 9999) return false;  // far beyond any width
+  }
+  Value = V;
+  return true;
+}
+
+char* PutZeroPadded(char* Out, int32_t Value, int Width) {
+  for (int I = Width - 1; I >= 0; --I) {
+    Out[I] = static_cast<char>('0' + Value % 10);
+    Value /= 10;
+  }
+  return Out + Width;
+}
+
+// Reads the time in the field after the first comma at or after Pos (in
+// [Pos, E)) and writes hh:mm:ss,mmm (12 bytes) to Out; on success Pos is
+// left on the comma that ends the fraction.
+bool ReadAssTime(const char*& Pos, const char* E, char* Out) {
+  const char* C = SkipTo(Pos, E, ',');
+  if (C == E) return false;
+  const char* B = C + 1;
+  // The usual h:mm:ss.cc (or hh:), written without the piece-by-piece reading.
+  int H = 0;  // hour digits
+  if (E - B >= 3 && IsDigit(B[0])) H = B[1] == ':' ? 1 : IsDigit(B[1]) && B[2] == ':' ? 2 : 0;
+  if (H > 0 && E - B >= H + 10) {
+    const char* M = B + H + 1;
+    if (IsDigit(M[0]) && IsDigit(M[1]) && M[2] == ':' && IsDigit(M[3]) && IsDigit(M[4]) &&
+        M[5] == '.' && IsDigit(M[6]) && IsDigit(M[7]) && M[8] == ',') {
+      const char W[12] = {H == 1 ? '0' : B[0], B[H - 1], ':', M[0], M[1], ':', M[3], M[4], ',',
+                          M[6], M[7], '0'};
+      std::memcpy(Out, W, 12);
+      Pos = M + 8;
+      return true;
+    }
+  }
+  const char Seps[4] = {':', ':', '.', ','};
+  int32_t V[4];
+  for (int I = 0; I < 4; ++I) {
+    const char* S = SkipTo(B, E, Seps[I]);
+    if (S == E || !PieceValue(B, S, V[I])) return false;
+    if (I == 3 && S - B <= 2) V[I] *= 10;  // hundredths become thousandths
+    if (V[I] > (I < 3 ? 99 : 999)) return false;
+    Pos = S;
+    B = S + 1;
+  }
+  for (int I = 0; I < 4; ++I) {
+    Out = PutZeroPadded(Out, V[I], I < 3 ? 2 : 3);
+    if (I < 3) *Out++ = I < 2 ? ':' : ',';
+  }
+  return true;
+}
+
+inline bool IsBreakAt(const char* P, const char* E) {
+  return E - P >= 2 && P[0] == '\\' && (P[1] == 'N' || P[1] == 'n');
+}
+
+// Break marks off both ends; a closing tag group at the end goes with the
+// blanks before it.
+void TrimDialogueText(const char*& B, const char*& E) {
+  while (E - B >= 2 && IsBreakAt(E - 2, E)) E -= 2;
+  while (IsBreakAt(B, E)) B += 2;
+  if (E > B && E[-1] == '}') {
+    const char* L = E - 1;
+    while (L > B && L[-1] != '{') --L;
+    if (L > B) {
+      E = L - 1;
+      while (E > B && IsBlank(E[-1])) --E;
+    }
+  }
+}
+
+// Appends [B, E) to Out without its {...} groups, each group on its own; an
+// unclosed "{" and all after it stay.
+void AppendWithoutTagGroups(std::string& Out, const char* B, const char* E) {
+  for (;;) {
+    const char* P = static_cast<const char*>(std::memchr(B, '{', E - B));
+    if (!P) break;
+    const char* Close = SkipTo(P + 1, E, '}');
+    if (Close == E) break;
+    Out.append(B, static_cast<size_t>(P - B));
+    B = Close + 1;
+  }
+  Out.append(B, static_cast<size_t>(E - B));
+}
+
+// Out from Start on: each \N (any case) becomes CR LF and the blanks right
+// after it go, in place (the text only gets shorter). False when nothing
+// but blanks and break marks is there.
+bool ConvertBreaksInPlace(std::string& Out, size_t Start) {
+  const char* B = Out.data() + Start;
+  const char* E = Out.data() + Out.size();
+  const char* P = B;
+  while (P < E && (IsBlank(*P) || IsBreakAt(P, E))) P += IsBlank(*P) ? 1 : 2;
+  if (P == E) return false;
+  P = static_cast<const char*>(std::memchr(B, '\\', E - B));
+  if (!P) return true;
+  char* W = &Out[0] + (P - Out.data());
+  const char* R = P;
+  while (R) {
+    if (IsBreakAt(R, E)) {
+      std::memcpy(W, CrLf, 2);
+      W += 2;
+      R += 2;
+      while (R < E && IsBlank(*R)) ++R;
+    } else {
+      *W++ = *R++;
+    }
+    // Copy up to the next backslash in one move.
+    const char* Next = static_cast<const char*>(std::memchr(R, '\\', E - R));
+    const char* Stop = Next ? Next : E;
+    std::memmove(W, R, static_cast<size_t>(Stop - R));
+    W += Stop - R;
+    R = Next;
+  }
+  Out.resize(static_cast<size_t>(W - Out.data()));
+  return true;
+}
+
+// Line starts for rising positions, each byte looked at once: a long line
+// with many "Dialogue" words must not be scanned back again for each.
+struct TLineStarts {
+  int32_t Scanned = 0;  // bytes 1 .. Scanned looked at
+  int32_t Start = 1;    // start of the line after them
+  int32_t At(const std::string& T, int32_t P) {
+    const char* Low = T.data() + Scanned;
+    for (const char* Q = T.data() + P - 1; Q > Low;) {
+      if (*--Q == '\n') {
+        Start = static_cast<int32_t>(Q - T.data()) + 2;
+        break;
+      }
+    }
+    Scanned = P - 1;
+    return Start;
+  }
+};
+
+const size_t kTimeLineLen = 29;  // hh:mm:ss,mmm --> hh:mm:ss,mmm
+
+// The next block number in decimal, counted up in place.
+struct TBlockNumber {
+  char Digits[12] = {'1'};
+  int Len = 1;
+  void Next() {
+    int I = Len - 1;
+    while (I >= 0 && Digits[I] == '9') Digits[I--] = '0';
+    if (I >= 0) {
+      ++Digits[I];
+    } else {
+      std::memmove(Digits + 1, Digits, static_cast<size_t>(Len++));
+      Digits[0] = '1';
+    }
+  }
+};
+
+// Number, CR LF, time line, CR LF in one append.
+void AppendBlockHead(std::string& Out, const TBlockNumber& Number, const char* TimeLine) {
+  char Head[12 + 2 + kTimeLineLen + 2];
+  std::memcpy(Head, Number.Digits, static_cast<size_t>(Number.Len));
+  char* W = Head + Number.Len;
+  std::memcpy(W, CrLf, 2);
+  std::memcpy(W + 2, TimeLine, kTimeLineLen);
+  W += 2 + kTimeLineLen;
+  std::memcpy(W, CrLf, 2);
+  W += 2;
+  Out.append(Head, static_cast<size_t>(W - Head));
+}
+
+}  // namespace
+
+TSubFormat DetectFormat(const std::string& Text) {
+  if (Text.empty()) return sfNone;
+  if (PosTextRange("[Script Info]", Text, 1, 20) > 0) {
+    int32_t P = PosText("[Events]", Text, 13);
+    if (P > 0 && PosText("\r\nDialogue:", Text, P + 10) > 0)
+      return LooksLikeAss(Text, P) ? sfAss : sfSsa;
+  }
+  return LooksLikeSrt(Text) ? sfSrt : sfNone;
+}
+
+TSubFormat DetectFormatOfLines(const std::vector<std::string>& Lines) {
+  size_t Size = 0;
+  for (const std::string& L : Lines) Size += L.size() + 2;
+  std::string Text;
+  Text.reserve(Size);
+  for (const std::string& L : Lines) {
+    Text += L;
+    Text += CrLf;
+  }
+  return DetectFormat(Text);
+}
+
+std::string FormatName(TSubFormat Format, bool LowerCase) {
+  switch (Format) {
+    case sfSrt: return LowerCase ? "srt" : "SRT";
+    case sfAss: return LowerCase ? "ass" : "ASS";
+    case sfSsa: return LowerCase ? "ssa" : "SSA";
+    default: return "???";
+  }
+}
+
+TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtName,
+                               std::string& Result) {
+  TConvertReport Rep;
+  const int32_t Len = static_cast<int32_t>(Text.size());
+  const char* Base = Text.data();
+  const char* End = Base + Len;
+  static const std::string kDialogue = "Dialogue";
+  char TimeLine[kTimeLineLen];
+  std::memcpy(TimeLine + 12, " --> ", 5);
+  TBlockNumber Number;
+  TLineStarts LineStarts;
+  int32_t From = 1;
+  bool Reserved = false;
+  while (From >= 1 && From <= Len) {
+    // Mostly the next line is the next dialogue line.
+    int32_t P = Len - From >= 10 && std::memcmp(Base + From - 1, "\r\nDialogue", 10) == 0
+                    ? From + 2
+                    : PosText(kDialogue, Text, From);
+    if (P == 0) break;
+    if (P > 1 && Base[P - 2] != '\n') {
+      const int32_t L = LineStarts.At(Text, P);
+      const char* S = Base + L - 1;
+      const int32_t Room = Len - L + 1;
+      bool Comment = S[0] == ';' || (Room >= 2 && ((S[0] == '!' && S[1] == ':') ||
+                                                    (S[0] == '/' && S[1] == '/')));
+      if (Comment) {
+        // Every further occurrence on a comment line is skipped too.
+        const char* Lf = static_cast<const char*>(std::memchr(Base + P - 1, '\n', Len - P + 1));
+        From = Lf ? static_cast<int32_t>(Lf - Base) + 2 : Len + 1;
+        continue;
+      }
+    }
+    if (!Reserved) {
+      // SRT blocks take less room than the dialogue lines they come from.
+      Result.reserve(Result.size() + static_cast<size_t>(Len - P + 1));
+      Reserved = true;
+    }
+    const char* B = Base + P - 1;
+    const char* Cr = static_cast<const char*>(std::memchr(B, '\r', End - B));
+    const char* E = Cr ? Cr : End;
+    From = Cr ? static_cast<int32_t>(Cr - Base) + 1 : Len + 1;
+    while (B < E && IsBlank(*B)) ++B;
+    while (E > B && IsBlank(E[-1])) --E;
+
+    const char* Pos = B;
+    bool Ok = ReadAssTime(Pos, E, TimeLine) && ReadAssTime(Pos, E, TimeLine + 17);
+    // The text follows the 9th comma; good times hold no comma, so Pos is
+    // on the 3rd.
+    const char* T = Ok ? Pos + 1 : E;
+    for (int Commas = 3; Ok && Commas < 9; ++Commas) {
+      T = SkipTo(T, E, ',');
+      if (T == E) Ok = false;
+      else ++T;
+    }
+    if (!Ok) {
+      ++Rep.Errors;
+      continue;
+    }
+    const char* TE = E;
+    TrimDialogueText(T, TE);
+    const size_t BlockStart = Result.size();  // taken back when the text is empty
+    AppendBlockHead(Result, Number, TimeLine);
+    const size_t TextStart = Result.size();
+    AppendWithoutTagGroups(Result, T, TE);
+    if (!ConvertBreaksInPlace(Result, TextStart)) {
+      Result.resize(BlockStart);
+      ++Rep.Errors;
+      continue;
+    }
+    Result += CrLf;
+    Result += CrLf;
+    ++Rep.Blocks;
+    Number.Next();
+  }
+  Rep.Mess = "Конвертация из " + FmtName + " в srt: Блоков добавлено: " +
+             std::to_string(Rep.Blocks) + ", ошибок при конвертации: " +
+             std::to_string(Rep.Errors);
+  Rep.Kind = (Rep.Errors == 0 && Rep.Blocks > 0) ? mtInformation : mtWarning;
+  return Rep;
+}
+
+TConvertPlan ConvertTextPlan(const std::string& Text, TSubFormat Current, TSubFormat Target) {
+  TConvertPlan Plan;
+  if (TrimRightLen(Text) < 10) return Plan;
+  Plan.HasMess = true;
+  Plan.Kind = mtInformation;
+  if (Current == sfNone) {
+    Plan.Mess = "Формат текста не удалось определить. Невозможно выполнить конвертацию!";
+    return Plan;
+  }
+  if (Current == Target) {
+    Plan.Mess = "Текст уже имеет формат субтитров " + FormatName(Target, false) +
+                OperationCancelledMsg;
+    return Plan;
+  }
+  Plan.ResetFindErr = true;
+  if (Target != sfSrt) {
+    Plan.HasMess = false;
+    return Plan;
+  }
+  Plan.Report = ConvertAssToSrt(Text, FormatName(Current, true), Plan.NewText);
+  Plan.Mess = Plan.Report.Mess;
+  Plan.Kind = Plan.Report.Kind;
+  Plan.Replace = Plan.Report.Blocks > 0;
+  if (!Plan.Replace) Plan.NewText.clear();
+  return Plan;
+}

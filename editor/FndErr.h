@@ -1,0 +1,119 @@
+// Error scanner of the operations panel's "Поиск ошибок".
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "DatTypes.h"
+#include "MessKinds.h"
+
+// Strict shape of a time line: colons at 3, 6, 20, 23, commas at 9, 26.
+bool IsSrtTimeLine(const std::string& Line);
+
+// Criteria as the error-search box holds them.
+struct TFindErrCriteria {
+  bool CheckMinDur = true;
+  int32_t MinDur = 500;       // milliseconds
+  bool CheckMaxDur = false;
+  int32_t MaxDurSec = 20;     // seconds
+  bool CheckOverlap = true;
+  bool CheckMaxLines = false;
+  int32_t MaxLines = 2;
+  bool CheckForbidden = false;
+  std::string Forbidden = "[,],{,},/,\\";
+  bool CheckStruct = true;
+  bool CheckEmpty = false;
+  bool CheckNumbering = false;
+};
+
+// What the scanner needs from the main window.
+class TFindErrOutput {
+public:
+  virtual ~TFindErrOutput() {}
+  virtual void CaretToLine(int32_t Line) = 0;     // caret at the line's first character
+  virtual void SetTopLine(int32_t Line) = 0;      // first visible line
+  virtual void RefreshStatus() = 0;
+  virtual void ShowMessage(const std::string& Text, TMessKind Kind) = 0;
+  virtual void ShowFailureBox(const std::string& Text) = 0;  // modal, error icon, OK
+  virtual void SetContinueEnabled(bool Enabled) = 0;
+  virtual void FocusEditor() = 0;                 // only when the editor can take it
+  virtual void Beep() = 0;
+};
+
+class TFindErr {
+public:
+  explicit TFindErr(TFindErrOutput* Output);
+  ~TFindErr() = default;
+  TFindErr(const TFindErr&) = delete;
+  TFindErr& operator=(const TFindErr&) = delete;
+
+  void Reset(bool Full);
+  bool ScanFromStart(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
+  bool ScanNext(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
+  bool ScanFromLine(int32_t Line, const std::vector<std::string>& Lines,
+                    const TFindErrCriteria& Criteria);
+
+  int32_t SkippedCount() const { return FSkipped; }
+  int32_t CurLine() const { return FCurLine; }
+
+private:
+  bool FCheckMinDur = false;
+  int32_t FMinDur = 0;
+  bool FCheckMaxDur = false;
+  int32_t FMaxDur = 0;
+  bool FCheckOverlap = false;
+  bool FCheckMaxLines = false;
+  int32_t FMaxLines = 0;
+  bool FCheckForbidden = false;
+  std::string FForbidden;
+  bool FCheckStruct = false;
+  bool FCheckEmpty = false;
+  bool FCheckNumbering = false;
+
+public:
+  bool OptionsChanged = true;
+  bool TextChanged = false;
+
+private:
+  TStrAr FSnapshot;
+
+public:
+  bool CanContinue = false;
+
+private:
+  std::string FLine;
+  std::string FMessage;
+  int32_t FSkipped = 0;
+  int32_t FLastNumber = -1;
+  int32_t FBlockLine = -1;
+  int32_t FStartTime = -1;
+  int32_t FEndTime = -1;
+  int32_t FPrevEndTime = -1;
+  int32_t FCurLine = -1;
+  bool FInBlock = false;
+  int32_t FLineInBlock = -1;
+  bool NumbersConsecutive = true;
+  bool FNumberingIrregular = false;
+  int32_t FPrevBlockLine = -1;
+  bool FOutsideReported = false;
+  bool FLinesReported = false;
+
+  TFindErrOutput* FOutput;
+  const std::vector<std::string>* FLines = nullptr;
+  int32_t FCount = 0;
+  int32_t FStartLine = 0;
+  TStrAr FForbiddenList;
+
+  void LoadOptions(const TFindErrCriteria& Criteria);
+  bool ParseTimeLine(bool TestOnly);
+  int32_t Resync(const std::vector<std::string>& Lines);
+  bool Scan(int32_t StartLine, const std::vector<std::string>& Lines,
+            const TFindErrCriteria& Criteria);
+  bool NextLine(int32_t Line);
+  bool ErrorUnless(bool Cond, const char* Msg);
+  bool CheckForbidden();
+  bool NextIsTimeLine();
+  void BuildForbiddenList();
+  bool CheckLine();
+  void ShowError();
+  void ShowEnd(int32_t CallerStartLine);
+};

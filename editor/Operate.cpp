@@ -1,0 +1,283 @@
+#include "Operate.h"
+
+#include <climits>
+
+#include "MyStrUnit.h"
+
+namespace {
+
+inline bool IsDigit(unsigned char C) { return C >= '0' && C <= '9'; }
+inline bool IsBlankLine(const std::string& S) { return TrimRightLen(S) == 0; }
+
+// Value of N decimal digits at P, or -1 above INT32_MAX (long runs stop early).
+int32_t DigitsValue(const char* P, int32_t N) {
+  int64_t V = 0;
+  for (int32_t I = 0; I < N; ++I) {
+    V = V * 10 + (P[I] - '0');
+    if (V > INT32_MAX) return -1;
+  }
+  return static_cast<int32_t>(V);
+}
+
+// One digit run of the lenient reader: skips non-digits first.
+bool ReadTimeNumber(const std::string& S, int32_t& Pos, int64_t& Value) {
+  const int32_t Len = static_cast<int32_t>(S.size());
+  while (Pos <= Len && !IsDigit(S[Pos - 1])) ++Pos;
+  if (Pos > Len) return false;
+  int64_t V = 0;
+  bool Fits = true;
+  while (Pos <= Len && IsDigit(S[Pos - 1])) {
+    if (Fits) {
+      V = V * 10 + (S[Pos - 1] - '0');
+      if (V > INT32_MAX) Fits = false;
+    }
+    ++Pos;
+  }
+  Value = V;
+  return Fits;
+}
+
+void AppendZeroPad(std::string& S, int64_t Value, int Width) {
+  char Buf[24];
+  int N = 0;
+  do {
+    Buf[N++] = static_cast<char>('0' + Value % 10);
+    Value /= 10;
+  } while (Value > 0);
+  for (int I = N; I < Width; ++I) S += '0';
+  while (N > 0) S += Buf[--N];
+}
+
+bool IsNavBlockNumberAt(const std::vector<std::string>& Lines, size_t I) {
+  return I + 1 < Lines.size() && StrToBlockNumber(Lines[I]) >= 0 &&
+         PosFrom(" --> ", Lines[I + 1], 12) > 0;
+}
+
+}  // namespace
+
+int32_t ParseSrtTime(const std::string& S, int32_t& Pos) {
+  const int32_t Len = static_cast<int32_t>(S.size());
+  if (Pos == 0) Pos = 1;
+  if (Pos < 0 || Pos > Len) return -1;
+
+  int64_t Parts[3] = {0, 0, 0};
+  bool Ok = true;
+  for (int64_t& Part : Parts)
+    if (!ReadTimeNumber(S, Pos, Part)) Ok = false;
+
+  int64_t Ms = 0;
+  ++Pos;
+  if (Pos + 2 > Len || !IsDigit(S[Pos - 1]) || !IsDigit(S[Pos]) || !IsDigit(S[Pos + 1])) {
+    Ok = false;
+  } else {
+    Ms = (S[Pos - 1] - '0') * 100 + (S[Pos] - '0') * 10 + (S[Pos + 1] - '0');
+    Pos += 3;
+  }
+  if (Pos > Len + 1) Pos = Len + 1;
+  if (!Ok) return -1;
+
+  // In 64 bits: 1193:02:47,296 would wrap to 0 in 32.
+  const int64_t T = Parts[0] * 3600000 + Parts[1] * 60000 + Parts[2] * 1000 + Ms;
+  return T > INT32_MAX ? -1 : static_cast<int32_t>(T);
+}
+
+int32_t ParseTimingLine(const std::string& Line, int32_t& StartTime, int32_t& EndTime) {
+  int32_t P = 1;
+  const int32_t T1 = ParseSrtTime(Line, P);
+  if (T1 < 0) return 0;
+  const int32_t T2 = ParseSrtTime(Line, P);
+  if (T2 < 0) return 0;
+  if (Line.size() < 17 || Line.compare(12, 5, " --> ") != 0) return 0;
+  StartTime = T1;
+  EndTime = T2;
+  return P;
+}
+
+bool StrToIntOk(const std::string& S, int32_t& Value) {
+  Value = 0;
+  const size_t Len = S.size();
+  size_t I = 0;
+  while (I < Len && static_cast<unsigned char>(S[I]) <= 32) ++I;
+  bool Neg = false;
+  if (I < Len && (S[I] == '-' || S[I] == '+')) Neg = S[I++] == '-';
+  if (I >= Len) return false;
+  int64_t V = 0;
+  for (; I < Len; ++I) {
+    if (!IsDigit(S[I])) return false;
+    V = V * 10 + (S[I] - '0');
+    if (V > static_cast<int64_t>(INT32_MAX) + 1) return false;
+  }
+  if (Neg) V = -V;
+  if (V > INT32_MAX) return false;
+  Value = static_cast<int32_t>(V);
+  return true;
+}
+
+bool ParseAssTime(const std::string& S, int32_t& Pos, int32_t& Time, bool AddHundredths) {
+  Time = 0;
+  int32_t P = PosFrom(",", S, Pos);
+  if (P == 0) return false;
+  static const char Seps[4] = {':', ':', '.', ','};
+  static const int64_t Scale[4] = {3600000, 60000, 1000, 10};
+  int64_t Sum = 0;
+  for (int K = 0; K < 4; ++K) {
+    const int32_t Next = PosFrom(std::string(1, Seps[K]), S, P + 1);
+    if (Next == 0) return false;
+    int32_t V;
+    if (!StrToIntOk(S.substr(P, Next - P - 1), V)) return false;
+    if (K < 3 || AddHundredths) Sum += V * Scale[K];
+    if (Sum > INT32_MAX || Sum < INT32_MIN) return false;
+    Time = static_cast<int32_t>(Sum);
+    P = Next;
+  }
+  Pos = P;
+  return true;
+}
+
+bool GetLineTime(const std::string& Line, uint8_t Format, int32_t& Time,
+                 bool KeepSeconds, bool KeepMs) {
+  Time = 0;
+  if (Line.empty()) return false;
+  int32_t T = -1;
+  bool Found = false;
+  if (Format == 1) {
+    int32_t P = 1;
+    T = ParseSrtTime(Line, P);
+    Found = T >= 0;
+    if (Found && !KeepMs) T -= T % 1000;
+  } else if (Format == 2) {
+    static const std::string Dialogue = "Dialogue:";
+    if (Line.size() >= Dialogue.size() &&
+        SameTextBuf(Dialogue.data(), Line.data(), static_cast<int32_t>(Dialogue.size()))) {
+      int32_t P = 9;
+      Found = ParseAssTime(Line, P, T, KeepMs);
+    }
+  }
+  if (!Found) return false;
+  if (!KeepSeconds) T -= T % 60000;
+  Time = T;
+  return true;
+}
+
+std::string FormatSrtTime(int32_t Time) {
+  std::string S;
+  if (Time < 0) return S;
+  S.reserve(12);
+  AppendZeroPad(S, Time / 3600000, 2);
+  S += ':';
+  AppendZeroPad(S, Time / 60000 % 60, 2);
+  S += ':';
+  AppendZeroPad(S, Time / 1000 % 60, 2);
+  S += ',';
+  AppendZeroPad(S, Time % 1000, 3);
+  return S;
+}
+
+std::string FormatTimeShort(int32_t Time, bool AddSeconds) {
+  std::string S;
+  if (Time < 0) return S;
+  AppendZeroPad(S, Time / 3600000, 1);
+  S += ':';
+  AppendZeroPad(S, Time / 60000 % 60, 2);
+  if (AddSeconds) {
+    S += ':';
+    AppendZeroPad(S, Time / 1000 % 60, 2);
+  }
+  return S;
+}
+
+int32_t StrToBlockNumber(const std::string& Line) {
+  const int32_t Len = static_cast<int32_t>(Line.size());
+  if (Len == 0 || DigitRunLen(Line.data(), Len) < Len) return -1;
+  return DigitsValue(Line.data(), Len);
+}
+
+int32_t StrToBlockNumberTrim(const std::string& Line) {
+  const int32_t Len = static_cast<int32_t>(Line.size());
+  const int32_t Digits = DigitRunLen(Line.data(), Len);
+  if (Digits == 0) return -1;
+  if (Digits < Len && TrimRightLen(Line) != Digits) return -1;
+  return DigitsValue(Line.data(), Digits);
+}
+
+int32_t FindPrevBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex) {
+  if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
+  for (size_t I = static_cast<size_t>(LineIndex) + 1; I-- > 0;)
+    if (IsNavBlockNumberAt(Lines, I) && (I == 0 || IsBlankLine(Lines[I - 1])))
+      return static_cast<int32_t>(I);
+  return -1;
+}
+
+int32_t FindNextBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex) {
+  if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
+  bool PrevBlank = false;
+  for (size_t I = static_cast<size_t>(LineIndex); I < Lines.size(); ++I) {
+    if (IsBlankLine(Lines[I])) {
+      PrevBlank = true;
+      continue;
+    }
+    if (PrevBlank && IsNavBlockNumberAt(Lines, I)) return static_cast<int32_t>(I);
+    PrevBlank = false;
+  }
+  return -1;
+}
+
+std::string CheckBlockRange(int32_t StartBlock, int32_t EndBlock) {
+  if (EndBlock > StartBlock) return std::string();
+  return "Ошибка! Неправильно задан диапазон блоков для коррекции тайминга! Задайте "
+         "начальный и конечный номера блоков в полях ввода \"Start\" и \"End\" "
+         "соответственно (например 1 и 1000)";
+}
+
+std::string GetShiftTime(int32_t Sec, int32_t MSec, int32_t& Shift) {
+  const int64_t V = static_cast<int64_t>(Sec) * 1000 + MSec;
+  if (V > 0 && V <= INT32_MAX) {
+    Shift = static_cast<int32_t>(V);
+    return std::string();
+  }
+  Shift = -1;
+  return "Ошибка! Не задана величина вермени семщения для коррекции тайминга! Задайте "
+         "величину смещения в строках ввода \"Sec\" (секунды) и \"mSec\" (миллисекунды; "
+         "1000ms = 1Sec)";
+}
+
+bool WalkTimingBlocks(const std::vector<std::string>& Lines, int32_t Count,
+                      const std::function<bool(const TTimingBlock&)>& OnBlock) {
+  if (Count > static_cast<int32_t>(Lines.size())) Count = static_cast<int32_t>(Lines.size());
+  bool AfterBlank = true;
+  bool NumberSeen = false;
+  TTimingBlock B{-1, -1, -1, -1, -1, 0};
+  for (int32_t I = 0; I < Count; ++I) {
+    const std::string& L = Lines[I];
+    if (IsBlankLine(L)) {
+      AfterBlank = true;
+      NumberSeen = false;
+    } else if (NumberSeen) {
+      NumberSeen = false;
+      B.TailPos = ParseTimingLine(L, B.StartTime, B.EndTime);
+      if (B.TailPos > 0) {
+        B.TimeLine = I;
+        if (!OnBlock(B)) return false;
+      }
+    } else if (AfterBlank) {
+      AfterBlank = false;
+      const int32_t Nr = StrToBlockNumberTrim(L);
+      if (Nr >= 0) {
+        NumberSeen = true;
+        B.Number = Nr;
+        B.NumberLine = I;
+      }
+    }
+  }
+  return true;
+}
+
+std::string MakeTimingLine(int32_t StartTime, int32_t EndTime,
+                           const std::string& OldLine, int32_t TailPos) {
+  std::string S = FormatSrtTime(StartTime);
+  S += " --> ";
+  S += FormatSrtTime(EndTime);
+  const int32_t Keep = TrimRightLen(OldLine);
+  if (TailPos >= 1 && TailPos <= Keep) S.append(OldLine, TailPos - 1, Keep - TailPos + 1);
+  return S;
+}

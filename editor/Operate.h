@@ -1,0 +1,61 @@
+// SRT times and block primitives shared by every subtitle operation.
+// Times are milliseconds in int32_t, -1 = none or invalid. Text positions
+// are 1-based. Line lists are the editor's line copy, indexed from 0.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Lenient SRT time: three digit runs, one separator of any kind, three
+// millisecond digits. Pos moves past what was read; -1 on failure.
+int32_t ParseSrtTime(const std::string& S, int32_t& Pos);
+
+// Two times with " --> " at characters 13 to 17: the position after the end
+// time, or 0 (the outputs untouched).
+int32_t ParseTimingLine(const std::string& Line, int32_t& StartTime, int32_t& EndTime);
+
+// ASS/SSA "h:mm:ss.hh" between commas, from the first comma at or after Pos.
+bool ParseAssTime(const std::string& S, int32_t& Pos, int32_t& Time, bool AddHundredths);
+
+// Start time of a line for navigation by time. Format is the current text's
+// TSubFormat (1 SRT, 2 ASS; anything else finds nothing).
+bool GetLineTime(const std::string& Line, uint8_t Format, int32_t& Time,
+                 bool KeepSeconds, bool KeepMs);
+
+std::string FormatSrtTime(int32_t Time);                      // hh:mm:ss,mmm
+std::string FormatTimeShort(int32_t Time, bool AddSeconds);   // h:mm[:ss]
+
+int32_t StrToBlockNumber(const std::string& Line);      // digits only
+int32_t StrToBlockNumberTrim(const std::string& Line);  // digits, then blanks only
+bool StrToIntOk(const std::string& S, int32_t& Value);
+
+// Navigation rule over all entries of Lines; -1 when none.
+int32_t FindPrevBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex);
+int32_t FindNextBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex);
+
+// Input checks of the timing operations: empty text = accepted, otherwise
+// the text of the error box to show.
+std::string CheckBlockRange(int32_t StartBlock, int32_t EndBlock);
+std::string GetShiftTime(int32_t Sec, int32_t MSec, int32_t& Shift);  // Shift -1 when refused
+
+// One block found by the timing rule.
+struct TTimingBlock {
+  int32_t NumberLine;  // index of the number line
+  int32_t TimeLine;    // index of the time line (NumberLine + 1)
+  int32_t Number;
+  int32_t StartTime;
+  int32_t EndTime;
+  int32_t TailPos;     // ParseTimingLine's result: first character after the end time
+};
+
+// Timing rule walk over lines 0 .. Count - 1 (Count is clamped to the list).
+// OnBlock is called at each block's time line; returning false stops the
+// walk. Returns false when OnBlock stopped it.
+bool WalkTimingBlocks(const std::vector<std::string>& Lines, int32_t Count,
+                      const std::function<bool(const TTimingBlock&)>& OnBlock);
+
+// The rewritten time line: new times in the written form, then the rest of
+// the old line after TailPos without its trailing blanks.
+std::string MakeTimingLine(int32_t StartTime, int32_t EndTime,
+                           const std::string& OldLine, int32_t TailPos);

@@ -1,0 +1,37 @@
+// Status bar texts and the block at a line, over the editor's line copy.
+// The form's showPosition, GetCurBlockNumber and GetBlockNumber open the
+// text bracket, call these and write the panels.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Panel 0 from the 0-based caret line and column: "12/5".
+std::string CaretPosText(int32_t Line, int32_t Col);
+// Panel 1: "Блок №: 7", empty for a negative number.
+std::string BlockNoText(int32_t BlockNo);
+// Panel 2: "Время: 0:01:02", empty for a negative time.
+std::string BlockTimeText(int32_t StartTime);
+
+// The block the caret line is in: the nearest block start among the caret
+// line and the four lines above it (navigation rule). Returns its number or
+// -1; StartTime gets its start time or -1. A line beyond the list gives -1.
+int32_t GetCurBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine,
+                          int32_t& StartTime);
+
+// One pass over all entries: the number of blocks, and of the last block
+// starting at or before Line its number (BlockNo, -1 when none), its 1-based
+// position (Ordinal, 0 when none) and start time (-1 when none/unreadable).
+int32_t GetBlockNumber(const std::vector<std::string>& Lines, int32_t Line, int32_t& BlockNo,
+                       int32_t& Ordinal, int32_t& StartTime);
+
+struct TStatusTexts {
+  std::string Pos;    // panel 0
+  std::string Block;  // panel 1
+  std::string Time;   // panel 2
+};
+
+// All three panels for the caret at CaretLine/CaretCol (0-based). Panels 1
+// and 2 are for the form to skip while the go-to window owns them.
+void StatusPanelTexts(const std::vector<std::string>& Lines, int32_t CaretLine,
+                      int32_t CaretCol, TStatusTexts& Texts);

@@ -1,0 +1,179 @@
+#include "Unit1Norm.h"
+
+#include <algorithm>
+
+#include "MyStrUnit.h"
+#include "Operate.h"
+
+const char* const NormalizeOpName = "нормализацию";
+const char* const RenumberOpName = "перенумерацию";
+const char* const ReflectOpName = "отражение субтитров";
+
+namespace {
+
+const std::string kArrow = " --> ";
+const char* const kApplyQst = " Применить изменения?";
+
+int32_t ClampCount(const std::vector<std::string>& Lines, int32_t Count) {
+  if (Count < 0) return 0;
+  return std::min<int32_t>(Count, static_cast<int32_t>(Lines.size()));
+}
+
+// Room for the whole new text: every line and its CR LF.
+size_t TextSizeOf(const std::vector<std::string>& Lines, int32_t Count) {
+  size_t N = 0;
+  for (int32_t I = 0; I < Count; ++I) N += Lines[I].size() + 2;
+  return N + 16;
+}
+
+// Navigation's time-line test: the arrow at character 12 or later.
+inline bool HasArrowFrom12(const std::string& Line) { return PosFrom(kArrow, Line, 12) > 0; }
+
+}  // namespace
+
+std::string NormalizeFailText(bool PassFinished) {
+  std::string S = "Ошибка! Сбой при попытке осуществить нормализацию!";
+  if (!PassFinished) S += " Действие будет отменено!";
+  return S;
+}
+
+std::string ReflectFailText(bool PassFinished) {
+  std::string S = "Ошибка! Сбой при попытке осуществить зеркальное отражение текста субтитров!";
+  if (!PassFinished) S += " Действе будет отменено!";
+  return S;
+}
+
+TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count,
+                           const TNormOptions& Opt, int32_t TopLine, int32_t CaretLine) {
+  TNormResult R;
+  Count = ClampCount(Lines, Count);
+  std::string& Out = R.NewText;
+  Out.reserve(TextSizeOf(Lines, Count));
+  int32_t Kept = 0;  // lines in the new list so far
+  bool PrevBlank = true, InBlock = false;
+  for (int32_t I = 0; I < Count; ++I) {
+    const std::string& S = Lines[I];
+    const int32_t Trimmed = TrimRightLen(S);
+    const int32_t Len = Opt.RSpace ? Trimmed : static_cast<int32_t>(S.size());
+    if (Opt.RSpace) R.SpacesRemoved += static_cast<int32_t>(S.size()) - Trimmed;
+    if (Trimmed > 0) {
+      PrevBlank = false;
+      bool Replaced = false;
+      if (!InBlock) {
+        // Digits followed only by blanks: the right-trimmed line is a number.
+        const int32_t N = StrToBlockNumberTrim(S);
+        if (N >= 0 && I + 1 < Count && HasArrowFrom12(Lines[I + 1])) {
+          InBlock = true;
+          ++R.Blocks;
+          if (Opt.Renum && N != R.Blocks) {
+            Out += std::to_string(R.Blocks);
+            ++R.Renumbered;
+            Replaced = true;
+          }
+        }
+      }
+      if (!Replaced) Out.append(S, 0, static_cast<size_t>(Len));
+      Out += "\r\n";
+      ++Kept;
+    } else {
+      InBlock = false;
+      if (Opt.Strs && PrevBlank) {
+        ++R.LinesRemoved;
+        if (Kept <= TopLine) --TopLine;
+        if (Kept <= CaretLine) --CaretLine;
+      } else {
+        Out.append(S, 0, static_cast<size_t>(Len));
+        Out += "\r\n";
+        ++Kept;
+      }
+      PrevBlank = true;
+    }
+  }
+  R.TopLine = std::max<int32_t>(TopLine, 0);
+  R.CaretLine = std::max<int32_t>(CaretLine, 0);
+
+  const int K = int(Opt.Renum) + int(Opt.RSpace) + int(Opt.Strs);
+  R.Changed = R.Renumbered > 0 || R.SpacesRemoved > 0 || R.LinesRemoved > 0;
+  if (!R.Changed) {
+    const char* Reason = K > 1       ? "Не обнаружено текста, нуждающегося в нормализации"
+                         : Opt.Renum  ? "Не обнаружены блоки, требующие перенумерации"
+                         : Opt.RSpace ? "Лишние пробелы не найдены"
+                                      : "Лишние строки не найдены";
+    R.Mess = std::string("Внимание! ") + Reason + ". Операция отменена.";
+    std::string().swap(R.NewText);
+    return R;
+  }
+  const std::string Renum = "Перенумеровано блоков " + std::to_string(R.Renumbered);
+  const std::string Spaces = "Удалено лишних пробелов: " + std::to_string(R.SpacesRemoved);
+  const std::string Strs = "Удалено лишних строк: " + std::to_string(R.LinesRemoved);
+  if (K == 1 && Opt.Renum) {
+    R.Mess = "Ренумерация завершена. " + Renum + ". Всего обработано блоков: " +
+             std::to_string(R.Blocks);
+  } else if (K == 1) {
+    R.Mess = "Нормализация звершена. " + (Opt.RSpace ? Spaces : Strs);
+  } else {
+    std::string Parts;
+    auto Add = [&Parts](const std::string& P) {
+      if (!Parts.empty()) Parts += ". ";
+      Parts += P;
+    };
+    if (Opt.Renum) Add(Renum + " из " + std::to_string(R.Blocks));
+    if (Opt.RSpace) Add(Spaces);
+    if (Opt.Strs) Add(Strs);
+    R.Mess = "Нормализация звершена. " + Parts;
+  }
+  R.Mess += ".";
+  R.Question = R.Mess + kApplyQst;
+  return R;
+}
+
+TReflectResult ReflectLines(const std::vector<std::string>& Lines, int32_t Count) {
+  TReflectResult R;
+  const int32_t LineCount = Count;
+  Count = ClampCount(Lines, Count);
+  std::string& Out = R.NewText;
+  Out.reserve(TextSizeOf(Lines, Count));
+  bool AfterBlank = true, InBlock = false, InText = false;
+  for (int32_t I = 0; I < Count; ++I) {
+    const std::string& L = Lines[I];
+    if (TrimRightLen(L) == 0) {
+      InBlock = false;
+      AfterBlank = true;
+      Out += L;
+    } else {
+      if (InBlock && InText) {
+        if (L.size() >= 2) {
+          const size_t At = Out.size();
+          Out += L;
+          std::reverse(Out.begin() + static_cast<std::ptrdiff_t>(At), Out.end());
+          ++R.Reversed;
+        } else {
+          Out += L;
+        }
+      } else {
+        if (InBlock) {
+          InText = HasArrowFrom12(L);
+          InBlock = InText;
+          if (InText) ++R.Blocks;
+        } else if (AfterBlank) {
+          InBlock = StrToBlockNumberTrim(L) >= 0;
+          InText = false;
+        }
+        Out += L;
+      }
+      AfterBlank = false;
+    }
+    Out += "\r\n";
+  }
+  if (R.Reversed == 0) {
+    R.Mess = "Не найдено строк для отражения. Операция отменена.";
+    std::string().swap(R.NewText);
+    return R;
+  }
+  R.Changed = true;
+  R.Mess = "Отражение завершено. Отражено строк " + std::to_string(R.Reversed) + " из " +
+           std::to_string(LineCount) + ". Всего обработано блоков: " + std::to_string(R.Blocks) +
+           ".";
+  R.Question = R.Mess + kApplyQst;
+  return R;
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "Controls.h"
+
+class TCuemendAbtFrm : public TForm {
+ public:
+  TCuemendAbtFrm();
+};
+
+extern TCuemendAbtFrm* CuemendAbtFrm;

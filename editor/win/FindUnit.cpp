@@ -1,0 +1,5 @@
+#include "FindUnit.h"
+
+TFindForm* FindForm = nullptr;
+
+TFindForm::TFindForm() : TForm("Найти", 615, 138, bsDialog, fsStayOnTop) { DoCreate(); }

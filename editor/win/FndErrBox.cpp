@@ -1,0 +1,224 @@
+#include "FndErrBox.h"
+
+#include <memory>
+
+#include "Sp_Procs.h"
+#include "Sp_ProcsWin.h"
+#include "Unit1Win.h"
+
+TFindErr* FindErr = nullptr;
+
+namespace {
+// The scanner's view of the main window.
+class TFindErrBoxOutput : public TFindErrOutput {
+ public:
+  explicit TFindErrBoxOutput(TCuemendForm* F) : Form(F) {}
+  void CaretToLine(int32_t Line) override {
+    TMemo* M = Form->Memo1.get();
+    int i = M->LineIndex(Line);
+    if (i < 0) return;
+    SendMessageW(M->Handle(), EM_SETSEL, i, i);
+    SendMessageW(M->Handle(), EM_SCROLLCARET, 0, 0);
+  }
+  void SetTopLine(int32_t Line) override { ScrollToLine(Form->Memo1.get(), Line); }
+  void RefreshStatus() override { Form->SetStatus(); }
+  void ShowMessage(const std::string& Text, TMessKind Kind) override { Form->ShowMess(Text, Kind, false); }
+  void ShowFailureBox(const std::string& Text) override { MessageBoxOfKind(Text, mtError); }
+  void SetContinueEnabled(bool Enabled) override {
+    if (Form->Button12) Form->Button12->SetEnabled(Enabled);
+  }
+  void FocusEditor() override {
+    if (Form->Memo1->CanFocus()) Form->Memo1->SetFocus();
+  }
+  void Beep() override { MessageBeepSp(0); }
+
+ private:
+  TCuemendForm* Form;
+};
+
+std::unique_ptr<TFindErrBoxOutput> FindErrOut;
+
+template <class C>
+C* Hinted(C* Ctl, const char* Name, const char* Hint) {
+  Ctl->Name = Name;
+  if (Hint) Ctl->Hint = Hint;
+  return Ctl;
+}
+}  // namespace
+
+TFindErrCriteria ReadFindErrCriteria(TCuemendForm* F) {
+  TFindErrCriteria C;
+  C.CheckMinDur = F->CheckBox4->Checked();
+  C.MinDur = F->UpDown6->Position();
+  C.CheckMaxDur = F->CheckBox12->Checked();
+  C.MaxDurSec = F->UpDown13->Position();
+  C.CheckOverlap = F->CheckBox5->Checked();
+  C.CheckMaxLines = F->CheckBox9->Checked();
+  C.MaxLines = F->UpDown12->Position();
+  C.CheckForbidden = F->CheckBox14->Checked();
+  C.Forbidden = F->Edit14->Text();
+  C.CheckStruct = F->CheckBox11->Checked();
+  C.CheckEmpty = F->CheckBox15->Checked();
+  C.CheckNumbering = F->CheckBox16->Checked();
+  return C;
+}
+
+void TCuemendForm::CreateFindErr() {
+  FindErrOut.reset(new TFindErrBoxOutput(this));
+  FindErr = new TFindErr(FindErrOut.get());
+  SetFindErrButs(false);
+}
+
+void TCuemendForm::FreeFindErr() {
+  delete FindErr;
+  FindErr = nullptr;
+  FindErrOut.reset();
+}
+
+void TCuemendForm::CreateFindErrBox() {
+  TGroupBox* G = new TGroupBox(Panel5.get(), "Поиск ошибок", 8, 144, 217, 345);
+  GroupBox3.reset(G);
+  G->Name = "GroupBox3";
+  // Created in the tab order of the box.
+  CheckBox4.reset(Hinted(new TCheckBox(G, "Длит <, ms", 16, 32, 100, 20), "CheckBox4",
+                         "Сичтать ошибочными блоки с длительностью отображения менее указанной"));
+  Edit6.reset(Hinted(new TEdit(G, 120, 24, 57, 24, "500"), "Edit6", nullptr));
+  UpDown6.reset(Hinted(new TUpDown(G, 177, 24, 20, 24, 1, 10000, 500), "UpDown6", nullptr));
+  CheckBox5.reset(Hinted(new TCheckBox(G, "Пересечения времени", 16, 88, 185, 20), "CheckBox5",
+                         "Считать ошибочными блоки, пересекающиеся по времени"));
+  CheckBox9.reset(Hinted(new TCheckBox(G, "Строк >", 16, 120, 92, 20), "CheckBox9",
+                         "Считать ошибочными блоки, где строк текста больше чем указано"));
+  Edit13.reset(Hinted(new TEdit(G, 112, 112, 65, 24, "2"), "Edit13", nullptr));
+  UpDown12.reset(Hinted(new TUpDown(G, 177, 112, 20, 24, 0, 32767, 2), "UpDown12", nullptr));
+  CheckBox14.reset(Hinted(new TCheckBox(G, "Спец символы", 16, 152, 185, 20), "CheckBox14",
+                          "Считать ошибкой присутствие в тексте нижеперчисленных символов или слов"));
+  Edit14.reset(Hinted(new TEdit(G, 16, 176, 185, 24, "[,],{,},/,\\"), "Edit14",
+                      "Список символов и слов, которые будут считаться ошибочными (перечисляются через "
+                      "запятую, например: [,],<i>,\\)"));
+  CheckBox11.reset(Hinted(new TCheckBox(G, "Ошибки структуры", 16, 216, 185, 20), "CheckBox11",
+                          "Считать ошибочными блоки, не разделённые пустой строкой, и текст вне блоков"));
+  CheckBox15.reset(Hinted(new TCheckBox(G, "Пустые блоки", 16, 240, 185, 20), "CheckBox15",
+                          "Считать ошибочными блоки без текста"));
+  CheckBox16.reset(Hinted(new TCheckBox(G, "Пересечения блоков", 16, 264, 185, 20), "CheckBox16",
+                          "Считать ошибкой повторы и пересечения в нумерации блоков"));
+  Bevel8.reset(new TBevel(G, 8, 288, 201, 2));
+  Bevel8->Name = "Bevel8";
+  Button5.reset(Hinted(new TButton(G, "Сначала", 16, 296, 81, 33), "Button5", "Искать ошибки от начала текста"));
+  Button12.reset(Hinted(new TButton(G, ">", 104, 296, 41, 33), "Button12", "Искать дальше"));
+  Button12->Font.SetHeight(-DesignToScreen(20));
+  Button13.reset(Hinted(new TButton(G, "Поз.", 152, 296, 49, 33), "Button13", "Искать с текущей позиции"));
+  Button13->Font.SetHeight(-DesignToScreen(13));
+  CheckBox12.reset(Hinted(new TCheckBox(G, "Длит >, sec", 16, 56, 100, 20), "CheckBox12",
+                          "Считать ошибочными блоки с длительностью отображения больше указанной"));
+  Edit15.reset(Hinted(new TEdit(G, 120, 56, 57, 24, "20"), "Edit15", nullptr));
+  UpDown13.reset(Hinted(new TUpDown(G, 177, 56, 20, 24, 1, 10000, 20), "UpDown13", nullptr));
+
+  UpDown6->SetAssociate(Edit6.get());
+  UpDown13->SetAssociate(Edit15.get());
+  UpDown12->SetAssociate(Edit13.get());
+  // Design states, set before the handlers are bound.
+  SendMessageW(CheckBox4->Handle(), BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageW(CheckBox5->Handle(), BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageW(CheckBox11->Handle(), BM_SETCHECK, BST_CHECKED, 0);
+
+  CheckBox4->OnClick = [this](TObject* S) { CheckBox4Click(S); };
+  CheckBox12->OnClick = [this](TObject* S) { CheckBox12Click(S); };
+  CheckBox9->OnClick = [this](TObject* S) { CheckBox9Click(S); };
+  CheckBox14->OnClick = [this](TObject* S) { CheckBox14Click(S); };
+  for (TCheckBox* C : {CheckBox5.get(), CheckBox11.get(), CheckBox15.get(), CheckBox16.get()})
+    C->OnClick = [this](TObject* S) { CheckBox5Click(S); };
+  Edit6->OnChange = [this](TObject* S) { Edit6Change(S); };
+  Edit15->OnChange = [this](TObject* S) { Edit15Change(S); };
+  Edit13->OnChange = [this](TObject* S) { Edit13Change(S); };
+  for (TEdit* E : {Edit6.get(), Edit13.get(), Edit15.get()})
+    E->OnKeyPress = [this](TObject* S, char& K) { Edit6KeyPress(S, K); };
+  Edit14->OnChange = [this](TObject* S) { Edit14Change(S); };
+  Button5->OnClick = [this](TObject* S) { Button5Click(S); };
+  Button12->OnClick = [this](TObject* S) { Button12Click(S); };
+  Button13->OnClick = [this](TObject* S) { Button13Click(S); };
+}
+
+void TCuemendForm::SetFindErrButs(bool Enabled) {
+  if (!FindErr || !GroupBox3) return;
+  std::string Forbidden = Edit14->Text();
+  TrimBlanks(Forbidden);
+  bool Any = CheckBox4->Checked() || CheckBox12->Checked() || CheckBox5->Checked() || CheckBox9->Checked() ||
+             CheckBox11->Checked() || CheckBox15->Checked() || CheckBox16->Checked() ||
+             (CheckBox14->Checked() && !Forbidden.empty());
+  bool Go = Any && Enabled && LineCount() > 1;
+  Button5->SetEnabled(Go);
+  TCaretPos P;
+  GetCaretLineCol(Memo1.get(), P);
+  Button13->SetEnabled(Go && P.Y > 0 && P.Y < LineCount());
+  Button12->SetEnabled(Go && FindErr->CanContinue);
+}
+
+void TCuemendForm::CheckBox4Click(TObject* S) {
+  EnableEditWithUpDown(CheckBox4->Checked(), Edit6.get(), UpDown6.get());
+  CheckBox5Click(S);
+}
+
+void TCuemendForm::CheckBox12Click(TObject* S) {
+  EnableEditWithUpDown(CheckBox12->Checked(), Edit15.get(), UpDown13.get());
+  CheckBox5Click(S);
+}
+
+void TCuemendForm::CheckBox9Click(TObject* S) {
+  EnableEditWithUpDown(CheckBox9->Checked(), Edit13.get(), UpDown12.get());
+  CheckBox5Click(S);
+}
+
+void TCuemendForm::CheckBox14Click(TObject* S) {
+  EnableEditWithUpDown(CheckBox14->Checked(), Edit14.get(), nullptr);
+  CheckBox5Click(S);
+}
+
+// Loading the options fires these before the scanner exists.
+void TCuemendForm::CheckBox5Click(TObject*) {
+  if (FindErr) FindErr->OptionsChanged = true;
+  SetFindErrButs(true);
+}
+
+void TCuemendForm::Edit6Change(TObject*) {
+  FilterIntEdit(Edit6.get(), 5, UpDown6.get());
+  if (FindErr) FindErr->OptionsChanged = true;
+}
+
+void TCuemendForm::Edit15Change(TObject*) {
+  FilterIntEdit(Edit15.get(), 5, UpDown13.get());
+  if (FindErr) FindErr->OptionsChanged = true;
+}
+
+void TCuemendForm::Edit13Change(TObject*) {
+  FilterIntEdit(Edit13.get(), 5, UpDown12.get());
+  if (FindErr) FindErr->OptionsChanged = true;
+}
+
+void TCuemendForm::Edit6KeyPress(TObject* Sender, char& Key) {
+  if (auto* E = dynamic_cast<TCustomEdit*>(Sender)) FilterKeyPress(E, Key, 5, 0);
+}
+
+void TCuemendForm::Edit14Change(TObject* S) { CheckBox5Click(S); }
+
+void TCuemendForm::Button5Click(TObject*) {
+  if (!FindErr) return;
+  BeginTextWork(false);
+  FindErr->ScanFromStart(TextWork.TextLines, ReadFindErrCriteria(this));
+  EndTextWork(false);
+}
+
+void TCuemendForm::Button12Click(TObject*) {
+  if (!FindErr) return;
+  BeginTextWork(false);
+  FindErr->ScanNext(TextWork.TextLines, ReadFindErrCriteria(this));
+  EndTextWork(false);
+}
+
+void TCuemendForm::Button13Click(TObject*) {
+  if (!FindErr) return;
+  TCaretPos P;
+  GetCaretLineCol(Memo1.get(), P);
+  BeginTextWork(false);
+  FindErr->ScanFromLine(P.Y, TextWork.TextLines, ReadFindErrCriteria(this));
+  EndTextWork(false);
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "Controls.h"
+
+class TMessOptForm : public TForm {
+ public:
+  TMessOptForm();
+};
+
+extern TMessOptForm* MessOptForm;

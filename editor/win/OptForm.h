@@ -1,0 +1,9 @@
+#pragma once
+#include "Controls.h"
+
+class TPostOptForm : public TForm {
+ public:
+  TPostOptForm();
+};
+
+extern TPostOptForm* PostOptForm;

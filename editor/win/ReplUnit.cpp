@@ -1,0 +1,5 @@
+#include "ReplUnit.h"
+
+TReplform* Replform = nullptr;
+
+TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) { DoCreate(); }

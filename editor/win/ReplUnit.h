@@ -1,0 +1,9 @@
+#pragma once
+#include "Controls.h"
+
+class TReplform : public TForm {
+ public:
+  TReplform();
+};
+
+extern TReplform* Replform;

@@ -1,0 +1,288 @@
+// Reading and writing text files and the File menu of the main window.
+#include <shlobj.h>
+
+#include <stdexcept>
+
+#include "CmdLineNames.h"
+#include "CmdLineNamesWin.h"
+#include "Converts.h"
+#include "Dialogs.h"
+#include "MainOpt.h"
+#include "MyStrUnit.h"
+#include "TextFiles.h"
+#include "Unit1Win.h"
+#include "Wide.h"
+
+std::string LastOpenFile;
+std::string LastSaveFile;
+int32_t LastOpenFilterType = 0;
+int32_t LastSaveFilterType = 0;
+int32_t MaxFileSizeKB = 512;
+bool ExtNotSrtAccepted = false;
+std::string ClipFileName;
+
+// The dialogs' filter until the extension list is there.
+static const char* const kPlainFilter = "Файлы srt (*.srt)|*.srt|Все файлы (*.*)|*.*";
+
+static std::wstring W(const std::string& S) { return ToWide(S); }
+
+static std::string SystemErrorText(DWORD Code) {
+  wchar_t* buf = nullptr;
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                 Code, 0, (LPWSTR)&buf, 0, nullptr);
+  std::string s = buf ? FromWide(buf, wcslen(buf)) : std::string();
+  if (buf) LocalFree(buf);
+  while (!s.empty() && (unsigned char)s.back() <= ' ') s.pop_back();
+  if (s.empty()) s = "Системная ошибка " + std::to_string(Code);
+  return s;
+}
+
+static bool FolderExists(const std::string& Dir) {
+  if (Dir.empty()) return false;
+  DWORD a = GetFileAttributesW(W(Dir).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string GetMyDocumentsDir() {
+  PIDLIST_ABSOLUTE id = nullptr;
+  if (FAILED(SHGetSpecialFolderLocation(CuemendForm ? CuemendForm->Handle() : nullptr, CSIDL_PERSONAL, &id)) || !id)
+    return std::string();
+  wchar_t path[MAX_PATH + 1] = {};
+  bool ok = SHGetPathFromIDListW(id, path) != 0;
+  CoTaskMemFree(id);
+  return ok ? FromWide(path, wcslen(path)) : std::string();
+}
+
+bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Text) {
+  Text.clear();
+  std::string name = ExtractFileName(FileName);
+  int64_t size = 0;
+  if (!FindPlainFile(FileName, size)) {
+    MessageDlg(FileNotFoundMessage(name), mtWarning, mbOK);
+    return false;
+  }
+  TFileSizeCheck check = CheckFileSize(size, MaxFileSizeKB);
+  if (check == fscRefuse) {
+    MessageDlg(FileSizeMessage(check, name, size), mtError, mbOK);
+    return false;
+  }
+  if (check == fscAsk && MessageDlg(FileSizeMessage(check, name, size), mtWarning, mbOKCancel) != mrOk) return false;
+  HANDLE h = CreateFileW(W(FileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    MessageDlg(FileOpenErrorMessage(name), mtError, mbOK);
+    return false;
+  }
+  // The size may have changed since the lookup: read what the handle says.
+  LARGE_INTEGER li;
+  bool ok = GetFileSizeEx(h, &li) && li.QuadPart == size;
+  if (ok) {
+    Text.resize((size_t)size);
+    size_t done = 0;
+    while (ok && done < Text.size()) {
+      DWORD got = 0, want = (DWORD)std::min<size_t>(Text.size() - done, 1 << 24);
+      ok = ReadFile(h, &Text[done], want, &got, nullptr) && got > 0;
+      done += got;
+    }
+  }
+  CloseHandle(h);
+  if (!ok) {
+    Text.clear();
+    MessageDlg(FileReadErrorMessage(name), mtError, mbOK);
+    return false;
+  }
+  DecodeFileText(Text);
+  return true;
+}
+
+// Writes Data to Target without ever destroying the only good copy: a
+// temporary file in the same folder replaces the target in one move.
+static void WriteFileSafely(const std::string& Target, const std::string& Data, const std::string& Backup) {
+  std::string dir = ExtractFilePath(Target);
+  if (dir.empty()) dir = ".\\";
+  wchar_t tmp[MAX_PATH + 1] = {};
+  if (!GetTempFileNameW(W(dir).c_str(), L"cue", 0, tmp)) throw std::runtime_error(SystemErrorText(GetLastError()));
+  HANDLE h = CreateFileW(tmp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD err = 0;
+  if (h == INVALID_HANDLE_VALUE) {
+    err = GetLastError();
+  } else {
+    size_t done = 0;
+    while (done < Data.size()) {
+      DWORD put = 0, want = (DWORD)std::min<size_t>(Data.size() - done, 1 << 24);
+      if (!WriteFile(h, Data.data() + done, want, &put, nullptr) || put == 0) {
+        err = GetLastError();
+        break;
+      }
+      done += put;
+    }
+    if (!err && !FlushFileBuffers(h)) err = GetLastError();
+    CloseHandle(h);
+  }
+  if (err) {
+    DeleteFileW(tmp);
+    throw std::runtime_error(SystemErrorText(err));
+  }
+  bool moved = false;
+  if (!Backup.empty() && FileExistsSp(Target)) {
+    if (!MoveFileExW(W(Target).c_str(), W(Backup).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      err = GetLastError();
+      DeleteFileW(tmp);
+      throw std::runtime_error(SystemErrorText(err));
+    }
+    moved = true;
+  }
+  if (!MoveFileExW(tmp, W(Target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    err = GetLastError();
+    DeleteFileW(tmp);
+    // Give the previous version its name back.
+    if (moved) MoveFileExW(W(Backup).c_str(), W(Target).c_str(), 0);
+    throw std::runtime_error(SystemErrorText(err));
+  }
+}
+
+bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, bool AsCopy) {
+  std::string target = FileName;
+  if (AsCopy && !CurFileName.empty())
+    target = FreeCopyName(CurFileName, [](const std::string& N) {
+      return GetFileAttributesW(ToWide(N).c_str()) != INVALID_FILE_ATTRIBUTES;
+    });
+  if (target.empty() || AsCopy) {
+    TFileDialogRequest r;
+    r.Save = true;
+    std::string proposed = target.empty() ? LastSaveFile : target;
+    r.FileName = ExtractFileName(proposed);
+    r.InitialDir = ExtractFilePath(proposed);
+    if (!FolderExists(r.InitialDir)) r.InitialDir = GetMyDocumentsDir();
+    r.Filter = kPlainFilter;
+    r.FilterIndex = 1;
+    // A copy's name is free; any other name chosen asks before overwriting.
+    r.OverwritePrompt = !AsCopy;
+    if (!Seam().FileDialog(r)) return false;
+    LastSaveFile = r.FileName;
+  } else {
+    LastSaveFile = target;
+  }
+  std::string backup;
+  if (KeepPrevious && FileExistsSp(LastSaveFile)) {
+    std::string suffix = BackupSuffix(MainOptForm1 ? MainOptForm1->PrevSuffix : std::string());
+    if (MainOptForm1) MainOptForm1->PrevSuffix = suffix;
+    backup = BackupFileName(LastSaveFile, suffix);
+  }
+  try {
+    WriteFileSafely(LastSaveFile, Memo1->Text(), backup);
+    if (!AsCopy) {
+      CurFileName = LastSaveFile;
+      SetCaption(LastSaveFile);
+      TextModified = false;
+    }
+  } catch (...) {
+    SetMessLikeLast(SaveFailedMessage(LastSaveFile), 1);
+    throw;
+  }
+  MessageBeepSp(0);
+  return true;
+}
+
+bool TCuemendForm::AskForSave() {
+  if (!TextModified) return true;
+  if (CurFileName.empty() && IsBlankText(Memo1->Text())) return true;
+  int a = MessageDlg(SaveQuestionText(CurFileName), mtWarning, mbYesNoCancel);
+  if (a == mrNo) return true;
+  if (a != mrYes) return false;
+  if (CurFileName.empty()) return SaveToFileSp("", KeepPreviousOption(), false);
+  return SaveOpend();
+}
+
+bool TCuemendForm::KeepPreviousOption() const { return MainOptForm1 && MainOptForm1->KeepPrevious; }
+
+bool TCuemendForm::SaveOpend() {
+  std::string name = CurFileName;
+  if (NeedSrtExtQuestion(name, ExtNotSrtAccepted, DetectFormat(Memo1->Text()) == sfSrt)) {
+    int a = MessageDlg(SrtExtQuestionText(name), mtConfirmation, mbYesNoCancel);
+    if (a == mrYes) {
+      ExtNotSrtAccepted = true;
+    } else if (a == mrNo) {
+      LastSaveFile = ChangeFileExt(name, ".srt");
+      name.clear();
+    } else {
+      return false;
+    }
+  }
+  return SaveToFileSp(name, KeepPreviousOption(), false);
+}
+
+bool TCuemendForm::OpenFromFile(const std::string& FileName) {
+  if (!AskForSave()) return false;
+  if (FileExistsSp(FileName)) {
+    LastOpenFile = FileName;
+  } else {
+    TFileDialogRequest r;
+    r.FileName = ExtractFileName(LastOpenFile);
+    r.InitialDir = ExtractFilePath(LastOpenFile);
+    r.Filter = kPlainFilter;
+    r.FilterIndex = 1;
+    if (!Seam().FileDialog(r)) return false;
+    LastOpenFile = r.FileName;
+  }
+  std::string text;
+  if (!GetTextFromFile(LastOpenFile, text)) {
+    MessageBeepSp(0);
+    return false;
+  }
+  LoadPlain(text);
+  CurFileName = LastOpenFile;
+  ExtNotSrtAccepted = false;
+  FormatStale = true;
+  Memo1->Select(0, 0);
+  Memo1->ScrollCaret();
+  SetCaption(LastOpenFile);
+  MessageBeepSp(0);
+  return true;
+}
+
+void TCuemendForm::LoadPlain(const std::string& Text) {
+  Memo1->SetText(Text);
+  Memo1->ClearUndo();
+  TextModified = false;
+}
+
+void TCuemendForm::SetFormFileMenu() {
+  N23->Visible = false;
+  ClipFileName.clear();
+  std::string s;
+  GetClipboardFileName(s);
+  bool offered = ClipFileOffered(
+      s, CurFileName, MaxFileSizeKB, [](const std::string& N, int64_t& Size) { return FindPlainFile(N, Size); },
+      [](const std::string&) { return false; });
+  if (!offered) return;
+  ClipFileName = s;
+  N23->Caption = ClipOpenCaption(s);
+  N23->Visible = true;
+}
+
+void TCuemendForm::N1Click(TObject*) {
+  N59->Enabled = !CurFileName.empty();
+  SetFormFileMenu();
+}
+
+void TCuemendForm::N2Click(TObject*) { OpenFromFile(""); }
+
+void TCuemendForm::N23Click(TObject*) {
+  if (FileExistsSp(ClipFileName)) OpenFromFile(ClipFileName);
+}
+
+void TCuemendForm::N4Click(TObject*) { SaveOpend(); }
+
+void TCuemendForm::N5Click(TObject*) {
+  if (FileExistsSp(CurFileName)) LastSaveFile = CurFileName;
+  SaveToFileSp("", false, false);
+}
+
+void TCuemendForm::N59Click(TObject*) { SaveToFileSp("", false, true); }
+
+void TCuemendForm::OpenCmdLineFile() {
+  std::string s;
+  GetCmdLineFile(s);
+  if (!s.empty() && FileExistsSp(s)) OpenFromFile(s);
+}

@@ -1,0 +1,157 @@
+// The operations panel: the chooser, the block range and the placing of
+// the operation boxes.
+#include <algorithm>
+
+#include "Sp_ProcsWin.h"
+#include "Unit1Win.h"
+
+namespace {
+// The chooser remembers in its Tag whether it has the focus.
+class TChooserCombo : public TComboBox {
+ public:
+  using TComboBox::TComboBox;
+  TNotifyEvent OnEnter, OnExit;
+  void CommandNotify(WORD Code) override {
+    if (Code == CBN_SETFOCUS && OnEnter) OnEnter(this);
+    else if (Code == CBN_KILLFOCUS && OnExit) OnExit(this);
+    else TComboBox::CommandNotify(Code);
+  }
+};
+
+// The operations in the order of the chooser's designed items; only the
+// boxes that exist so far are offered.
+const char* const kOperations[7] = {"Нет операции",        "Реадктирование",     "Нормализация",
+                                    "Поиск ошибок",        "Смещение тайминга", "Растяжене тайминга",
+                                    "Конвертирование"};
+const int kOpFindErr = 3;
+}  // namespace
+
+void TCuemendForm::CreateOpPanel() {
+  Panel1.reset(new TPanel(this, 0, 0, 230, 100));
+  Panel1->Name = "Panel1";
+  Panel1->Align = alRight;
+  Panel5.reset(new TPanel(Panel1.get(), 0, 0, 230, 56));
+  Panel5->Name = "Panel5";
+  Panel5->Align = alTop;
+  Panel6.reset(new TPanel(Panel1.get(), 0, 56, 230, 100));
+  Panel6->Name = "Panel6";
+  Panel6->Align = alClient;
+
+  TPanel* P = Panel5.get();
+  auto* C = new TChooserCombo(P, 8, 8, 209, 200, true);
+  ComboBox1.reset(C);
+  ComboBox1->Name = "ComboBox1";
+  ComboBox1->Tag = -2;
+  FOpItems = {0, kOpFindErr};
+  for (int op : FOpItems) ComboBox1->AddItem(kOperations[op]);
+  C->OnEnter = [this](TObject* S) { ComboBox1Enter(S); };
+  C->OnExit = [this](TObject* S) { ComboBox1Exit(S); };
+  ComboBox1->OnChange = [this](TObject* S) { ComboBox1Change(S); };
+  Bevel1.reset(new TBevel(P, 8, 40, 209, 2));
+  Bevel1->Name = "Bevel1";
+
+  Label5.reset(new TLabel(P, "Диапазон блоков:", 8, 56));
+  Label3.reset(new TLabel(P, "Start", 8, 88));
+  Edit3.reset(new TEdit(P, 44, 84, 57, 24, "0"));
+  Edit3->Hint = "Номер начального редактируемого блока";
+  UpDown3.reset(new TUpDown(P, 101, 84, 20, 24, 0, 32000, 0));
+  Label4.reset(new TLabel(P, "End", 128, 88));
+  Edit4.reset(new TEdit(P, 156, 84, 45, 24, "0"));
+  Edit4->Hint = "Номер конечного редактируемого блока";
+  UpDown4.reset(new TUpDown(P, 201, 84, 20, 24, 0, 32000, 0));
+  Bevel2.reset(new TBevel(P, 8, 128, 209, 2));
+  Label5->Name = "Label5";
+  Label3->Name = "Label3";
+  Label4->Name = "Label4";
+  Edit3->Name = "Edit3";
+  Edit4->Name = "Edit4";
+  UpDown3->Name = "UpDown3";
+  UpDown4->Name = "UpDown4";
+  Bevel2->Name = "Bevel2";
+  UpDown3->SetAssociate(Edit3.get());
+  UpDown4->SetAssociate(Edit4.get());
+  Edit3->OnChange = [this](TObject* S) { Edit3Change(S); };
+  Edit4->OnChange = [this](TObject* S) { Edit4Change(S); };
+  Edit3->OnKeyPress = [this](TObject* S, char& K) { Edit3KeyPress(S, K); };
+  Edit4->OnKeyPress = [this](TObject* S, char& K) { Edit3KeyPress(S, K); };
+
+  GroupBox2Tag = DesignToScreen(144);
+  CreateFindErrBox();
+  GroupBox3->SetVisible(false);
+  SetDiapEdits(false, nullptr);
+}
+
+void TCuemendForm::SetOpPanelVisible(bool Visible) {
+  bool PaneWasOnScreen = RichEdit1 && RichEdit1->Visible() && Panel1->Visible();
+  Panel1->SetVisible(Visible);
+  if (RichEdit1 && RichEdit1->Parent == Panel6.get()) {
+    if (Visible)
+      ToolButton3.Visible = ToolButton3.Visible || RichEdit1->Visible();
+    else if (PaneWasOnScreen)
+      ToolButton3.Visible = false;
+  }
+}
+
+void TCuemendForm::SetOperatePanel(int Index, const std::string& Name) {
+  if (ComboBox1->Tag == -2) {
+    int Op = Index;
+    for (size_t i = 0; i < FOpItems.size(); ++i)
+      if (!Name.empty() && Name == kOperations[FOpItems[i]]) Op = FOpItems[i];
+    if (Op >= 7) Op = 0;
+    int Item = -1;
+    if (Op >= 0) {
+      auto it = std::find(FOpItems.begin(), FOpItems.end(), Op);
+      // An operation whose box is not offered shows none.
+      Item = it == FOpItems.end() ? 0 : (int)(it - FOpItems.begin());
+    }
+    // Selecting from code is no user change.
+    TNotifyEvent Keep = ComboBox1->OnChange;
+    ComboBox1->OnChange = nullptr;
+    ComboBox1->SetItemIndex(Item);
+    ComboBox1->OnChange = Keep;
+  }
+  int i = ComboBox1->ItemIndex();
+  int Op = i >= 0 && i < (int)FOpItems.size() ? FOpItems[i] : -1;
+  GroupBox3->SetVisible(Op == kOpFindErr);
+  switch (Op) {
+    case 0:
+      SetDiapEdits(false, nullptr);
+      break;
+    case kOpFindErr:
+      SetFindErrButs(true);
+      SetDiapEdits(false, GroupBox3.get());
+      break;
+  }
+}
+
+void TCuemendForm::SetDiapEdits(bool ShowRange, TWinControl* Box) {
+  TWinControl* Range[] = {Label5.get(), Label3.get(), Label4.get(), Edit3.get(),
+                          UpDown3.get(), Edit4.get(), UpDown4.get(), Bevel2.get()};
+  for (TWinControl* C : Range) C->SetVisible(ShowRange);
+  if (Box) {
+    Box->SetTop(ShowRange ? GroupBox2Tag : Label5->Top());
+    Panel5->SetHeight(Box->Top() + Box->Height() + ComboBox1->Top());
+  } else {
+    Panel5->SetHeight(ShowRange ? GroupBox2Tag + ComboBox1->Top() : Label5->Top());
+  }
+  Panel1->Realign();
+}
+
+void TCuemendForm::ComboBox1Enter(TObject*) { ComboBox1->Tag = ComboBox1->ItemIndex(); }
+
+void TCuemendForm::ComboBox1Exit(TObject*) { ComboBox1->Tag = -2; }
+
+void TCuemendForm::ComboBox1Change(TObject*) {
+  int i = ComboBox1->ItemIndex();
+  if (i == ComboBox1->Tag) return;
+  ComboBox1->Tag = i;
+  SetOperatePanel(i >= 0 && i < (int)FOpItems.size() ? FOpItems[i] : i, "");
+}
+
+void TCuemendForm::Edit3Change(TObject*) { FilterIntEdit(Edit3.get(), 5, UpDown3.get()); }
+
+void TCuemendForm::Edit4Change(TObject*) { FilterIntEdit(Edit4.get(), 5, UpDown4.get()); }
+
+void TCuemendForm::Edit3KeyPress(TObject* Sender, char& Key) {
+  if (auto* E = dynamic_cast<TCustomEdit*>(Sender)) FilterKeyPress(E, Key, 5, 0);
+}

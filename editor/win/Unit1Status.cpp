@@ -1,0 +1,75 @@
+// The status bar: caret position, block and start time under the caret.
+#include "GoFrm.h"
+#include "Sp_ProcsWin.h"
+#include "StatusTexts.h"
+#include "Unit1Win.h"
+
+void GetCaretLineCol(TMemo* Memo, TCaretPos& P) {
+  DWORD s = 0, e = 0;
+  SendMessageW(Memo->Handle(), EM_GETSEL, (WPARAM)&s, (LPARAM)&e);
+  P.Y = Memo->LineFromChar((int)e);
+  // The column is taken on the line of the selection end, whichever end
+  // holds the caret.
+  P.X = (int32_t)e - Memo->LineIndex(P.Y);
+}
+
+void TCuemendForm::SetStatus() {
+  // Inside a bracket a changed text is not in the line copy yet: refresh
+  // once the outermost bracket has closed.
+  if (TextWork.TextWorkDepth > 0 && TextWork.TextLinesStale) {
+    FStatusPending = true;
+    return;
+  }
+  FStatusPending = false;
+  showPosition();
+}
+
+void StatusAfterTextWork() {
+  if (CuemendForm && CuemendForm->FStatusPending && TextWork.TextWorkDepth == 0 && !CuemendForm->Closed())
+    CuemendForm->SetStatus();
+}
+
+void TCuemendForm::showPosition() {
+  if (FClosed) return;
+  TCaretPos P;
+  GetCaretLineCol(Memo1.get(), P);
+  StatusBar1->SetPanelText(0, CaretPosText(P.Y, P.X));
+  // While the go-to window is shown it owns panels 1 and 2.
+  if (!(GoForm && GoForm->Visible())) {
+    int32_t Start = -1;
+    int32_t B = GetCurBlockNumber(Start);
+    StatusBar1->SetPanelText(1, BlockNoText(B));
+    StatusBar1->SetPanelText(2, BlockTimeText(Start));
+  }
+  if (GroupBox3 && GroupBox3->Visible()) SetFindErrButs(true);
+}
+
+int32_t TCuemendForm::GetCurBlockNumber(int32_t& StartTime) {
+  StartTime = -1;
+  int32_t R = -1;
+  TCaretPos P;
+  GetCaretLineCol(Memo1.get(), P);
+  TTextWorkBracket B(TextWork);
+  try {
+    R = ::GetCurBlockNumber(TextWork.TextLines, P.Y, StartTime);
+  } catch (...) {
+  }
+  return R;
+}
+
+int32_t TCuemendForm::GetBlockNumber(int32_t Line, int32_t& BlockNo, int32_t& Ordinal, int32_t& StartTime) {
+  BlockNo = -1;
+  Ordinal = 0;
+  StartTime = -1;
+  int32_t Count = 0;
+  TTextWorkBracket B(TextWork);
+  try {
+    Count = ::GetBlockNumber(TextWork.TextLines, Line, BlockNo, Ordinal, StartTime);
+  } catch (...) {
+  }
+  return Count;
+}
+
+void TCuemendForm::Memo1KeyUp(TObject*, uint16_t&, TShiftState) { showPosition(); }
+
+void TCuemendForm::Memo1MouseUp(TObject*, TMouseButton, TShiftState, int, int) { showPosition(); }

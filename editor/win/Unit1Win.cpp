@@ -1,0 +1,271 @@
+#include "Unit1Win.h"
+
+#include "AboutFrm.h"
+#include "Dialogs.h"
+#include "FindUnit.h"
+#include "GoFrm.h"
+#include "MainOpt.h"
+#include "MssOpt.h"
+#include "MyStrUnit.h"
+#include "OptForm.h"
+#include "ReplUnit.h"
+#include "ReprtFrm.h"
+#include "FndErrBox.h"
+#include "Unit1.h"
+
+TCuemendForm* CuemendForm = nullptr;
+
+bool TextModified = false;
+bool FormatStale = true;
+std::string CurFileName;
+std::string RememberedText;
+double RememberedTime = 0;
+
+static const char* const kMainCaption = "Редактор субтитров srt";
+
+TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
+  CuemendForm = this;
+  MainMenu1.reset(new TMainMenu());
+  N1 = MainMenu1->Items.Add(new TMenuItem("N1", "&Файл"));
+  N1->OnClick = [this](TObject* S) { N1Click(S); };
+  N2 = N1->Add(new TMenuItem("N2", "Открыть", ShortCut('O', ssCtrl)));
+  N2->OnClick = [this](TObject* S) { N2Click(S); };
+  N23 = N1->Add(new TMenuItem("N23", "Открыть файл"));
+  N23->Visible = false;
+  N23->OnClick = [this](TObject* S) { N23Click(S); };
+  N1->Add(new TMenuItem("N3", "-"));
+  N4 = N1->Add(new TMenuItem("N4", "Сохранить", ShortCut('S', ssCtrl)));
+  N4->OnClick = [this](TObject* S) { N4Click(S); };
+  N5 = N1->Add(new TMenuItem("N5", "Сохранить как..."));
+  N5->OnClick = [this](TObject* S) { N5Click(S); };
+  N59 = N1->Add(new TMenuItem("N59", "Сохранить как копию"));
+  N59->Hint = "Сохранёный файл не станет текущим открытым";
+  N59->OnClick = [this](TObject* S) { N59Click(S); };
+  N1->Add(new TMenuItem("N24", "-"));
+  N7 = N1->Add(new TMenuItem("N7", "Выход"));
+  N7->OnClick = [this](TObject* S) { N7Click(S); };
+  MainMenu1->Attach(this);
+
+  StatusBar1.reset(new TStatusBar(this, {110, 110, 130, 200}));
+  StatusBar1->Name = "StatusBar1";
+  Memo1.reset(new TMemo(this, 0, 0, 100, 100));
+  Memo1->Name = "Memo1";
+  Memo1->Align = alClient;
+  Memo1->OnChange = [this](TObject* S) { Memo1Change(S); };
+  Memo1->OnKeyUp = [this](TObject* S, uint16_t& K, TShiftState Sh) { Memo1KeyUp(S, K, Sh); };
+  Memo1->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) { Memo1MouseUp(S, B, Sh, X, Y); };
+  CreateOpPanel();
+  CreateMessPane();
+
+  int sw = Screen.Width(), sh = Screen.Height();
+  int w = (int)(sw / 1.2), h = (int)(sh / 1.2);
+  SetBounds((sw - w) / 2, (sh - h) / 2, w, h);
+  Realign();
+
+  OnCreate = [this](TObject* S) { FormCreate(S); };
+  OnClose = [this](TObject* S, TCloseAction& A) { FormClose(S, A); };
+  DoCreate();
+}
+
+TCuemendForm::~TCuemendForm() {
+  if (FInClipChain) {
+    ChangeClipboardChain(FHandle, FNextClipViewer);
+    FInClipChain = false;
+  }
+  if (CuemendForm == this) CuemendForm = nullptr;
+}
+
+void TCuemendForm::FormCreate(TObject*) {
+  std::string T;
+  MakeCaseTable(true, T);
+  CaseTable = T;
+  FMessWinMode = 0;
+  FPrevMessWinMode = 3;
+  FMessWinVisible = false;
+  FLastMess.clear();
+  FMessDeferred = false;
+  TextWork.FTextLen = 0;
+  TextWork.FTextLenStale = true;
+  TextWork.FLineCount = 0;
+  TextWork.FLineCountStale = true;
+  FNextClipViewer = SetClipboardViewer(FHandle);
+  FInClipChain = true;
+}
+
+void TCuemendForm::SetStart() {
+  Memo1->ClearRaw();
+  RememberedText.clear();
+  TextWork.TextLines.clear();
+  TextWork.TextLinesStale = true;
+  TextWork.TextLinesTrailEmpty = false;
+  TextWork.TextWorkDepth = 0;
+  TextWork.GetText = [this] { return Memo1->Text(); };
+  TextWork.GetTextLen = [this] { return (int32_t)GetWindowTextLengthW(Memo1->Handle()); };
+  TextWork.GetLineCount = [this] { return (int32_t)Memo1->LineCount(); };
+  TextModified = false;
+  FormatStale = true;
+  // The designed defaults until the options load exists: messages in a
+  // message box, "Нет операции", the panel shown.
+  SwitchMessWin(3, false);
+  FPrevMessWinMode = 3;
+  SetOperatePanel(0, "");
+  SetOpPanelVisible(true);
+  CreateFindErr();
+  SetStatus();
+  Memo1->ClearSelection();
+  Memo1->ClearUndo();
+  SetShowHints(true);
+  NormalizeScale();
+  Show();
+  if (Memo1->CanFocus()) Memo1->SetFocus();
+  OpenCmdLineFile();
+}
+
+void TCuemendForm::FormClose(TObject*, TCloseAction& Action) {
+  // A second close while the save question is open is ignored.
+  if (FClosing || FClosed) {
+    Action = caNone;
+    return;
+  }
+  FClosing = true;
+  bool ok = AskForSave();
+  FClosing = false;
+  if (!ok) {
+    Action = caNone;
+    return;
+  }
+  if (FInClipChain) {
+    ChangeClipboardChain(FHandle, FNextClipViewer);
+    FInClipChain = false;
+  }
+  RememberedText.clear();
+  ReleaseTextWork();
+  FreeFindErr();
+  FClosed = true;
+}
+
+void TCuemendForm::N7Click(TObject*) { Close(); }
+
+void TCuemendForm::NormalizeScale() {
+  if (Screen.PixelsPerInch() == 120) return;
+}
+
+void TCuemendForm::SetShowHints(bool Value) {
+  TForm* forms[] = {this, MainOptForm1, PostOptForm, FindForm, Replform, GoForm, ReportForm};
+  for (TForm* f : forms)
+    if (f) f->SetShowHint(Value);
+}
+
+void TCuemendForm::NewHintInfo(std::string&, bool&, TApplication::THintInfo&) {}
+
+// ---- line copy -------------------------------------------------------------
+
+void TCuemendForm::RebuildTextLines() { TextWork.RebuildTextLines(); }
+int32_t TCuemendForm::TextLen() { return TextWork.TextLen(); }
+int32_t TCuemendForm::LineCount() { return TextWork.LineCount(); }
+
+void TCuemendForm::Memo1Change(TObject*) {
+  if (FClosed) return;
+  TextWork.MarkTextChanged();
+  FormatStale = true;
+  TextModified = true;
+  if (FindErr) FindErr->TextChanged = true;
+  SetStatus();
+}
+
+// After close nothing may read the editor through the line copy.
+void ReleaseTextWork() {
+  TextWork.TextLines.clear();
+  TextWork.TextLines.shrink_to_fit();
+  TextWork.GetText = nullptr;
+  TextWork.GetTextLen = nullptr;
+  TextWork.GetLineCount = nullptr;
+  TextWork.TextLinesStale = true;
+}
+
+// ---- window messages -------------------------------------------------------
+
+LRESULT TCuemendForm::WMDrawClipboard(WPARAM W, LPARAM L) {
+  LRESULT r = 0;
+  if (FNextClipViewer) r = SendMessageW(FNextClipViewer, WM_DRAWCLIPBOARD, 0, 0);
+  return r;
+}
+
+LRESULT TCuemendForm::WMChangeCBChain(WPARAM W, LPARAM L) {
+  if ((HWND)W == FNextClipViewer) {
+    FNextClipViewer = (HWND)L;
+    return 0;
+  }
+  return FNextClipViewer ? SendMessageW(FNextClipViewer, WM_CHANGECBCHAIN, W, L) : 0;
+}
+
+bool TCuemendForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  switch (Msg) {
+    case WM_DRAWCLIPBOARD:
+      Result = WMDrawClipboard(W, L);
+      return true;
+    case WM_CHANGECBCHAIN:
+      Result = WMChangeCBChain(W, L);
+      return true;
+    case WM_QUERYENDSESSION:
+      // Cancel in the save question vetoes the log-off.
+      Result = FClosed || FClosing ? TRUE : (AskForSave() ? TRUE : FALSE);
+      return true;
+    case WM_ENDSESSION:
+      Result = 0;
+      if (W) Close();
+      return true;
+  }
+  return TForm::WndProc(Msg, W, L, Result);
+}
+
+// ---- program entry ---------------------------------------------------------
+
+void CreateProgramWindows() {
+  Application.Initialize();
+  new TCuemendForm();
+  PostOptForm = new TPostOptForm();
+  MainOptForm1 = new TMainOptForm1();
+  GoForm = new TGoForm();
+  Replform = new TReplform();
+  FindForm = new TFindForm();
+  MessOptForm = new TMessOptForm();
+  ReportForm = new TReportForm();
+  CuemendAbtFrm = new TCuemendAbtFrm();
+  Application.OnShowHint = [](std::string& S, bool& C, TApplication::THintInfo& I) {
+    if (CuemendForm) CuemendForm->NewHintInfo(S, C, I);
+  };
+  Application.ShortCutHandlers.clear();
+  Application.ShortCutHandlers.push_back([](const MSG& M) {
+    return CuemendForm && !CuemendForm->Closed() && CuemendForm->MainMenu1->IsShortCut(M);
+  });
+  CuemendForm->SetStart();
+}
+
+template <class T>
+static void FreeForm(T*& F) {
+  delete F;
+  F = nullptr;
+}
+
+void DestroyProgramWindows() {
+  FreeForm(CuemendAbtFrm);
+  FreeForm(ReportForm);
+  FreeForm(MessOptForm);
+  FreeForm(FindForm);
+  FreeForm(Replform);
+  FreeForm(GoForm);
+  FreeForm(MainOptForm1);
+  FreeForm(PostOptForm);
+  delete CuemendForm;
+  ReleaseTextWork();
+  Application.ShortCutHandlers.clear();
+  Application.OnShowHint = nullptr;
+}
+
+int ProgramMain() {
+  CreateProgramWindows();
+  Application.Run();
+  return 0;
+}
+

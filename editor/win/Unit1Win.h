@@ -1,0 +1,213 @@
+// The main window: the editor Memo1, its status bar, menus and the life
+// cycle of the program's objects.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ComCtrls.h"
+#include "Controls.h"
+#include "ExtCtrls.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+#include "Unit1.h"
+
+class TCuemendForm : public TForm {
+ public:
+  TCuemendForm();
+  ~TCuemendForm() override;
+
+  // Controls (designer names).
+  std::unique_ptr<TMemo> Memo1;
+  std::unique_ptr<TStatusBar> StatusBar1;
+  std::unique_ptr<TMainMenu> MainMenu1;
+  TMenuItem* N1 = nullptr;   // "Файл"
+  TMenuItem* N2 = nullptr;   // "Открыть"
+  TMenuItem* N23 = nullptr;  // "Открыть файл \"name\"" (the file copied in the shell)
+  TMenuItem* N4 = nullptr;   // "Сохранить"
+  TMenuItem* N5 = nullptr;   // "Сохранить как..."
+  TMenuItem* N59 = nullptr;  // "Сохранить как копию"
+  TMenuItem* N7 = nullptr;   // "Выход"
+
+  // Own fields, in declaration order.
+  HWND FNextClipViewer = nullptr;
+  uint8_t FMessWinMode = 0;
+  uint8_t FPrevMessWinMode = 3;
+  bool FMessWinVisible = false;
+  std::string FLastMess;
+  uint8_t FLastMessKind = 0;
+  double FLastMessTime = 0;
+  bool FMessDeferred = false;
+  // The text length and line count caches live in TextWork.
+
+  void FormCreate(TObject* Sender);
+  void SetStart();
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void NormalizeScale();
+  void SetShowHints(bool Value);
+  void NewHintInfo(std::string& HintStr, bool& CanShow, TApplication::THintInfo& HintInfo);
+
+  // The line copy of the editor text.
+  void RebuildTextLines();
+  int32_t TextLen();
+  int32_t LineCount();
+  void Memo1Change(TObject* Sender);
+  void N7Click(TObject* Sender);
+
+  // Files and the File menu (Unit1Files.cpp).
+  bool GetTextFromFile(const std::string& FileName, std::string& Text);
+  bool SaveToFileSp(const std::string& FileName, bool KeepPrevious, bool AsCopy);
+  bool OpenFromFile(const std::string& FileName);
+  // Asks whether to save a modified text; false: the user cancelled.
+  bool AskForSave();
+  bool SaveOpend();
+  void SetFormFileMenu();
+  void LoadPlain(const std::string& Text);
+  void OpenCmdLineFile();
+  bool KeepPreviousOption() const;
+  void N1Click(TObject* Sender);
+  void N2Click(TObject* Sender);
+  void N23Click(TObject* Sender);
+  void N4Click(TObject* Sender);
+  void N5Click(TObject* Sender);
+  void N59Click(TObject* Sender);
+
+  // Message pane (Unit1Mess.cpp): records a message, shown only when the
+  // pane is on screen.
+  void SetMessLikeLast(const std::string& Text, uint8_t Kind);
+
+  // ---- status bar, message pane, operations panel, error search
+  // (Unit1Status.cpp, Unit1Mess.cpp, Unit1OpPanel.cpp, FndErrBox.cpp).
+  // Message pane: Panel2 left of the operations panel holds the text panel
+  // Panel3 (with Memo1), Splitter1 and the pane's panel Panel4.
+  std::unique_ptr<TPanel> Panel2, Panel3, Panel4;
+  std::unique_ptr<TSplitter> Splitter1;
+  std::unique_ptr<TRichEdit> RichEdit1;
+  std::unique_ptr<TPopupMenu> PopupMenu2;
+  // The mode actions "Снизу" .. "Отключить", one radio group.
+  std::unique_ptr<TAction> Action1, Action2, Action3, Action4, Action5;
+  // The message button of the tool bar: its state until the tool bar exists.
+  struct TToolBtnState {
+    bool Visible = false;
+    std::string Hint;
+    int ImageIndex = 19;
+  } ToolButton3;
+  // Operations panel.
+  std::unique_ptr<TPanel> Panel1, Panel5, Panel6;
+  std::unique_ptr<TComboBox> ComboBox1;
+  std::unique_ptr<TBevel> Bevel1, Bevel2;
+  std::unique_ptr<TLabel> Label5, Label3, Label4;
+  std::unique_ptr<TEdit> Edit3, Edit4;
+  std::unique_ptr<TUpDown> UpDown3, UpDown4;
+  int GroupBox2Tag = 144;  // designed top of the operation boxes
+  // Error-search box.
+  std::unique_ptr<TGroupBox> GroupBox3;
+  std::unique_ptr<TCheckBox> CheckBox4, CheckBox12, CheckBox5, CheckBox9, CheckBox14, CheckBox11,
+      CheckBox15, CheckBox16;
+  std::unique_ptr<TEdit> Edit6, Edit15, Edit13, Edit14;
+  std::unique_ptr<TUpDown> UpDown6, UpDown13, UpDown12;
+  std::unique_ptr<TBevel> Bevel8;
+  std::unique_ptr<TButton> Button5, Button12, Button13;
+
+  void CreateMessPane();
+  void CreateOpPanel();
+  void CreateFindErrBox();
+  void CreateFindErr();
+  void FreeFindErr();
+
+  void SetStatus();
+  void showPosition();
+  int32_t GetCurBlockNumber(int32_t& StartTime);
+  int32_t GetBlockNumber(int32_t Line, int32_t& BlockNo, int32_t& Ordinal, int32_t& StartTime);
+  void Memo1KeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);
+  void Memo1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  bool FStatusPending = false;  // a text change inside a bracket
+
+  void ShowMess(const std::string& Text, uint8_t Kind, bool Repeat);
+  void SwitchMessWin(uint8_t Mode, bool Temp);
+  void SetMessWinVisible(bool Visible);
+  void ExchMessPanelsSp(bool Up);
+  void SetTlBtn3Img(uint8_t Kind);
+  void ClearMess();
+  bool MessPaneIsOnScreen() const;
+  void ToolButton3Click(TObject* Sender);
+  void N53Click(TObject* Sender);
+  void N56Click(TObject* Sender);
+  void Splitter1CanResize(TObject* Sender, int& NewSize, bool& Accept);
+
+  void SetOpPanelVisible(bool Visible);
+  void SetOperatePanel(int Index, const std::string& Name);
+  void SetDiapEdits(bool ShowRange, TWinControl* Box);
+  void ComboBox1Change(TObject* Sender);
+  void ComboBox1Enter(TObject* Sender);
+  void ComboBox1Exit(TObject* Sender);
+  void Edit3Change(TObject* Sender);
+  void Edit4Change(TObject* Sender);
+  void Edit3KeyPress(TObject* Sender, char& Key);
+  // The operation of each chooser item (only the boxes built so far).
+  std::vector<int> FOpItems;
+
+  void SetFindErrButs(bool Enabled);
+  void CheckBox4Click(TObject* Sender);
+  void CheckBox12Click(TObject* Sender);
+  void CheckBox9Click(TObject* Sender);
+  void CheckBox14Click(TObject* Sender);
+  void CheckBox5Click(TObject* Sender);
+  void Edit6Change(TObject* Sender);
+  void Edit15Change(TObject* Sender);
+  void Edit13Change(TObject* Sender);
+  void Edit6KeyPress(TObject* Sender, char& Key);
+  void Edit14Change(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void Button12Click(TObject* Sender);
+  void Button13Click(TObject* Sender);
+  // ---- end of the status/message/operations block
+
+  // True once the close handler has freed the program's objects.
+  bool Closed() const { return FClosed; }
+
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
+
+ private:
+  LRESULT WMDrawClipboard(WPARAM W, LPARAM L);
+  LRESULT WMChangeCBChain(WPARAM W, LPARAM L);
+  bool FInClipChain = false;
+  bool FClosing = false;
+  bool FClosed = false;
+};
+
+extern TCuemendForm* CuemendForm;
+
+// Program-wide state of the main window's unit.
+extern bool TextModified;
+extern bool FormatStale;
+extern std::string CurFileName;
+extern std::string LastOpenFile;
+extern std::string LastSaveFile;
+extern int32_t LastOpenFilterType;
+extern int32_t LastSaveFilterType;
+extern int32_t MaxFileSizeKB;
+extern bool ExtNotSrtAccepted;
+extern std::string ClipFileName;
+std::string GetMyDocumentsDir();
+extern std::string RememberedText;
+extern double RememberedTime;
+
+inline void BeginTextWork(bool Force = false) { TextWork.BeginTextWork(Force); }
+// The status bar follows a text changed inside the bracket once the
+// outermost one closes.
+void StatusAfterTextWork();
+inline void EndTextWork(bool Reset = false) {
+  TextWork.EndTextWork(Reset);
+  StatusAfterTextWork();
+}
+inline int32_t TextLinesCount() { return TextWork.TextLinesCount(); }
+void ReleaseTextWork();
+
+// The program: creates the nine windows, runs the start routine and the
+// message loop. Returns the exit code.
+int ProgramMain();
+// Creates the nine windows in order and runs the start routine (tests use
+// it without the loop); DestroyProgramWindows frees them again.
+void CreateProgramWindows();
+void DestroyProgramWindows();

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Converts.h"
+#include "MyStrUnit.h"
+
+namespace {
+
+const std::string CRLF = "\r\n";
+
+class ConvertsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeCaseTable(true, CaseTable); }
+};
+
+std::string AssHead(const std::string& StylesHeader, const std::string& EventsFormat) {
+  return "[Script Info]\r\nTitle: test\r\nScriptType: v4.00+\r\n\r\n" + StylesHeader +
+         "\r\nFormat: Name, Fontname, Fontsize\r\nStyle: Default,Arial,20\r\n\r\n"
+         "[Events]\r\n" + EventsFormat + "\r\n";
+}
+
+const std::string kDlg = "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n";
+const std::string kSrtBlock = "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n\r\n";
+
+// ---------------------------------------------------------------------------
+
+class DetectFormatTest : public ConvertsTest {};
+
+TEST_F(DetectFormatTest, Table) {
+  const std::string LayerFmt = "Format: Layer, Start, End, Style, Name, Text";
+  const std::string MarkedFmt = "Format: Marked, Start, End, Style, Name, Text";
+  const std::string Filler(5100, 'x');
+  // "[Events]" with N blanks after it, then the Layer format line.
+  auto EventsBlanks = [&](int N) {
+    std::string T = AssHead("[V4 Styles]", LayerFmt);
+    T.insert(T.find("[Events]") + 8, std::string(N, ' '));
+    return T;
+  };
+  struct Case {
+    const char* Name;
+    std::string Text;
+    TSubFormat Want;
+  } Cases[] = {
+      {"empty", "", sfNone},
+      {"srt from block 1", kSrtBlock, sfSrt},
+      {"time line first: arrow at 13", "00:00:01,000 --> 00:00:02,000\r\nHello\r\n", sfNone},
+      {"ass by styles and format", AssHead("[V4+ Styles]", LayerFmt) + kDlg, sfAss},
+      {"ass by format line only", AssHead("[V4 Styles]", LayerFmt) + kDlg, sfAss},
+      {"ass by styles header only", AssHead("[V4+ Styles]", MarkedFmt) + kDlg, sfAss},
+      {"ssa", AssHead("[V4 Styles]", MarkedFmt) + kDlg, sfSsa},
+      {"format line 6 blanks late", EventsBlanks(6) + kDlg, sfAss},
+      {"format line 7 blanks late", EventsBlanks(7) + kDlg, sfSsa},
+      {"[V4 Styles+] is ass", AssHead("[V4 Styles+]", MarkedFmt) + kDlg, sfAss},
+      {"script info at 7", "123456" + AssHead("[V4 Styles]", MarkedFmt) + kDlg, sfSsa},
+      {"script info at 8", "1234567" + AssHead("[V4 Styles]", MarkedFmt) + kDlg, sfNone},
+      {"no [Events]", "[Script Info]\r\nTitle: x\r\n\r\n" + kDlg, sfNone},
+      {"no dialogue line", AssHead("[V4+ Styles]", LayerFmt), sfNone},
+      {"arrow ends at 5119", std::string(5100, 'x') + "\r\n00:00:01,000 --> 00:00:02,000\r\n",
+       sfSrt},
+      {"arrow ends at 5120", std::string(5101, 'x') + "\r\n00:00:01,000 --> 00:00:02,000\r\n",
+       sfNone},
+      {"arrows beyond 5119", Filler + "\r\n" + kSrtBlock + kSrtBlock, sfNone},
+      {"good arrow after four bad", "Intro line number one x --> a --> b --> c --> d\r\n" + kSrtBlock,
+       sfSrt},
+      {"good arrow after five bad",
+       "Intro line number one x --> a --> b --> c --> d --> e\r\n" + kSrtBlock, sfNone},
+      {"dot instead of comma", "1\r\n00:00:01.000 --> 00:00:02.000\r\n", sfNone},
+  };
+  for (const auto& C : Cases) EXPECT_EQ(DetectFormat(C.Text), C.Want) << C.Name;
+}
+
+TEST_F(DetectFormatTest, FromTheLineCopy) {
+  const std::vector<std::string> Ass = {"[Script Info]", "", "[V4+ Styles]", "Format: Name",
+                                        "", "[Events]", "Format: Layer, Start",
+                                        "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,A", ""};
+  EXPECT_EQ(DetectFormatOfLines(Ass), sfAss);
+  EXPECT_EQ(DetectFormatOfLines({"1", "00:00:01,000 --> 00:00:02,000", "Hi", ""}), sfSrt);
+  EXPECT_EQ(DetectFormatOfLines({""}), sfNone);
+}
+
+TEST_F(DetectFormatTest, FormatNames) {
+  EXPECT_EQ(FormatName(sfSrt, true), "srt");
+  EXPECT_EQ(FormatName(sfAss, false), "ASS");
+  EXPECT_EQ(FormatName(sfSsa, true), "ssa");
+  EXPECT_EQ(FormatName(sfNone, true), "???");
+  EXPECT_EQ(FormatName(static_cast<TSubFormat>(7), false), "???");
+}
+
+// ---------------------------------------------------------------------------
+
+class ConvertAssTest : public ConvertsTest {};
+
+std::string Dlg(const std::string& Times, const std::string& Text) {
+  return "Dialogue: 0," + Times + ",Default,,0,0,0," + Text;
+}
+std::string Block(int N, const std::string& Times, const std::string& Text) {
+  return std::to_string(N) + CRLF + Times + CRLF + Text + CRLF + CRLF;
+}
+const std::string T1 = "0:00:01.50,0:00:04.00";
+const std::string S1 = "00:00:01,500 --> 00:00:04,000";
+
+TEST_F(ConvertAssTest, LinesTable) {
+  struct Case {
+    const char* Name;
+    std::string In;
+    std::string Out;
+    int32_t Blocks, Errors;
+  } Cases[] = {
+      {"basic, no final break", Dlg(T1, ",Hello\\NWorld"),
+       "1\r\n00:00:01,500 --> 00:00:04,000\r\nHello\r\nWorld\r\n\r\n", 1, 0},
+      {"numbered in order", Dlg(T1, ",A") + CRLF + Dlg("0:00:00.00,0:00:01.00", ",B") + CRLF,
+       Block(1, S1, "A") + Block(2, "00:00:00,000 --> 00:00:01,000", "B"), 2, 0},
+      {"lower case, one char", "dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,X\r\n",
+       Block(1, S1, "X"), 1, 0},
+      {"comment lines skipped",
+       ";" + Dlg(T1, ",A") + CRLF + "!:" + Dlg(T1, ",B") + CRLF + "//" + Dlg(T1, ",C") + CRLF +
+           Dlg(T1, ",D") + CRLF,
+       Block(1, S1, "D"), 1, 0},
+      {"mid-line occurrence counts",
+       "Comment: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Dialogue here\r\n" + Dlg(T1, ",D"),
+       Block(1, S1, "D"), 1, 1},
+      {"style named Dialogue",
+       "Style: Dialogue,Arial,20,&H00FFFFFF,&H000000FF,0,0,0,0,100,100,0,0,1,2,2,2\r\n", "",
+       0, 1},
+      {"too few commas", "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0\r\n", "", 0, 1},
+      {"10 commas and no text", Dlg(T1, ",,"), Block(1, S1, ","), 1, 0},
+      {"empty text", Dlg(T1, ","), "", 0, 1},
+      {"italic tags", Dlg(T1, ",{\\i1}Text{\\i0}"), Block(1, S1, "Text"), 1, 0},
+      {"position tag", Dlg(T1, ",{\\an8}Top"), Block(1, S1, "Top"), 1, 0},
+      {"each group on its own", Dlg(T1, ",{\\i1}A{\\i0} B"), Block(1, S1, "A B"), 1, 0},
+      {"unclosed brace still breaks", Dlg(T1, ",Hello {x\\Nthere"),
+       Block(1, S1, "Hello {x\r\nthere"), 1, 0},
+      {"closed then unclosed", Dlg(T1, ",{\\b1}A{x\\nB"), Block(1, S1, "A{x\r\nB"), 1, 0},
+      {"only tags", Dlg(T1, ",{\\i1}{\\i0}"), "", 0, 1},
+      {"tags around a blank", Dlg(T1, ",{\\i1} {\\i0}"), "", 0, 1},
+      {"only blanks and breaks left", Dlg(T1, ",{\\a} \\N {\\b}"), "", 0, 1},
+      {"edge break marks", Dlg(T1, ",\\N\\nHi\\N\\N"), Block(1, S1, "Hi"), 1, 0},
+      {"blanks after break", Dlg(T1, ",A\\N   B\\n C"), Block(1, S1, "A\r\nB\r\nC"), 1, 0},
+      {"trailing tag and blanks", Dlg(T1, ",End  {\\i0}"), Block(1, S1, "End"), 1, 0},
+      {"one fraction digit", Dlg("0:00:01.5,0:00:04.05", ",T"),
+       Block(1, "00:00:01,050 --> 00:00:04,050", "T"), 1, 0},
+      {"three fraction digits", Dlg("0:00:01.123,0:00:04.999", ",T"),
+       Block(1, "00:00:01,123 --> 00:00:04,999", "T"), 1, 0},
+      {"four fraction digits", Dlg("0:00:01.1234,0:00:04.00", ",T"), "", 0, 1},
+      {"minutes unlimited below 100", Dlg("0:75:00.00,12:99:99.99", ",T"),
+       Block(1, "00:75:00,000 --> 12:99:99,990", "T"), 1, 0},
+      {"leading blank in a piece", "Dialogue: 0, 1:02:03.40, 1:02:05.00,Default,,0,0,0,,T",
+       Block(1, "01:02:03,400 --> 01:02:05,000", "T"), 1, 0},
+      {"hours above 99", Dlg("100:00:00.00,100:00:01.00", ",T"), "", 0, 1},
+      {"huge hours", Dlg("99999999999:00:00.00,0:00:01.00", ",T"), "", 0, 1},
+      {"negative start", Dlg("-1:00:00.00,0:00:01.00", ",T"), "", 0, 1},
+      {"negative fraction", Dlg("0:00:00.-5,0:00:01.00", ",T"), "", 0, 1},
+      {"plus sign", Dlg("+0:00:00.00,0:00:01.00", ",T"), "", 0, 1},
+      {"hex digits", Dlg("$A:00:00.00,0:00:01.00", ",T"), "", 0, 1},
+      {"blank after digits", Dlg("0 :00:00.00,0:00:01.00", ",T"), "", 0, 1},
+      {"no end time", "Dialogue: 0,0:00:01.50", "", 0, 1},
+      {"surrounding blanks trimmed", "  " + Dlg(T1, ",Hi") + " \t\r\n", Block(1, S1, "Hi"), 1, 0},
+      {"no dialogue at all", "[Script Info]\r\nTitle: x\r\n", "", 0, 0},
+  };
+  for (const auto& C : Cases) {
+    std::string Out;
+    TConvertReport R = ConvertAssToSrt(C.In, "ass", Out);
+    EXPECT_EQ(Out, C.Out) << C.Name;
+    EXPECT_EQ(R.Blocks, C.Blocks) << C.Name;
+    EXPECT_EQ(R.Errors, C.Errors) << C.Name;
+  }
+}
+
+TEST_F(ConvertAssTest, BlockNumbersCarry) {
+  std::string In, Want;
+  for (int I = 1; I <= 100; ++I) {
+    In += (I % 2 ? "Dialogue: 0," : "dialogue: 0,") + T1 + ",Default,,0,0,0,,L" + CRLF;
+    Want += Block(I, S1, "L");
+  }
+  std::string Out;
+  EXPECT_EQ(ConvertAssToSrt(In, "ass", Out).Blocks, 100);
+  EXPECT_EQ(Out, Want);
+}
+
+// Many "Dialogue" words on one line are read in one pass, not one pass each.
+TEST_F(ConvertAssTest, LongLinesStayLinear) {
+  std::string Words;
+  for (int I = 0; I < 200000; ++I) Words += "Dialogue";
+  std::string Out;
+  TConvertReport R = ConvertAssToSrt(";" + Words + CRLF + Dlg(T1, ",A"), "ass", Out);
+  EXPECT_EQ(R.Blocks, 1);
+  EXPECT_EQ(R.Errors, 0);
+  // Lone CRs: each occurrence is a line of its own, found mid-line.
+  std::string LoneCr = "x";
+  for (int I = 0; I < 200000; ++I) LoneCr += "\rDialogue";
+  Out.clear();
+  R = ConvertAssToSrt(LoneCr, "ass", Out);
+  EXPECT_EQ(R.Errors, 200000);
+  EXPECT_EQ(Out, "");
+}
+
+TEST_F(ConvertAssTest, AppendsToResult) {
+  std::string Out = "x";
+  ConvertAssToSrt(Dlg(T1, ",A"), "ass", Out);
+  EXPECT_EQ(Out, "x" + Block(1, S1, "A"));
+}
+
+TEST_F(ConvertAssTest, ReportTextAndKind) {
+  struct Case {
+    std::string In;
+    const char* Name;
+    std::string Mess;
+    TMessKind Kind;
+  } Cases[] = {
+      {Dlg(T1, ",A") + CRLF + Dlg(T1, ",B"), "ass",
+       "Конвертация из ass в srt: Блоков добавлено: 2, ошибок при конвертации: 0",
+       mtInformation},
+      {Dlg(T1, ",A") + CRLF + Dlg(T1, ","), "ssa",
+       "Конвертация из ssa в srt: Блоков добавлено: 1, ошибок при конвертации: 1", mtWarning},
+      {Dlg(T1, ","), "ass",
+       "Конвертация из ass в srt: Блоков добавлено: 0, ошибок при конвертации: 1", mtWarning},
+      {"nothing", "ass",
+       "Конвертация из ass в srt: Блоков добавлено: 0, ошибок при конвертации: 0", mtWarning},
+  };
+  for (const auto& C : Cases) {
+    std::string Out;
+    TConvertReport R = ConvertAssToSrt(C.In, C.Name, Out);
+    EXPECT_EQ(R.Mess, C.Mess);
+    EXPECT_EQ(R.Kind, C.Kind) << C.Mess;
+  }
+}
+
+// Whole files as they come: attachments after the events, bad events.
+TEST_F(ConvertAssTest, WholeFileWithAttachments) {
+  const std::string Text =
+      AssHead("[V4+ Styles]", "Format: Layer, Start, End, Style, Name, MarginL, MarginR, "
+                              "MarginV, Effect, Text") +
+      "Dialogue: 0,0:00:05.00,0:00:06.00,Default,,0,0,0,,Second\r\n"
+      "Comment: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,note\r\n"
+      "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,{\\i1}First{\\i0}\r\n"
+      "\r\n[Fonts]\r\nfontname: a_0.ttf\r\nM)%&7-4%N*U,D5#I.UIP>GQ=\r\n";
+  ASSERT_EQ(DetectFormat(Text), sfAss);
+  std::string Out;
+  TConvertReport R = ConvertAssToSrt(Text, "ass", Out);
+  EXPECT_EQ(Out, Block(1, "00:00:05,000 --> 00:00:06,000", "Second") +
+                     Block(2, "00:00:01,000 --> 00:00:02,000", "First"));
+  EXPECT_EQ(R.Errors, 0);
+  EXPECT_EQ(DetectFormat(Out), sfSrt);
+}
+
+// ---------------------------------------------------------------------------
+
+class ConvertTextPlanTest : public ConvertsTest {};
+
+TEST_F(ConvertTextPlanTest, RefusalsAndReplacement) {
+  const std::string Ass = AssHead("[V4+ Styles]", "Format: Layer, Start") + Dlg(T1, ",Hi");
+  struct Case {
+    const char* Name;
+    std::string Text;
+    TSubFormat Current;
+    bool HasMess, Replace;
+    std::string Mess;
+    std::string NewText;
+  } Cases[] = {
+      {"short text", "123456789 \r\n\r\n", sfSrt, false, false, "", ""},
+      {"unknown", "just some words here", sfNone, true, false,
+       "Формат текста не удалось определить. Невозможно выполнить конвертацию!", ""},
+      {"already srt", kSrtBlock, sfSrt, true, false,
+       "Текст уже имеет формат субтитров SRT. Опреация отменена!", ""},
+      {"ass", Ass, sfAss, true, true,
+       "Конвертация из ass в srt: Блоков добавлено: 1, ошибок при конвертации: 0",
+       Block(1, S1, "Hi")},
+      {"nothing converts: text kept", AssHead("[V4 Styles]", "Format: Marked") + Dlg(T1, ","),
+       sfSsa, true, false,
+       "Конвертация из ssa в srt: Блоков добавлено: 0, ошибок при конвертации: 1", ""},
+  };
+  for (const auto& C : Cases) {
+    TConvertPlan P = ConvertTextPlan(C.Text, C.Current, sfSrt);
+    EXPECT_EQ(P.HasMess, C.HasMess) << C.Name;
+    EXPECT_EQ(P.Replace, C.Replace) << C.Name;
+    EXPECT_EQ(P.Mess, C.Mess) << C.Name;
+    EXPECT_EQ(P.NewText, C.NewText) << C.Name;
+  }
+  EXPECT_EQ(ConvertTextPlan(Ass, sfAss, sfSrt).Kind, mtInformation);
+  EXPECT_EQ(ConvertTextPlan(AssHead("[V4 Styles]", "F") + Dlg(T1, ","), sfSsa, sfSrt).Kind,
+            mtWarning);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+
+namespace {
+
+typedef std::vector<std::string> TLines;
+
+class SplitTextLinesTest : public ::testing::Test {};
+
+TEST_F(SplitTextLinesTest, Table) {
+  struct {
+    std::string Text;
+    TLines Lines;
+    bool TrailEmpty;
+    int32_t Count;
+  } const Cases[] = {
+      {"", {""}, true, 0},
+      {"a\r\n", {"a", ""}, true, 1},
+      {"a\r\nb", {"a", "b"}, false, 2},
+      {"a\r\n\r\n", {"a", "", ""}, true, 2},
+      {"a\r\nb\r\n", {"a", "b", ""}, true, 2},
+      {"\r\n", {"", ""}, true, 1},
+      {"ab", {"ab"}, false, 1},
+      // A lone CR ends its line and the byte after it is kept.
+      {"a\rb", {"a", "b"}, false, 2},
+      {"a\rbc\r\nd", {"a", "bc", "d"}, false, 3},
+      {"a\r\r\n", {"a", "", ""}, true, 2},
+      // Ending in a lone CR: no entry after it and no artificial one.
+      {"a\r", {"a"}, false, 1},
+      {"\r", {""}, false, 1},
+      // Only CR breaks lines.
+      {"a\nb", {"a\nb"}, false, 1},
+  };
+  for (const auto& C : Cases) {
+    TLines L = {"stale", "entries", "from", "before", "x"};
+    bool Trail = !C.TrailEmpty;
+    EXPECT_EQ(SplitTextLines(C.Text, L, Trail), C.Count) << ::testing::PrintToString(C.Text);
+    EXPECT_EQ(L, C.Lines) << ::testing::PrintToString(C.Text);
+    EXPECT_EQ(Trail, C.TrailEmpty) << ::testing::PrintToString(C.Text);
+  }
+}
+
+// Every whole-text result is rebuilt from the lines: nothing may be lost.
+TEST_F(SplitTextLinesTest, JoinGivesBackTheTextWithCrLfBreaks) {
+  const std::string T = "1\r\n00:00:01,000 --> 00:00:02,000\rТекст\r\n\r\nконец";
+  TLines L;
+  bool Trail = false;
+  SplitTextLines(T, L, Trail);
+  std::string Joined;
+  for (size_t i = 0; i < L.size(); ++i) Joined += (i ? "\r\n" : "") + L[i];
+  EXPECT_EQ(Joined, "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n\r\nконец");
+}
+
+// ---------------------------------------------------------------------------
+
+class TextWorkTest : public ::testing::Test {
+ protected:
+  std::string Text;
+  int Reads = 0, LenAsks = 0, CountAsks = 0;
+  TTextWork W;
+
+  void SetUp() override {
+    W.GetText = [this] {
+      ++Reads;
+      return Text;
+    };
+    W.GetTextLen = [this] {
+      ++LenAsks;
+      return static_cast<int32_t>(Text.size());
+    };
+    W.GetLineCount = [this] {
+      ++CountAsks;
+      TLines L;
+      bool T;
+      return SplitTextLines(Text, L, T);
+    };
+  }
+  void Change(const std::string& T) {
+    Text = T;
+    W.MarkTextChanged();
+  }
+};
+
+TEST_F(TextWorkTest, EmptyText) {
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  EXPECT_EQ(W.TextLines, TLines{""});
+  EXPECT_TRUE(W.TextLinesTrailEmpty);
+  EXPECT_EQ(W.TextLinesCount(), 0);
+  EXPECT_EQ(W.LineCount(), 0);
+  EXPECT_EQ(W.TextLen(), 0);
+}
+
+TEST_F(TextWorkTest, RebuildFillsBothCaches) {
+  Change("a\r\n");
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  EXPECT_EQ(W.TextLinesCount(), 1);
+  EXPECT_EQ(W.TextLen(), 3);
+  EXPECT_EQ(W.LineCount(), 1);
+  EXPECT_EQ(LenAsks, 0);
+  EXPECT_EQ(CountAsks, 0);
+
+  Change("a\r\nb");
+  EXPECT_EQ(W.TextLen(), 4);
+  EXPECT_EQ(W.LineCount(), 2);
+  EXPECT_EQ(W.TextLen(), 4);
+  EXPECT_EQ(LenAsks, 1);
+  EXPECT_EQ(CountAsks, 1);
+  EXPECT_EQ(W.TextLinesCount(), 1);  // the copy is not rebuilt by the caches
+}
+
+TEST_F(TextWorkTest, InnerBracketReadsTheOldCopy) {
+  Change("old");
+  W.BeginTextWork(false);
+  Change("new\r\ntext");
+  W.BeginTextWork(false);
+  EXPECT_EQ(W.TextLines, TLines{"old"});
+  EXPECT_EQ(W.TextWorkDepth, 2);
+  W.EndTextWork(false);
+  W.EndTextWork(false);
+  EXPECT_TRUE(W.TextLinesStale);
+  W.BeginTextWork(false);
+  EXPECT_EQ(W.TextLines, (TLines{"new", "text"}));
+  EXPECT_FALSE(W.TextLinesStale);
+  W.EndTextWork(false);
+  EXPECT_EQ(Reads, 2);
+}
+
+TEST_F(TextWorkTest, CurrentCopyIsNotReadAgain) {
+  Change("x");
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  EXPECT_EQ(Reads, 1);
+}
+
+TEST_F(TextWorkTest, ForcedInnerBracketRebuilds) {
+  Change("old");
+  W.BeginTextWork(false);
+  Change("new");
+  W.BeginTextWork(true);
+  EXPECT_EQ(W.TextLines, TLines{"new"});
+  W.EndTextWork(false);
+  W.EndTextWork(false);
+  EXPECT_EQ(W.TextWorkDepth, 0);
+}
+
+TEST_F(TextWorkTest, DepthNeverGoesNegative) {
+  Change("a");
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  W.EndTextWork(false);
+  W.EndTextWork(false);
+  EXPECT_EQ(W.TextWorkDepth, 0);
+  Change("b");
+  W.BeginTextWork(false);
+  EXPECT_EQ(W.TextLines, TLines{"b"});
+  EXPECT_EQ(W.TextWorkDepth, 1);
+  W.BeginTextWork(false);
+  W.EndTextWork(true);  // reset closes every bracket
+  EXPECT_EQ(W.TextWorkDepth, 0);
+}
+
+TEST_F(TextWorkTest, BracketClosesOnException) {
+  try {
+    TTextWorkBracket B(W);
+    EXPECT_EQ(W.TextWorkDepth, 1);
+    throw std::runtime_error("fail");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(W.TextWorkDepth, 0);
+}
+
+TEST_F(TextWorkTest, FallbacksWithoutEditorCallbacks) {
+  TTextWork Bare;
+  std::string T = "a\r\nb\r\n";
+  Bare.GetText = [&T] { return T; };
+  EXPECT_EQ(Bare.TextLen(), 6);
+  EXPECT_EQ(Bare.LineCount(), 2);
+}
+
+}  // namespace

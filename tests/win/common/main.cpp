@@ -1,0 +1,10 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "MyStrUnit.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  MakeCaseTable(true, CaseTable);
+  return RUN_ALL_TESTS();
+}

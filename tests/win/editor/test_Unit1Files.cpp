@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <fstream>
+
+#include "EditorFixture.h"
+#include "MainOpt.h"
+#include "Wide.h"
+
+namespace {
+
+std::string TempDir() {
+  wchar_t buf[MAX_PATH];
+  GetTempPathW(MAX_PATH, buf);
+  std::string d = FromWide(buf, wcslen(buf)) + "cuemend-files\\";
+  CreateDirectoryW(ToWide(d).c_str(), nullptr);
+  return d;
+}
+
+void WriteBytes(const std::string& Path, const std::string& Bytes) {
+  SetFileAttributesW(ToWide(Path).c_str(), FILE_ATTRIBUTE_NORMAL);
+  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  DWORD put = 0;
+  WriteFile(h, Bytes.data(), (DWORD)Bytes.size(), &put, nullptr);
+  CloseHandle(h);
+}
+
+std::string ReadBytes(const std::string& Path) {
+  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string s(GetFileSize(h, nullptr), '\0');
+  DWORD got = 0;
+  ReadFile(h, &s[0], (DWORD)s.size(), &got, nullptr);
+  CloseHandle(h);
+  return s;
+}
+
+bool Exists(const std::string& Path) { return GetFileAttributesW(ToWide(Path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void Remove(const std::string& Path) {
+  SetFileAttributesW(ToWide(Path).c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileW(ToWide(Path).c_str());
+}
+
+}  // namespace
+
+class FileCommands : public EditorTest {
+ public:
+  void SetUp() override {
+    EditorTest::SetUp();
+    Dir = TempDir();
+  }
+  void TearDown() override {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW(ToWide(Dir + "*").c_str(), &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+      do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) Remove(Dir + FromWide(fd.cFileName, wcslen(fd.cFileName)));
+      } while (FindNextFileW(h, &fd));
+      FindClose(h);
+    }
+    EditorTest::TearDown();
+  }
+  std::string Dir;
+};
+
+TEST_F(FileCommands, OpenEditSaveKeepsTheBytesWithAndWithoutAFinalLineBreak) {
+  for (std::string tail : {std::string("\r\n"), std::string()}) {
+    std::string path = Dir + "фильм.srt";
+    std::string body = "1\r\n00:00:01,000 --> 00:00:02,000\r\nПривет" + tail;
+    WriteBytes(path, body);
+    ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+    EXPECT_EQ(CuemendForm->Memo1->Text(), body);
+    EXPECT_EQ(CuemendForm->Caption(), path);
+    EXPECT_EQ(CurFileName, path);
+    EXPECT_FALSE(TextModified);
+    EXPECT_EQ(CuemendForm->Memo1->SelStart(), 0);
+    CuemendForm->Memo1->Select(body.size(), body.size());
+    CuemendForm->Memo1->SetSelText("!");
+    EXPECT_TRUE(TextModified);
+    CuemendForm->N4->Click();
+    EXPECT_EQ(ReadBytes(path), body + "!");
+    EXPECT_FALSE(TextModified);
+  }
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+}
+
+TEST_F(FileCommands, SizeLimitQuestionAndRefusal) {
+  struct Case {
+    size_t Size;
+    int Answer;  // mrNone: no question expected
+    TMsgDlgType Kind;
+    std::string Text;
+    bool Loaded;
+  } cases[] = {
+      {524288, mrNone, mtWarning, "", true},
+      {524289, mrOk, mtWarning,
+       "Внимание! Файл \"big.srt\" имеет слишком большой размер (512 Кб) и возможно не является файлом субтитров. "
+       "Всё равно хотите открыть файл?",
+       true},
+      {524289, mrCancel, mtWarning,
+       "Внимание! Файл \"big.srt\" имеет слишком большой размер (512 Кб) и возможно не является файлом субтитров. "
+       "Всё равно хотите открыть файл?",
+       false},
+      {2621441, mrNone, mtError,
+       "Внимание! Файл \"big.srt\" имеет слишком большой размер (2.5 Мб) и вряд ли является файлом субтитров. "
+       "Загрузка отменена! (Чтобы изменить максимально допустимый размер открываемых файлов, зайдите в меню "
+       "\"Настройки\" > \"Программа\" и задайте желаемое значение размера в поле \"Max\".)",
+       false},
+  };
+  for (auto& c : cases) {
+    std::string path = Dir + "big.srt";
+    WriteBytes(path, std::string(c.Size, 'a'));
+    CuemendForm->Memo1->SetText("old");
+    TextModified = false;
+    Seam.Asked.clear();
+    if (c.Answer != mrNone) Seam.Answer(c.Answer);
+    if (c.Kind == mtError) Seam.Answer(mrOk);
+    bool loaded = CuemendForm->OpenFromFile(path);
+    EXPECT_EQ(loaded, c.Loaded) << c.Size;
+    auto msgs = Seam.Messages();
+    if (c.Text.empty()) {
+      EXPECT_EQ(msgs.size(), 0u) << c.Size;
+    } else {
+      ASSERT_EQ(msgs.size(), 1u) << c.Size;
+      EXPECT_EQ(msgs[0].Text, c.Text);
+      EXPECT_EQ(msgs[0].DlgType, c.Kind);
+      EXPECT_EQ(msgs[0].Buttons, c.Kind == mtError ? (unsigned)mbOK : (unsigned)mbOKCancel);
+    }
+    EXPECT_EQ(CuemendForm->Memo1->Text().size(), c.Loaded ? c.Size : 3u) << "the old text stays";
+  }
+}
+
+TEST_F(FileCommands, SaveAsCopyLeavesTheCurrentFileAlone) {
+  std::string path = Dir + "film.srt";
+  WriteBytes(path, "text");
+  WriteBytes(Dir + "film_[копия][001].srt", "x");
+  WriteBytes(Dir + "film_[копия][002].srt", "x");
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  CuemendForm->Memo1->SetText("changed");
+  ASSERT_TRUE(TextModified);
+  Seam.AnswerFile(Dir + "film_[копия][003].srt");
+  CuemendForm->N59->Click();
+  ASSERT_EQ(Seam.FileRequests.size(), 1u);
+  EXPECT_EQ(Seam.FileRequests[0].FileName, "film_[копия][003].srt");
+  EXPECT_EQ(Seam.FileRequests[0].InitialDir, Dir);
+  EXPECT_EQ(ReadBytes(Dir + "film_[копия][003].srt"), "changed");
+  EXPECT_EQ(ReadBytes(path), "text");
+  EXPECT_EQ(CurFileName, path);
+  EXPECT_EQ(CuemendForm->Caption(), path);
+  EXPECT_TRUE(TextModified);
+}
+
+TEST_F(FileCommands, SaveQuestionOnCloseYesNoCancel) {
+  const std::string q = "Текст был изменён. Сохранить изменения в файл a.srt?";
+  std::string path = Dir + "a.srt";
+  WriteBytes(path, "one");
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  CuemendForm->Memo1->SetText("two");
+
+  Seam.Answer(mrCancel);
+  CuemendForm->Close();
+  EXPECT_FALSE(CuemendForm->Closed());
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "two");
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, q);
+  EXPECT_EQ(Seam.Messages()[0].Buttons, (unsigned)mbYesNoCancel);
+  EXPECT_EQ(ReadBytes(path), "one");
+
+  Seam.Answer(mrYes);
+  CuemendForm->Close();
+  EXPECT_TRUE(CuemendForm->Closed());
+  EXPECT_EQ(ReadBytes(path), "two");
+}
+
+TEST_F(FileCommands, NoOnCloseDropsTheTextAndAnUntitledBlankTextAsksNothing) {
+  CuemendForm->Memo1->SetText(" \r\n\t");
+  ASSERT_TRUE(TextModified);
+  EXPECT_TRUE(CuemendForm->AskForSave());
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+  CuemendForm->Memo1->SetText("words");
+  Seam.Answer(mrNo);
+  CuemendForm->Close();
+  EXPECT_TRUE(CuemendForm->Closed());
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Текст был изменён. Сохранить изменения?");
+}
+
+TEST_F(FileCommands, SrtTextUnderAnotherExtensionAsksOnce) {
+  std::string path = Dir + "x.txt";
+  std::string srt = "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n";
+  WriteBytes(path, srt);
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  CuemendForm->Memo1->SetText(srt + "\r\n");
+  Seam.Answer(mrYes);
+  CuemendForm->N4->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Вы пытаетесь сохранить текст субтитров в файл \"x.txt\" имя которого имеет расширение, отличное от "
+            "\".srt\". Всё равно хотите выполнить сохранение именно в этот файл?");
+  EXPECT_EQ(ReadBytes(path), srt + "\r\n");
+  CuemendForm->Memo1->SetText(srt);
+  CuemendForm->N4->Click();
+  EXPECT_EQ(Seam.Messages().size(), 1u) << "not asked again";
+  EXPECT_EQ(ReadBytes(path), srt);
+}
+
+TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
+  std::string path = Dir + "ro.srt";
+  WriteBytes(path, "old");
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
+  CuemendForm->Memo1->SetText("new");
+  Seam.Answer(mrOk);  // the error box
+  Guarded([&] { CuemendForm->N4->Click(); });
+  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "new");
+  EXPECT_TRUE(TextModified);
+  EXPECT_EQ(CuemendForm->FLastMess, "Сбой при поптыке сохранения файла \"" + path + "\".");
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
+  // No temporary file is left behind.
+  int files = 0;
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW(ToWide(Dir + "*").c_str(), &fd);
+  do {
+    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++files;
+  } while (FindNextFileW(h, &fd));
+  FindClose(h);
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(FileCommands, KeepPreviousMovesTheOldVersionAside) {
+  std::string path = Dir + "a.srt";
+  WriteBytes(path, "v1");
+  WriteBytes(Dir + "a_before.srt", "v0");
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  MainOptForm1->KeepPrevious = true;
+  MainOptForm1->PrevSuffix = "  ";
+  CuemendForm->Memo1->SetText("v2");
+  CuemendForm->N4->Click();
+  EXPECT_EQ(ReadBytes(path), "v2");
+  EXPECT_EQ(ReadBytes(Dir + "a_before.srt"), "v1");
+  EXPECT_EQ(MainOptForm1->PrevSuffix, "_before");
+  MainOptForm1->KeepPrevious = false;
+}
+
+static void PutFileDrop(const std::vector<std::string>& Names) {
+  std::wstring list;
+  for (auto& n : Names) list += ToWide(n) + L'\0';
+  list += L'\0';
+  size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+  auto* df = static_cast<DROPFILES*>(GlobalLock(g));
+  df->pFiles = sizeof(DROPFILES);
+  df->fWide = TRUE;
+  memcpy(df + 1, list.data(), list.size() * sizeof(wchar_t));
+  GlobalUnlock(g);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_HDROP, g);
+  CloseClipboard();
+}
+
+TEST_F(FileCommands, ASingleCopiedFileIsOfferedTwoAreNot) {
+  std::string y = Dir + "y.srt", z = Dir + "z.srt";
+  WriteBytes(y, "1");
+  WriteBytes(z, "2");
+  PutFileDrop({y});
+  CuemendForm->N1Click(nullptr);
+  EXPECT_TRUE(CuemendForm->N23->Visible);
+  EXPECT_EQ(CuemendForm->N23->Caption, "Открыть файл \"y.srt\"");
+  EXPECT_EQ(ClipFileName, y);
+  CuemendForm->N23->Click();
+  EXPECT_EQ(CurFileName, y);
+  CuemendForm->N1Click(nullptr);
+  EXPECT_FALSE(CuemendForm->N23->Visible) << "the current file is not offered";
+  PutFileDrop({y, z});
+  CuemendForm->N1Click(nullptr);
+  EXPECT_FALSE(CuemendForm->N23->Visible);
+  EXPECT_EQ(ClipFileName, "");
+}
+
+struct TFindMain {
+  DWORD Pid;
+  HWND Found;
+};
+
+static BOOL CALLBACK FindMainWindow(HWND h, LPARAM p) {
+  auto* f = reinterpret_cast<TFindMain*>(p);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(h, &pid);
+  if (pid == f->Pid && IsWindowVisible(h) && GetWindow(h, GW_OWNER) == nullptr) f->Found = h;
+  return TRUE;
+}
+
+static std::string RunEditorWith(const std::wstring& Args) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring dir(self);
+  dir.resize(dir.find_last_of(L'\\') + 1);
+  std::wstring cmd = L"\"" + dir + L"Cuemend.exe\" " + Args;
+  STARTUPINFOW si = {sizeof(si)};
+  PROCESS_INFORMATION pi = {};
+  if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return "<no start>";
+  WaitForInputIdle(pi.hProcess, 10000);
+  std::string caption = "<no window>";
+  for (int i = 0; i < 200; ++i) {
+    Sleep(50);
+    TFindMain f{pi.dwProcessId, nullptr};
+    EnumWindows(FindMainWindow, (LPARAM)&f);
+    if (f.Found) {
+      wchar_t t[512];
+      int n = GetWindowTextW(f.Found, t, 512);
+      caption = FromWide(t, n);
+      PostMessageW(f.Found, WM_CLOSE, 0, 0);
+      break;
+    }
+  }
+  WaitForSingleObject(pi.hProcess, 10000);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return caption;
+}
+
+TEST_F(FileCommands, TheQuotedCommandLineFileOpensAtStart) {
+  std::string path = Dir + "кино.srt";
+  WriteBytes(path, "1");
+  EXPECT_EQ(RunEditorWith(L"\"" + ToWide(path) + L"\""), path);
+  EXPECT_EQ(RunEditorWith(L"\"" + ToWide(Dir) + L"missing.srt\""), "Редактор субтитров srt");
+  EXPECT_EQ(RunEditorWith(ToWide(path)), "Редактор субтитров srt") << "an unquoted name is ignored";
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "AboutFrm.h"
+#include "EditorFixture.h"
+#include "FindUnit.h"
+#include "GoFrm.h"
+#include "MainOpt.h"
+#include "MssOpt.h"
+#include "OptForm.h"
+#include "ReplUnit.h"
+#include "ReprtFrm.h"
+#include "Wide.h"
+
+using ProgramStart = EditorTest;
+
+TEST_F(ProgramStart, NineWindowsInOrderWithMainWindowFirst) {
+  TForm* forms[] = {CuemendForm, PostOptForm, MainOptForm1, GoForm, Replform,
+                    FindForm, MessOptForm, ReportForm, CuemendAbtFrm};
+  const char* captions[] = {"Редактор субтитров srt", "Настройка текста", "Настройки программы",
+                            "Перейти...", "Замена", "Найти", "Настрока шрифта окна сообщений",
+                            "Отчёт", "О программе Cuemend..."};
+  for (int i = 0; i < 9; ++i) {
+    ASSERT_NE(forms[i], nullptr) << i;
+    EXPECT_EQ(forms[i]->Caption(), captions[i]) << i;
+  }
+  EXPECT_EQ(Application.MainForm, CuemendForm);
+  EXPECT_TRUE(CuemendForm->Visible());
+  for (int i = 1; i < 9; ++i) EXPECT_FALSE(forms[i]->Visible()) << i;
+  // Created in order: each later window's handle was made after the main one's.
+  for (int i = 1; i < 9; ++i) EXPECT_EQ(GetWindow(forms[i]->Handle(), GW_OWNER), CuemendForm->Handle()) << i;
+}
+
+TEST_F(ProgramStart, StatusBarHasFourPanelsAndEditorIsEmptyAndUnmodified) {
+  ASSERT_EQ(CuemendForm->StatusBar1->PanelCount(), 4);
+  int widths[4] = {110, 110, 130, 200};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(i), DesignToScreen(widths[i]));
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "");
+  EXPECT_FALSE(TextModified);
+  EXPECT_FALSE(CuemendForm->Memo1->CanUndo());
+  EXPECT_GE((unsigned)CuemendForm->Memo1->MaxLength(), 0x7FFFFFFEu) << "no 32 K limit";
+}
+
+TEST_F(ProgramStart, TypingSetsModifiedAndTheLineCopyFollows) {
+  HWND memo = CuemendForm->Memo1->Handle();
+  Type(memo, L"\u0410\u0431");  // "Аб"
+  PostMessageW(memo, WM_CHAR, L'\r', 1);
+  Type(memo, L"x\u4E2D");  // a character outside the code page becomes '?'
+  EXPECT_TRUE(TextModified);
+  EXPECT_TRUE(TextWork.TextLinesStale);
+  BeginTextWork();
+  EndTextWork();
+  ASSERT_EQ(TextWork.TextLines.size(), 2u);
+  EXPECT_EQ(TextWork.TextLines[0], "\xC0\xE1");
+  EXPECT_EQ(TextWork.TextLines[1], "x?");
+  EXPECT_EQ(TextLinesCount(), 2);
+  EXPECT_EQ(CuemendForm->TextLen(), 6);
+  EXPECT_EQ(CuemendForm->LineCount(), 2);
+}
+
+TEST_F(ProgramStart, TheLineCopyIsFrozenInsideABracket) {
+  CuemendForm->Memo1->SetText("a\r\nb\r\n");
+  BeginTextWork();
+  EXPECT_EQ(TextLinesCount(), 2);
+  EXPECT_TRUE(TextWork.TextLinesTrailEmpty);
+  CuemendForm->Memo1->SetText("c");
+  BeginTextWork();  // inner: reads the old copy
+  EXPECT_EQ(TextWork.TextLines[0], "a");
+  EndTextWork();
+  EndTextWork();
+  EndTextWork();  // one too many: the depth stays at 0
+  EXPECT_EQ(TextWork.TextWorkDepth, 0);
+  BeginTextWork();
+  EXPECT_EQ(TextWork.TextLines[0], "c");
+  EXPECT_EQ(TextLinesCount(), 1);
+  EndTextWork();
+}
+
+TEST_F(ProgramStart, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
+  auto keep = CuemendForm->Memo1->OnChange;
+  CuemendForm->Memo1->OnChange = [](TObject*) { throw std::runtime_error("Сбой в обработчике"); };
+  Seam.Answer(mrOk);
+  Type(CuemendForm->Memo1->Handle(), L"a");
+  auto msgs = Seam.Messages();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].Text, "Сбой в обработчике");
+  EXPECT_EQ(msgs[0].DlgType, mtError);
+  EXPECT_EQ(msgs[0].Buttons, (unsigned)mbOK);
+  CuemendForm->Memo1->OnChange = keep;
+  Type(CuemendForm->Memo1->Handle(), L"b");
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "ab");
+  EXPECT_TRUE(TextModified);
+}
+
+TEST_F(ProgramStart, ExitFromTheFileMenuClosesTheProgram) {
+  CuemendForm->N7->Click();
+  EXPECT_TRUE(CuemendForm->Closed());
+  EXPECT_TRUE(Application.Terminated);
+  EXPECT_TRUE(TextWork.TextLines.empty());
+}
+
+TEST_F(ProgramStart, EndSessionClosesOnlyWhenTheSessionReallyEnds) {
+  SendMessageW(CuemendForm->Handle(), WM_ENDSESSION, FALSE, 0);
+  EXPECT_FALSE(CuemendForm->Closed());
+  SendMessageW(CuemendForm->Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_TRUE(CuemendForm->Closed());
+}
+
+// A clipboard viewer that joined before the editor.
+static int gViewerDraws = 0;
+static HWND gViewerNext = nullptr;
+static LRESULT CALLBACK ViewerProc(HWND H, UINT M, WPARAM W, LPARAM L) {
+  switch (M) {
+    case WM_DRAWCLIPBOARD:
+      ++gViewerDraws;
+      if (gViewerNext) SendMessageW(gViewerNext, M, W, L);
+      return 0;
+    case WM_CHANGECBCHAIN:
+      if ((HWND)W == gViewerNext) gViewerNext = (HWND)L;
+      else if (gViewerNext) SendMessageW(gViewerNext, M, W, L);
+      return 0;
+  }
+  return DefWindowProcW(H, M, W, L);
+}
+
+static void PutClipboardText(HWND Owner, const wchar_t* S) {
+  ASSERT_TRUE(OpenClipboard(Owner));
+  EmptyClipboard();
+  size_t n = (wcslen(S) + 1) * sizeof(wchar_t);
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, n);
+  memcpy(GlobalLock(g), S, n);
+  GlobalUnlock(g);
+  SetClipboardData(CF_UNICODETEXT, g);
+  CloseClipboard();
+}
+
+TEST(ClipboardChain, AViewerJoinedBeforeTheEditorStillGetsNoticesAfterItExits) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = ViewerProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"TestClipViewer";
+  RegisterClassW(&wc);
+  HWND viewer = CreateWindowW(L"TestClipViewer", L"viewer", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  gViewerNext = SetClipboardViewer(viewer);
+  EditorTest::Pump();
+  {
+    TScriptSeam seam;
+    CreateProgramWindows();
+    EditorTest::Pump();
+    gViewerDraws = 0;
+    PutClipboardText(viewer, L"one");
+    EditorTest::Pump();
+    EXPECT_GE(gViewerDraws, 1) << "the editor passes the notice on";
+    CuemendForm->Close();
+    EditorTest::Pump();
+    DestroyProgramWindows();
+    EditorTest::Pump();
+  }
+  gViewerDraws = 0;
+  PutClipboardText(viewer, L"two");
+  EditorTest::Pump();
+  EXPECT_GE(gViewerDraws, 1) << "the chain is whole after the editor left it";
+  ChangeClipboardChain(viewer, gViewerNext);
+  DestroyWindow(viewer);
+}
+
+TEST(ProgramExe, StartsWithItsCaptionAndExitsOnClose) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring dir(self);
+  dir.resize(dir.find_last_of(L'\\') + 1);
+  std::wstring cmd = L"\"" + dir + L"Cuemend.exe\"";
+  STARTUPINFOW si = {sizeof(si)};
+  PROCESS_INFORMATION pi = {};
+  ASSERT_TRUE(CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  HWND main = nullptr;
+  for (int i = 0; i < 200 && !(main && IsWindowVisible(main)); ++i) {
+    Sleep(50);
+    main = FindWindowW(L"CuemendVclWindow", ToWide("Редактор субтитров srt").c_str());
+  }
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(IsWindowVisible(main));
+  PostMessageW(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);
+  DWORD code = 99;
+  GetExitCodeProcess(pi.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+}

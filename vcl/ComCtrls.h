@@ -1,0 +1,40 @@
+// Common controls: the status bar and the timer.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Controls.h"
+
+class TStatusBar : public TWinControl {
+ public:
+  // Panel widths designed at 120 pixels per inch.
+  TStatusBar(TWinControl* AParent, const std::vector<int>& DesignWidths);
+  int PanelCount() const { return (int)FTexts.size(); }
+  std::string PanelText(int I) const { return I >= 0 && I < PanelCount() ? FTexts[I] : std::string(); }
+  void SetPanelText(int I, const std::string& S);
+  int PanelWidth(int I) const { return FWidths[I]; }
+  void SetBounds(int L, int T, int W, int H) override;
+
+ private:
+  void ApplyParts();
+  std::vector<int> FWidths;
+  std::vector<std::string> FTexts;
+};
+
+class TTimer : public TObject {
+ public:
+  TTimer();
+  ~TTimer() override;
+  TNotifyEvent OnTimer;
+  unsigned Interval() const { return FInterval; }
+  void SetInterval(unsigned V);
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool V);
+
+ private:
+  void Update();
+  static void CALLBACK Proc(HWND, UINT, UINT_PTR, DWORD);
+  unsigned FInterval = 1000;
+  bool FEnabled = false;
+  UINT_PTR FId = 0;
+};

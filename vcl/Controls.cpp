@@ -1,0 +1,574 @@
+#include "Controls.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "Dialogs.h"
+#include "Menus.h"
+#include "Wide.h"
+
+TScreen Screen;
+TApplication Application;
+const wchar_t* const VclWindowClass = L"CuemendVclWindow";
+static const wchar_t* const kObjProp = L"CuemendVclObject";
+
+COLORREF ColorToRGB(TColor C) {
+  if (C & 0xFF000000) return GetSysColor((int)(C & 0xFF));
+  return (COLORREF)C;
+}
+
+TShiftState KeyShiftState() {
+  TShiftState S = 0;
+  if (GetKeyState(VK_SHIFT) < 0) S |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) S |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) S |= ssAlt;
+  return S;
+}
+
+int TScreen::PixelsPerInch() const {
+  if (FPpiOverride > 0) return FPpiOverride;
+  HDC dc = GetDC(nullptr);
+  int ppi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(nullptr, dc);
+  return ppi > 0 ? ppi : 96;
+}
+
+int DesignToScreen(int V) { return MulDiv(V, Screen.PixelsPerInch(), 120); }
+
+// ---- TFont -----------------------------------------------------------------
+
+TFont::TFont() { FHeight = -MulDiv(8, Screen.PixelsPerInch(), 72); }
+
+TFont::~TFont() {
+  if (FHandle) DeleteObject(FHandle);
+}
+
+void TFont::Assign(const TFont& F) {
+  FName = F.FName;
+  FHeight = F.FHeight;
+  FColor = F.FColor;
+  FCharset = F.FCharset;
+  FPitch = F.FPitch;
+  FStyle = F.FStyle;
+  Changed();
+}
+
+int TFont::Size() const { return -MulDiv(FHeight, 72, Screen.PixelsPerInch()); }
+
+void TFont::SetSize(int S) {
+  FHeight = -MulDiv(S, Screen.PixelsPerInch(), 72);
+  Changed();
+}
+
+void TFont::Changed() {
+  if (FHandle) {
+    DeleteObject(FHandle);
+    FHandle = nullptr;
+  }
+  if (OnChange) OnChange();
+}
+
+HFONT TFont::Handle() {
+  if (!FHandle) {
+    LOGFONTW lf = {};
+    lf.lfHeight = FHeight;
+    lf.lfWeight = (FStyle & fsBold) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (FStyle & fsItalic) ? 1 : 0;
+    lf.lfUnderline = (FStyle & fsUnderline) ? 1 : 0;
+    lf.lfStrikeOut = (FStyle & fsStrikeOut) ? 1 : 0;
+    lf.lfCharSet = FCharset;
+    lf.lfPitchAndFamily = FPitch == fpFixed ? FIXED_PITCH : FPitch == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+    std::wstring n = ToWide(FName);
+    wcsncpy(lf.lfFaceName, n.c_str(), LF_FACESIZE - 1);
+    FHandle = CreateFontIndirectW(&lf);
+  }
+  return FHandle;
+}
+
+// ---- window procedures -----------------------------------------------------
+
+LRESULT CALLBACK VclWindowProc(HWND H, UINT Msg, WPARAM W, LPARAM L) {
+  if (Msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(L);
+    auto* c = static_cast<TWinControl*>(cs->lpCreateParams);
+    if (c) {
+      SetPropW(H, kObjProp, c);
+      c->FHandle = H;
+    }
+  }
+  TWinControl* c = TWinControl::FromHandle(H);
+  if (!c) return DefWindowProcW(H, Msg, W, L);
+  LRESULT r = 0;
+  bool handled = false;
+  try {
+    handled = c->WndProc(Msg, W, L, r);
+  } catch (const std::exception& e) {
+    Application.HandleException(e.what());
+  } catch (...) {
+    Application.HandleException(nullptr);
+  }
+  if (Msg == WM_NCDESTROY) {
+    RemovePropW(H, kObjProp);
+    c->FHandle = nullptr;
+  }
+  return handled ? r : DefWindowProcW(H, Msg, W, L);
+}
+
+LRESULT CALLBACK VclSubclassProc(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Ref) {
+  auto* c = reinterpret_cast<TWinControl*>(Ref);
+  LRESULT r = 0;
+  bool handled = false;
+  try {
+    handled = c->WndProc(Msg, W, L, r);
+  } catch (const std::exception& e) {
+    Application.HandleException(e.what());
+  } catch (...) {
+    Application.HandleException(nullptr);
+  }
+  if (Msg == WM_NCDESTROY) {
+    RemoveWindowSubclass(H, VclSubclassProc, 1);
+    RemovePropW(H, kObjProp);
+    c->FHandle = nullptr;
+    return DefSubclassProc(H, Msg, W, L);
+  }
+  return handled ? r : DefSubclassProc(H, Msg, W, L);
+}
+
+void RegisterVclClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&icc);
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = VclWindowProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
+  wc.hIcon = LoadIcon(GetModuleHandleW(nullptr), MAKEINTRESOURCE(1));
+  if (!wc.hIcon) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  wc.lpszClassName = VclWindowClass;
+  RegisterClassExW(&wc);
+}
+
+// ---- TWinControl -----------------------------------------------------------
+
+TWinControl* TWinControl::FromHandle(HWND H) {
+  return H ? static_cast<TWinControl*>(GetPropW(H, kObjProp)) : nullptr;
+}
+
+TWinControl::~TWinControl() {
+  if (Parent) {
+    auto& v = Parent->FChildren;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  }
+  for (auto* ch : FChildren) ch->Parent = nullptr;
+  if (FHandle) {
+    HWND h = FHandle;
+    DestroyWindow(h);
+    if (IsWindow(h)) RemovePropW(h, kObjProp);
+    FHandle = nullptr;
+  }
+  if (FBrush) DeleteObject(FBrush);
+}
+
+void TWinControl::CreateHandle(const wchar_t* Class, DWORD Style, DWORD ExStyle, const std::string& Text,
+                               HWND ParentHandle) {
+  RegisterVclClasses();
+  static int nextId = 100;
+  HWND ph = ParentHandle ? ParentHandle : (Parent ? Parent->Handle() : nullptr);
+  bool own = wcscmp(Class, VclWindowClass) == 0;
+  if (ph && Parent) Style |= WS_CHILD;
+  HMENU id = (Style & WS_CHILD) ? (HMENU)(INT_PTR)(nextId++) : nullptr;
+  HWND h = CreateWindowExW(ExStyle, Class, ToWide(Text).c_str(), Style, 0, 0, 10, 10, ph, id,
+                           GetModuleHandleW(nullptr), own ? this : nullptr);
+  if (!own) {
+    FHandle = h;
+    SetPropW(h, kObjProp, this);
+    SubclassStandard();
+  }
+  if (Parent) Parent->FChildren.push_back(this);
+  Font.OnChange = [this] { FontChanged(); };
+  FontChanged();
+}
+
+void TWinControl::SubclassStandard() {
+  if (FHandle && !FSubclassed) {
+    SetWindowSubclass(FHandle, VclSubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    FSubclassed = true;
+  }
+}
+
+void TWinControl::FontChanged() {
+  if (FHandle) SendMessageW(FHandle, WM_SETFONT, (WPARAM)Font.Handle(), TRUE);
+}
+
+LRESULT TWinControl::DefaultProc(UINT Msg, WPARAM W, LPARAM L) {
+  return FSubclassed ? DefSubclassProc(FHandle, Msg, W, L) : DefWindowProcW(FHandle, Msg, W, L);
+}
+
+static RECT WindowRectInParent(HWND H) {
+  RECT r;
+  GetWindowRect(H, &r);
+  HWND p = GetParent(H);
+  if (p && (GetWindowLongW(H, GWL_STYLE) & WS_CHILD)) MapWindowPoints(nullptr, p, (POINT*)&r, 2);
+  return r;
+}
+
+int TWinControl::Left() const { return WindowRectInParent(FHandle).left; }
+int TWinControl::Top() const { return WindowRectInParent(FHandle).top; }
+int TWinControl::Width() const {
+  RECT r = WindowRectInParent(FHandle);
+  return r.right - r.left;
+}
+int TWinControl::Height() const {
+  RECT r = WindowRectInParent(FHandle);
+  return r.bottom - r.top;
+}
+int TWinControl::ClientWidth() const {
+  RECT r;
+  GetClientRect(FHandle, &r);
+  return r.right;
+}
+int TWinControl::ClientHeight() const {
+  RECT r;
+  GetClientRect(FHandle, &r);
+  return r.bottom;
+}
+
+void TWinControl::SetBounds(int L, int T, int W, int H) {
+  MoveWindow(FHandle, L, T, W, H, TRUE);
+}
+
+void TWinControl::SetDesignBounds(int L, int T, int W, int H) {
+  SetBounds(DesignToScreen(L), DesignToScreen(T), DesignToScreen(W), DesignToScreen(H));
+}
+
+bool TWinControl::Visible() const { return (GetWindowLongW(FHandle, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+void TWinControl::SetVisible(bool V) {
+  if (V == Visible()) return;
+  ShowWindow(FHandle, V ? SW_SHOWNA : SW_HIDE);
+  if (Parent && Align != alNone) Parent->Realign();
+}
+
+bool TWinControl::Enabled() const { return IsWindowEnabled(FHandle) != 0; }
+void TWinControl::SetEnabled(bool E) { EnableWindow(FHandle, E); }
+
+bool TWinControl::ShowHint() const { return FShowHint && (!Parent || Parent->ShowHint()); }
+
+bool TWinControl::CanFocus() const {
+  for (HWND h = FHandle; h; h = (GetWindowLongW(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : nullptr)
+    if (!IsWindowVisible(h) || !IsWindowEnabled(h)) return false;
+  return FHandle != nullptr;
+}
+
+void TWinControl::SetFocus() { ::SetFocus(FHandle); }
+bool TWinControl::Focused() const { return GetFocus() == FHandle; }
+
+std::string TWinControl::Text() const {
+  int n = GetWindowTextLengthW(FHandle);
+  std::wstring w(n + 1, L'\0');
+  n = GetWindowTextW(FHandle, &w[0], n + 1);
+  return FromWide(w.data(), n);
+}
+
+void TWinControl::SetText(const std::string& S) { SetWindowTextW(FHandle, ToWide(S).c_str()); }
+
+void TWinControl::SetColor(TColor C) {
+  FColor = C;
+  if (FBrush) DeleteObject(FBrush);
+  FBrush = C == clNone ? nullptr : CreateSolidBrush(ColorToRGB(C));
+  if (FHandle) InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+void TWinControl::Realign() {
+  if (!FHandle) return;
+  RECT r;
+  GetClientRect(FHandle, &r);
+  const TAlign order[] = {alTop, alBottom, alLeft, alRight, alClient};
+  for (TAlign a : order) {
+    for (auto* c : FChildren) {
+      if (c->Align != a || !c->Visible()) continue;
+      int w = c->Width(), h = c->Height();
+      switch (a) {
+        case alTop: c->SetBounds(r.left, r.top, r.right - r.left, h); r.top += h; break;
+        case alBottom: c->SetBounds(r.left, r.bottom - h, r.right - r.left, h); r.bottom -= h; break;
+        case alLeft: c->SetBounds(r.left, r.top, w, r.bottom - r.top); r.left += w; break;
+        case alRight: c->SetBounds(r.right - w, r.top, w, r.bottom - r.top); r.right -= w; break;
+        default: c->SetBounds(r.left, r.top, std::max(0L, r.right - r.left), std::max(0L, r.bottom - r.top)); break;
+      }
+    }
+  }
+}
+
+bool TWinControl::HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  switch (Msg) {
+    case WM_COMMAND:
+      if (L) {
+        if (TWinControl* c = FromHandle((HWND)L)) {
+          c->CommandNotify(HIWORD(W));
+          Result = 0;
+          return true;
+        }
+      } else if (HIWORD(W) == 0 || HIWORD(W) == 1) {
+        if (DispatchMenuCommand(LOWORD(W))) {
+          Result = 0;
+          return true;
+        }
+      }
+      return false;
+    case WM_NOTIFY: {
+      auto* n = reinterpret_cast<NMHDR*>(L);
+      if (TWinControl* c = FromHandle(n->hwndFrom)) {
+        Result = c->Notify(n);
+        return true;
+      }
+      return false;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX: {
+      TWinControl* c = FromHandle((HWND)L);
+      if (!c) return false;
+      HDC dc = (HDC)W;
+      SetTextColor(dc, ColorToRGB(c->Font.Color()));
+      if (c->FBrush) {
+        SetBkColor(dc, ColorToRGB(c->FColor));
+        Result = (LRESULT)c->FBrush;
+      } else {
+        Result = DefaultProc(Msg, W, L);
+      }
+      return true;
+    }
+    case WM_INITMENUPOPUP:
+      DispatchMenuPopup((HMENU)W);
+      return false;
+    case WM_SIZE:
+      Realign();
+      return false;
+    case WM_ERASEBKGND:
+      if (FBrush) {
+        RECT r;
+        GetClientRect(FHandle, &r);
+        FillRect((HDC)W, &r, FBrush);
+        Result = 1;
+        return true;
+      }
+      return false;
+  }
+  return false;
+}
+
+bool TWinControl::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  return HandleParentMessage(Msg, W, L, Result);
+}
+
+// ---- TForm -----------------------------------------------------------------
+
+TForm::TForm(const std::string& ACaption, int DesignClientWidth, int DesignClientHeight, TBorderStyle ABorder,
+             TFormStyle AStyle, bool AMaximizeBox)
+    : TWinControl(nullptr) {
+  DWORD style = WS_CLIPCHILDREN, ex = WS_EX_CONTROLPARENT;
+  switch (ABorder) {
+    case bsSizeable: style |= WS_OVERLAPPEDWINDOW; if (!AMaximizeBox) style &= ~WS_MAXIMIZEBOX; break;
+    case bsDialog: style |= WS_POPUP | WS_CAPTION | WS_SYSMENU; ex |= WS_EX_DLGMODALFRAME; break;
+    case bsSingle: style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; if (AMaximizeBox) style |= WS_MAXIMIZEBOX; break;
+    case bsToolWindow: style |= WS_POPUP | WS_CAPTION | WS_SYSMENU; ex |= WS_EX_TOOLWINDOW; break;
+  }
+  if (AStyle == fsStayOnTop) ex |= WS_EX_TOPMOST;
+  HWND owner = Application.MainForm ? Application.MainForm->Handle() : nullptr;
+  CreateHandle(VclWindowClass, style, ex, ACaption, owner);
+  if (!Application.MainForm) Application.MainForm = this;
+  SetClientSize(DesignToScreen(DesignClientWidth), DesignToScreen(DesignClientHeight));
+}
+
+TForm::~TForm() {
+  if (Application.MainForm == this) Application.MainForm = nullptr;
+}
+
+void TForm::DoCreate() {
+  if (OnCreate) Guarded([&] { OnCreate(this); });
+}
+
+void TForm::SetClientSize(int W, int H) {
+  RECT r = {0, 0, W, H};
+  AdjustWindowRectEx(&r, GetWindowLongW(FHandle, GWL_STYLE), GetMenu(FHandle) != nullptr,
+                     GetWindowLongW(FHandle, GWL_EXSTYLE));
+  SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetStayOnTop(bool V) {
+  SetWindowPos(FHandle, V ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TForm::SetVisible(bool V) {
+  if (V)
+    Show();
+  else
+    Hide();
+}
+
+void TForm::Show() {
+  bool was = Visible();
+  ShowWindow(FHandle, SW_SHOW);
+  if (!was && OnShow) OnShow(this);
+}
+
+void TForm::Hide() {
+  bool was = Visible();
+  ShowWindow(FHandle, SW_HIDE);
+  if (was && OnHide) OnHide(this);
+}
+
+void TForm::Close() {
+  if (FModal) {
+    ModalResult = mrCancel;
+    return;
+  }
+  TCloseAction a = this == Application.MainForm ? caFree : caHide;
+  if (OnClose) OnClose(this, a);
+  if (a == caNone) return;
+  if (this == Application.MainForm) {
+    Application.Terminate();
+  } else if (a == caMinimize) {
+    ShowWindow(FHandle, SW_MINIMIZE);
+  } else {
+    Hide();
+  }
+}
+
+namespace {
+struct TModalWalk {
+  HWND Self;
+  std::vector<HWND> Disabled;
+};
+BOOL CALLBACK CollectEnabledWindows(HWND h, LPARAM p) {
+  auto* w = reinterpret_cast<TModalWalk*>(p);
+  if (h != w->Self && IsWindowVisible(h) && IsWindowEnabled(h)) w->Disabled.push_back(h);
+  return TRUE;
+}
+}  // namespace
+
+int TForm::ShowModal() {
+  if (FModal || Visible()) return mrCancel;
+  HWND owner = GetWindow(FHandle, GW_OWNER);
+  // Every other window of the program is disabled while this one runs.
+  TModalWalk walk{FHandle, {}};
+  EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindows, reinterpret_cast<LPARAM>(&walk));
+  std::vector<HWND>& disabled = walk.Disabled;
+  for (HWND h : disabled) EnableWindow(h, FALSE);
+  FModal = true;
+  ModalResult = mrNone;
+  Show();
+  SetForegroundWindow(FHandle);
+  while (true) {
+    if (ModalResult != mrNone) {
+      TCloseAction a = caHide;
+      if (OnClose) Guarded([&] { OnClose(this, a); });
+      if (a != caNone) break;
+      ModalResult = mrNone;
+    }
+    MSG m;
+    BOOL got = GetMessageW(&m, nullptr, 0, 0);
+    if (got <= 0) {
+      // Leave WM_QUIT for the outer loop.
+      PostQuitMessage((int)m.wParam);
+      if (ModalResult == mrNone) ModalResult = mrCancel;
+      break;
+    }
+    Application.HandleMessage(m);
+  }
+  for (HWND h : disabled)
+    if (IsWindow(h)) EnableWindow(h, TRUE);
+  FModal = false;
+  Hide();
+  if (owner && IsWindow(owner)) SetActiveWindow(owner);
+  return ModalResult;
+}
+
+bool TForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  switch (Msg) {
+    case WM_CLOSE:
+      Close();
+      Result = 0;
+      return true;
+    case WM_ACTIVATE:
+      if (LOWORD(W) != WA_INACTIVE) return false;
+      return false;
+  }
+  return TWinControl::WndProc(Msg, W, L, Result);
+}
+
+// ---- TApplication ----------------------------------------------------------
+
+void TApplication::Initialize() {
+  RegisterVclClasses();
+  Terminated = false;
+}
+
+void TApplication::Terminate() {
+  if (!Terminated) PostQuitMessage(0);
+  Terminated = true;
+}
+
+bool TApplication::HandleMessage(MSG& M) {
+  if (M.message == WM_KEYDOWN || M.message == WM_SYSKEYDOWN) {
+    bool done = false;
+    Guarded([&] {
+      for (auto& h : ShortCutHandlers)
+        if (h && h(M)) {
+          done = true;
+          break;
+        }
+    });
+    if (done) return true;
+  }
+  for (HWND d : FDialogs) {
+    if (IsWindow(d) && IsWindowVisible(d) && (M.hwnd == d || IsChild(d, M.hwnd)) && IsDialogMessageW(d, &M))
+      return true;
+  }
+  TranslateMessage(&M);
+  DispatchMessageW(&M);
+  return true;
+}
+
+void TApplication::Run() {
+  MSG m;
+  while (!FQuitSeen) {
+    BOOL got = GetMessageW(&m, nullptr, 0, 0);
+    if (got <= 0) break;
+    HandleMessage(m);
+  }
+  FQuitSeen = false;
+  Terminated = true;
+}
+
+bool TApplication::ProcessMessages() {
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_QUIT) {
+      Terminated = true;
+      return false;
+    }
+    HandleMessage(m);
+  }
+  return true;
+}
+
+void TApplication::HandleException(const char* What) {
+  std::string text = What && *What ? What : "Внутренняя ошибка программы";
+  MessageDlg(text, mtError, mbOKButton);
+}
+
+void TApplication::RegisterDialogWindow(HWND H) {
+  if (std::find(FDialogs.begin(), FDialogs.end(), H) == FDialogs.end()) FDialogs.push_back(H);
+}
+
+void TApplication::UnregisterDialogWindow(HWND H) {
+  FDialogs.erase(std::remove(FDialogs.begin(), FDialogs.end(), H), FDialogs.end());
+}

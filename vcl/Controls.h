@@ -1,0 +1,260 @@
+// A small Delphi-style form library over Win32: just what the programs use.
+// Geometry is given as designed at 120 pixels per inch and scaled to the
+// screen's density when a control is created.
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+typedef uint32_t TColor;
+const TColor clWindowText = 0xFF000008;
+const TColor clWindow = 0xFF000005;
+const TColor clBtnFace = 0xFF00000F;
+const TColor clGrayText = 0xFF000011;
+const TColor clInfoBk = 0xFF000018;
+const TColor clNone = 0x1FFFFFFF;
+COLORREF ColorToRGB(TColor C);
+
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+typedef unsigned TShiftState;
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                    mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10 };
+
+typedef std::function<void(TObject*)> TNotifyEvent;
+typedef std::function<void(TObject*, TCloseAction&)> TCloseEvent;
+typedef std::function<void(TObject*, uint16_t&, TShiftState)> TKeyEvent;
+typedef std::function<void(TObject*, char&)> TKeyPressEvent;
+typedef std::function<void(TObject*, TMouseButton, TShiftState, int, int)> TMouseEvent;
+
+TShiftState KeyShiftState();
+
+// Scales a length designed at 120 pixels per inch to the screen.
+int DesignToScreen(int V);
+
+class TScreen {
+ public:
+  int PixelsPerInch() const;
+  void SetPixelsPerInch(int Ppi) { FPpiOverride = Ppi; }  // tests only
+  int Width() const { return GetSystemMetrics(SM_CXSCREEN); }
+  int Height() const { return GetSystemMetrics(SM_CYSCREEN); }
+
+ private:
+  int FPpiOverride = 0;
+};
+extern TScreen Screen;
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
+
+class TFont {
+ public:
+  TFont();
+  ~TFont();
+  TFont(const TFont&) = delete;
+  TFont& operator=(const TFont&) = delete;
+  void Assign(const TFont& F);
+
+  std::string Name() const { return FName; }
+  void SetName(const std::string& N) { FName = N; Changed(); }
+  int Height() const { return FHeight; }
+  void SetHeight(int H) { FHeight = H; Changed(); }
+  int Size() const;
+  void SetSize(int S);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor C) { FColor = C; Changed(); }
+  uint8_t Charset() const { return FCharset; }
+  void SetCharset(uint8_t C) { FCharset = C; Changed(); }
+  TFontPitch Pitch() const { return FPitch; }
+  void SetPitch(TFontPitch P) { FPitch = P; Changed(); }
+  unsigned Style() const { return FStyle; }
+  void SetStyle(unsigned S) { FStyle = S; Changed(); }
+
+  HFONT Handle();
+  std::function<void()> OnChange;
+
+ private:
+  void Changed();
+  std::string FName = "MS Sans Serif";
+  int FHeight = -11;
+  TColor FColor = clWindowText;
+  uint8_t FCharset = DEFAULT_CHARSET;
+  TFontPitch FPitch = fpDefault;
+  unsigned FStyle = 0;
+  HFONT FHandle = nullptr;
+};
+
+class TWinControl : public TObject {
+ public:
+  explicit TWinControl(TWinControl* AParent) : Parent(AParent) {}
+  ~TWinControl() override;
+  TWinControl(const TWinControl&) = delete;
+  TWinControl& operator=(const TWinControl&) = delete;
+
+  std::string Name;
+  int Tag = 0;
+  std::string Hint;
+  TWinControl* Parent;
+  TAlign Align = alNone;
+  TNotifyEvent OnClick;
+
+  HWND Handle() const { return FHandle; }
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetLeft(int V) { SetBounds(V, Top(), Width(), Height()); }
+  void SetTop(int V) { SetBounds(Left(), V, Width(), Height()); }
+  void SetWidth(int V) { SetBounds(Left(), Top(), V, Height()); }
+  void SetHeight(int V) { SetBounds(Left(), Top(), Width(), V); }
+  virtual void SetBounds(int L, int T, int W, int H);
+  // Bounds designed at 120 pixels per inch.
+  void SetDesignBounds(int L, int T, int W, int H);
+
+  bool Visible() const;
+  virtual void SetVisible(bool V);
+  bool Enabled() const;
+  void SetEnabled(bool E);
+  bool ShowHint() const;
+  void SetShowHint(bool V) { FShowHint = V; }
+  bool CanFocus() const;
+  void SetFocus();
+  bool Focused() const;
+
+  virtual std::string Text() const;
+  virtual void SetText(const std::string& S);
+  std::string Caption() const { return Text(); }
+  void SetCaption(const std::string& S) { SetText(S); }
+
+  TFont Font;
+  TColor Color() const { return FColor; }
+  void SetColor(TColor C);
+
+  // Lays out the aligned children (top, bottom, left, right, then client).
+  void Realign();
+  const std::vector<TWinControl*>& Controls() const { return FChildren; }
+
+  static TWinControl* FromHandle(HWND H);
+
+  // Message hooks: return true when handled.
+  virtual bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result);
+  virtual void CommandNotify(WORD Code) {}
+  virtual LRESULT Notify(NMHDR* N) { return 0; }
+
+ protected:
+  void CreateHandle(const wchar_t* Class, DWORD Style, DWORD ExStyle, const std::string& Text,
+                    HWND ParentHandle = nullptr);
+  void SubclassStandard();
+  virtual void FontChanged();
+  LRESULT DefaultProc(UINT Msg, WPARAM W, LPARAM L);
+
+  HWND FHandle = nullptr;
+  bool FSubclassed = false;
+  bool FShowHint = true;
+  TColor FColor = clNone;
+  HBRUSH FBrush = nullptr;
+  std::vector<TWinControl*> FChildren;
+
+ private:
+  friend LRESULT CALLBACK VclWindowProc(HWND, UINT, WPARAM, LPARAM);
+  friend LRESULT CALLBACK VclSubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  bool HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result);
+};
+
+// A plain container window: forms, panels, group boxes.
+extern const wchar_t* const VclWindowClass;
+void RegisterVclClasses();
+
+enum TBorderStyle { bsSizeable, bsDialog, bsSingle, bsToolWindow };
+enum TFormStyle { fsNormal, fsStayOnTop };
+
+class TForm : public TWinControl {
+ public:
+  // The window is created hidden; designed client size at 120 ppi.
+  TForm(const std::string& ACaption, int DesignClientWidth, int DesignClientHeight,
+        TBorderStyle ABorder = bsSizeable, TFormStyle AStyle = fsNormal, bool AMaximizeBox = true);
+  ~TForm() override;
+
+  TNotifyEvent OnCreate;
+  TCloseEvent OnClose;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+
+  void Show();
+  void Hide();
+  void Close();
+  int ShowModal();
+  bool Modal() const { return FModal; }
+  int ModalResult = mrNone;
+  void SetClientSize(int W, int H);
+  void SetStayOnTop(bool V);
+  void SetVisible(bool V) override;
+
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
+
+ protected:
+  // Runs OnCreate: derived forms call it at the end of their constructor.
+  void DoCreate();
+
+ private:
+  bool FModal = false;
+};
+
+class TApplication {
+ public:
+  TForm* MainForm = nullptr;
+  bool Terminated = false;
+  std::string Title = "Cuemend";
+  int HintColor = 0;
+
+  void Initialize();
+  void Run();
+  void Terminate();
+  // Handles the messages waiting now; returns false after WM_QUIT.
+  bool ProcessMessages();
+  // Shows the standard error box and goes on.
+  void HandleException(const char* What);
+
+  // Modeless tool windows whose keyboard IsDialogMessage handles.
+  void RegisterDialogWindow(HWND H);
+  void UnregisterDialogWindow(HWND H);
+  // Shortcut dispatch before translation; returns true when consumed.
+  std::function<bool(const MSG&)> OnShortCut;
+  std::vector<std::function<bool(const MSG&)>> ShortCutHandlers;
+
+  struct THintInfo {
+    TWinControl* HintControl = nullptr;
+    TColor HintColor = clInfoBk;
+  };
+  std::function<void(std::string& HintStr, bool& CanShow, THintInfo& Info)> OnShowHint;
+
+  bool HandleMessage(MSG& M);
+
+ private:
+  std::vector<HWND> FDialogs;
+  bool FQuitSeen = false;
+};
+extern TApplication Application;
+
+// Runs F and turns any exception into the standard error box.
+template <class F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Application.HandleException(e.what());
+  } catch (...) {
+    Application.HandleException(nullptr);
+  }
+}

@@ -1,0 +1,280 @@
+#include "Dialogs.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <memory>
+
+#include "StdCtrls.h"
+#include "Wide.h"
+
+static TWin32Seam& Win32Seam() {
+  static TWin32Seam s;
+  return s;
+}
+static TUserSeam* gSeam = nullptr;
+
+TUserSeam& Seam() { return gSeam ? *gSeam : Win32Seam(); }
+void SetSeam(TUserSeam* S) { gSeam = S; }
+
+int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) {
+  return Seam().MessageDlg(Text, Kind, Buttons, DefaultButton);
+}
+
+void ShowMessage(const std::string& Text) { MessageDlg(Text, mtCustom, mbOK); }
+void MessageBeepSp(unsigned Type) { Seam().Beep(Type); }
+
+static const TMsgDlgBtn kButtonOrder[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore,
+                                          mbAll, mbNoToAll, mbYesToAll, mbHelp};
+
+const char* MsgDlgButtonCaption(TMsgDlgBtn B) {
+  switch (B) {
+    case mbYes: return "&Да";
+    case mbNo: return "&Нет";
+    case mbOK: return "OK";
+    case mbCancel: return "Отмена";
+    case mbAbort: return "&Прервать";
+    case mbRetry: return "П&овтор";
+    case mbIgnore: return "П&ропустить";
+    case mbAll: return "&Все";
+    case mbNoToAll: return "Н&ет для всех";
+    case mbYesToAll: return "Д&а для всех";
+    case mbHelp: return "&Справка";
+  }
+  return "";
+}
+
+int MsgDlgButtonResult(TMsgDlgBtn B) {
+  switch (B) {
+    case mbYes: return mrYes;
+    case mbNo: return mrNo;
+    case mbOK: return mrOk;
+    case mbCancel: return mrCancel;
+    case mbAbort: return mrAbort;
+    case mbRetry: return mrRetry;
+    case mbIgnore: return mrIgnore;
+    case mbAll: return mrAll;
+    case mbNoToAll: return mrNoToAll;
+    case mbYesToAll: return mrYesToAll;
+    case mbHelp: return mrNone;
+  }
+  return mrNone;
+}
+
+const char* MsgDlgCaption(TMsgDlgType Kind) {
+  switch (Kind) {
+    case mtWarning: return "Предупреждение";
+    case mtError: return "Ошибка";
+    case mtInformation: return "Информация";
+    case mtConfirmation: return "Подтверждение";
+    case mtCustom: return "Cuemend";
+  }
+  return "";
+}
+
+namespace {
+
+// The message box: icon, text and one button per member of the set.
+class TMessageForm : public TForm {
+ public:
+  TMessageForm(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton)
+      : TForm(MsgDlgCaption(Kind), 300, 100, bsDialog) {
+    LPCWSTR iconId = nullptr;
+    switch (Kind) {
+      case mtWarning: iconId = IDI_WARNING; break;
+      case mtError: iconId = IDI_ERROR; break;
+      case mtInformation: iconId = IDI_INFORMATION; break;
+      case mtConfirmation: iconId = IDI_QUESTION; break;
+      default: break;
+    }
+    int ppi = Screen.PixelsPerInch();
+    auto px = [&](int v) { return MulDiv(v, ppi, 96); };
+    int x0 = px(12), textLeft = x0;
+    if (iconId) {
+      FIcon = LoadIcon(nullptr, iconId);
+      textLeft += px(32) + px(12);
+    }
+    FText.reset(new TLabel(this, "", 0, 0, 0, 0));
+    FText->AutoSizeOn = false;
+    std::wstring w = ToWide(Text);
+    HDC dc = GetDC(FText->Handle());
+    HGDIOBJ old = SelectObject(dc, FText->Font.Handle());
+    RECT r = {0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
+    DrawTextW(dc, w.c_str(), (int)w.size(), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(FText->Handle(), dc);
+    FText->SetText(Text);
+    int textH = std::max<int>(r.bottom, iconId ? px(32) : 0);
+    FText->SetBounds(textLeft, px(12), r.right + px(4), textH);
+    int bw = px(75), bh = px(23), gap = px(6);
+    int n = 0;
+    for (TMsgDlgBtn b : kButtonOrder)
+      if (Buttons & b) ++n;
+    if (n == 0) {
+      Buttons = mbOK;
+      n = 1;
+    }
+    int rowW = n * bw + (n - 1) * gap;
+    int clientW = std::max<int>(textLeft + r.right + px(16), rowW + 2 * x0);
+    int by = px(12) + textH + px(14);
+    int bx = (clientW - rowW) / 2;
+    bool first = true;
+    for (TMsgDlgBtn b : kButtonOrder) {
+      if (!(Buttons & b)) continue;
+      auto* btn = new TButton(this, MsgDlgButtonCaption(b), 0, 0, 10, 10);
+      btn->SetBounds(bx, by, bw, bh);
+      btn->ModalResult = MsgDlgButtonResult(b);
+      bool isDefault = DefaultButton ? btn->ModalResult == DefaultButton : first;
+      if (isDefault) {
+        SendMessageW(btn->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        FDefault = btn;
+      }
+      if (b == mbCancel || (b == mbNo && !(Buttons & mbCancel)) || (b == mbOK && !(Buttons & mbCancel)))
+        FCancelResult = btn->ModalResult;
+      FButtons.emplace_back(btn);
+      bx += bw + gap;
+      first = false;
+    }
+    SetClientSize(clientW, by + bh + px(12));
+    RECT wr;
+    GetWindowRect(FHandle, &wr);
+    SetWindowPos(FHandle, nullptr, (GetSystemMetrics(SM_CXSCREEN) - (wr.right - wr.left)) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - (wr.bottom - wr.top)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Application.RegisterDialogWindow(FHandle);
+    OnShow = [this](TObject*) {
+      if (FDefault) FDefault->SetFocus();
+    };
+  }
+  ~TMessageForm() override { Application.UnregisterDialogWindow(FHandle); }
+
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override {
+    if (Msg == WM_PAINT && FIcon) {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(FHandle, &ps);
+      int p = MulDiv(12, Screen.PixelsPerInch(), 96);
+      DrawIcon(dc, p, p, FIcon);
+      EndPaint(FHandle, &ps);
+      Result = 0;
+      return true;
+    }
+    if (Msg == WM_COMMAND && LOWORD(W) == IDCANCEL && L == 0) {
+      ModalResult = FCancelResult ? FCancelResult : mrCancel;
+      return true;
+    }
+    return TForm::WndProc(Msg, W, L, Result);
+  }
+
+ private:
+  std::unique_ptr<TLabel> FText;
+  std::vector<std::unique_ptr<TButton>> FButtons;
+  TButton* FDefault = nullptr;
+  HICON FIcon = nullptr;
+  int FCancelResult = 0;
+};
+
+std::wstring FilterToWide(const std::string& F) {
+  std::wstring w = ToWide(F);
+  for (auto& c : w)
+    if (c == L'|') c = L'\0';
+  w.push_back(L'\0');
+  w.push_back(L'\0');
+  return w;
+}
+
+}  // namespace
+
+int TWin32Seam::MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) {
+  TMessageForm f(Text, Kind, Buttons, DefaultButton);
+  return f.ShowModal();
+}
+
+bool TWin32Seam::FileDialog(TFileDialogRequest& R) {
+  std::wstring filter = FilterToWide(R.Filter);
+  std::wstring dir = ToWide(R.InitialDir), title = ToWide(R.Title), ext = ToWide(R.DefaultExt);
+  std::vector<wchar_t> buf(32768, L'\0');
+  std::wstring name = ToWide(R.FileName);
+  wcsncpy(buf.data(), name.c_str(), buf.size() - 1);
+  OPENFILENAMEW ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = GetActiveWindow();
+  ofn.lpstrFilter = R.Filter.empty() ? nullptr : filter.c_str();
+  ofn.nFilterIndex = R.FilterIndex;
+  ofn.lpstrFile = buf.data();
+  ofn.nMaxFile = (DWORD)buf.size();
+  ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
+  ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
+  ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
+  ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
+  if (R.FileMustExist) ofn.Flags |= OFN_FILEMUSTEXIST;
+  if (R.OverwritePrompt) ofn.Flags |= OFN_OVERWRITEPROMPT;
+  BOOL ok = R.Save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+  if (!ok) return false;
+  R.FileName = FromWide(buf.data(), wcslen(buf.data()));
+  R.FilterIndex = (int)ofn.nFilterIndex;
+  return true;
+}
+
+bool TWin32Seam::FontDialog(TFontDialogRequest& R) {
+  LOGFONTW lf = {};
+  lf.lfHeight = R.Height;
+  lf.lfCharSet = R.Charset;
+  lf.lfWeight = (R.Style & fsBold) ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = (R.Style & fsItalic) != 0;
+  lf.lfUnderline = (R.Style & fsUnderline) != 0;
+  lf.lfStrikeOut = (R.Style & fsStrikeOut) != 0;
+  lf.lfPitchAndFamily = (BYTE)R.PitchAndFamily;
+  std::wstring n = ToWide(R.Name);
+  wcsncpy(lf.lfFaceName, n.c_str(), LF_FACESIZE - 1);
+  CHOOSEFONTW cf = {};
+  cf.lStructSize = sizeof(cf);
+  cf.hwndOwner = GetActiveWindow();
+  cf.lpLogFont = &lf;
+  cf.rgbColors = ColorToRGB(R.Color);
+  cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+  if (!ChooseFontW(&cf)) return false;
+  R.Name = FromWide(lf.lfFaceName, wcslen(lf.lfFaceName));
+  R.Height = lf.lfHeight;
+  R.Charset = lf.lfCharSet;
+  R.Style = (lf.lfWeight >= FW_BOLD ? (unsigned)fsBold : 0u) | (lf.lfItalic ? (unsigned)fsItalic : 0u) |
+            (lf.lfUnderline ? (unsigned)fsUnderline : 0u) | (lf.lfStrikeOut ? (unsigned)fsStrikeOut : 0u);
+  R.Color = cf.rgbColors;
+  R.PitchAndFamily = lf.lfPitchAndFamily;
+  return true;
+}
+
+static int CALLBACK BrowseProc(HWND H, UINT Msg, LPARAM L, LPARAM Data) {
+  auto* r = reinterpret_cast<TBrowseFolderRequest*>(Data);
+  if (Msg == BFFM_INITIALIZED && !r->Folder.empty())
+    SendMessageW(H, BFFM_SETSELECTIONW, TRUE, (LPARAM)ToWide(r->Folder).c_str());
+  if (Msg == BFFM_SELCHANGED && r->Accept) {
+    wchar_t path[MAX_PATH] = {};
+    bool ok = SHGetPathFromIDListW((PCIDLIST_ABSOLUTE)L, path) && r->Accept(FromWide(path, wcslen(path)));
+    SendMessageW(H, BFFM_ENABLEOK, 0, ok);
+  }
+  return 0;
+}
+
+bool TWin32Seam::BrowseFolder(TBrowseFolderRequest& R) {
+  std::wstring title = ToWide(R.Caption);
+  BROWSEINFOW bi = {};
+  bi.hwndOwner = GetActiveWindow();
+  bi.lpszTitle = title.c_str();
+  bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  bi.lpfn = BrowseProc;
+  bi.lParam = (LPARAM)&R;
+  PIDLIST_ABSOLUTE id = SHBrowseForFolderW(&bi);
+  if (!id) return false;
+  wchar_t path[MAX_PATH] = {};
+  bool ok = SHGetPathFromIDListW(id, path) != 0;
+  CoTaskMemFree(id);
+  if (ok) R.Folder = FromWide(path, wcslen(path));
+  return ok;
+}
+
+bool TWin32Seam::ShellOpen(const std::string& Target) {
+  return (INT_PTR)ShellExecuteW(GetActiveWindow(), L"open", ToWide(Target).c_str(), nullptr, nullptr,
+                                SW_SHOWNORMAL) > 32;
+}
+
+void TWin32Seam::Beep(unsigned Type) { MessageBeep(Type); }

@@ -1,0 +1,85 @@
+// Everything that waits on a person goes through one seam: message boxes,
+// the file, font and folder dialogs, shell open and the beep. The programs
+// use the Win32 seam; tests install a scripted one.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Controls.h"
+#include "MsgDlgTypes.h"
+
+enum TMsgDlgBtn : unsigned {
+  mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64,
+  mbAll = 128, mbNoToAll = 256, mbYesToAll = 512, mbHelp = 1024
+};
+typedef unsigned TMsgDlgButtons;
+const TMsgDlgButtons mbOKButton = mbOK;
+const TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
+const TMsgDlgButtons mbYesNo = mbYes | mbNo;
+const TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
+
+struct TFileDialogRequest {
+  bool Save = false;
+  std::string Title;
+  std::string Filter;       // "Name|*.ext|Name|*.*"
+  int FilterIndex = 1;      // 1-based, in and out
+  std::string InitialDir;
+  std::string FileName;     // in and out
+  std::string DefaultExt;
+  bool OverwritePrompt = false;
+  bool FileMustExist = false;
+};
+
+struct TFontDialogRequest {
+  std::string Name;         // in and out
+  int Height = 0;           // pixels, negative: character height
+  uint8_t Charset = 1;
+  unsigned Style = 0;       // fsBold | fsItalic | ...
+  TColor Color = clWindowText;
+  int PitchAndFamily = 0;
+};
+
+struct TBrowseFolderRequest {
+  std::string Caption;
+  std::string Folder;       // in and out
+  // Accepts a folder (OK is enabled only for folders it accepts).
+  std::function<bool(const std::string&)> Accept;
+};
+
+class TUserSeam {
+ public:
+  virtual ~TUserSeam() = default;
+  // Returns the modal result of the pressed button.
+  virtual int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) = 0;
+  virtual bool FileDialog(TFileDialogRequest& R) = 0;
+  virtual bool FontDialog(TFontDialogRequest& R) = 0;
+  virtual bool BrowseFolder(TBrowseFolderRequest& R) = 0;
+  virtual bool ShellOpen(const std::string& Target) = 0;
+  virtual void Beep(unsigned Type) = 0;
+};
+
+TUserSeam& Seam();
+// Replaces the seam (tests); nullptr brings back the Win32 one.
+void SetSeam(TUserSeam* S);
+
+// DefaultButton 0: the first of the set.
+int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton = 0);
+void ShowMessage(const std::string& Text);
+void MessageBeepSp(unsigned Type = 0);
+
+// The Win32 seam; its message box is a form of our own, so any button set
+// works (MessageBox has no Yes + Cancel).
+class TWin32Seam : public TUserSeam {
+ public:
+  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) override;
+  bool FileDialog(TFileDialogRequest& R) override;
+  bool FontDialog(TFontDialogRequest& R) override;
+  bool BrowseFolder(TBrowseFolderRequest& R) override;
+  bool ShellOpen(const std::string& Target) override;
+  void Beep(unsigned Type) override;
+};
+
+// Button captions and results in the order the box shows them.
+const char* MsgDlgButtonCaption(TMsgDlgBtn B);
+int MsgDlgButtonResult(TMsgDlgBtn B);
+const char* MsgDlgCaption(TMsgDlgType Kind);

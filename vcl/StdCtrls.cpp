@@ -1,0 +1,387 @@
+#include "StdCtrls.h"
+
+#include <commctrl.h>
+
+#include "Wide.h"
+
+// ---- TLabel ----------------------------------------------------------------
+
+TLabel::TLabel(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TWinControl(AParent) {
+  CreateHandle(L"STATIC", WS_VISIBLE | SS_NOTIFY | SS_LEFT, 0, ACaption);
+  SetDesignBounds(L, T, W, H);
+  AutoSizeOn = W == 0;
+  if (AutoSizeOn) AutoSize();
+}
+
+void TLabel::AutoSize() {
+  HDC dc = GetDC(FHandle);
+  HGDIOBJ old = SelectObject(dc, Font.Handle());
+  std::wstring w = ToWide(Text());
+  RECT r = {0, 0, 0, 0};
+  DrawTextW(dc, w.c_str(), (int)w.size(), &r, DT_CALCRECT | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(FHandle, dc);
+  SetWindowPos(FHandle, nullptr, 0, 0, r.right, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TLabel::SetText(const std::string& S) {
+  TWinControl::SetText(S);
+  if (AutoSizeOn) AutoSize();
+}
+
+void TLabel::CommandNotify(WORD Code) {
+  if (Code == STN_CLICKED && OnClick) OnClick(this);
+}
+
+// ---- TButton ---------------------------------------------------------------
+
+TButton::TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TWinControl(AParent) {
+  CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, ACaption);
+  SetDesignBounds(L, T, W, H);
+}
+
+void TButton::Click() {
+  if (ModalResult != mrNone) {
+    TWinControl* p = Parent;
+    while (p && p->Parent) p = p->Parent;
+    if (auto* f = dynamic_cast<TForm*>(p)) f->ModalResult = ModalResult;
+  }
+  if (OnClick) OnClick(this);
+}
+
+void TButton::CommandNotify(WORD Code) {
+  if (Code == BN_CLICKED) Click();
+}
+
+// ---- TCheckBox, TRadioButton ----------------------------------------------
+
+TCheckBox::TCheckBox(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TWinControl(AParent) {
+  CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, ACaption);
+  SetDesignBounds(L, T, W, H);
+}
+
+bool TCheckBox::Checked() const { return SendMessageW(FHandle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TCheckBox::SetChecked(bool V) {
+  if (V == Checked()) return;
+  SendMessageW(FHandle, BM_SETCHECK, V ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (OnClick) OnClick(this);
+}
+
+void TCheckBox::CommandNotify(WORD Code) {
+  if (Code == BN_CLICKED && OnClick) OnClick(this);
+}
+
+TRadioButton::TRadioButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TWinControl(AParent) {
+  CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, 0, ACaption);
+  SetDesignBounds(L, T, W, H);
+}
+
+bool TRadioButton::Checked() const { return SendMessageW(FHandle, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void TRadioButton::SetChecked(bool V) {
+  if (V == Checked()) return;
+  if (V && Parent) {
+    // Radio buttons of one parent exclude each other.
+    for (auto* c : Parent->Controls())
+      if (auto* r = dynamic_cast<TRadioButton*>(c))
+        if (r != this) SendMessageW(r->Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+  }
+  SendMessageW(FHandle, BM_SETCHECK, V ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (OnClick) OnClick(this);
+}
+
+void TRadioButton::CommandNotify(WORD Code) {
+  if (Code == BN_CLICKED && OnClick) OnClick(this);
+}
+
+// ---- TCustomEdit -----------------------------------------------------------
+
+void TCustomEdit::SetText(const std::string& S) {
+  ++FChangeSuppressed;
+  TWinControl::SetText(S);
+  --FChangeSuppressed;
+  if (OnChange) OnChange(this);
+}
+
+int TCustomEdit::SelStart() const {
+  DWORD s = 0, e = 0;
+  // The pointer form: the packed result overflows past 65535 characters.
+  SendMessageW(FHandle, EM_GETSEL, (WPARAM)&s, (LPARAM)&e);
+  return (int)s;
+}
+
+int TCustomEdit::SelLength() const {
+  DWORD s = 0, e = 0;
+  SendMessageW(FHandle, EM_GETSEL, (WPARAM)&s, (LPARAM)&e);
+  return (int)(e - s);
+}
+
+void TCustomEdit::SetSelStart(int V) { SendMessageW(FHandle, EM_SETSEL, V, V); }
+
+void TCustomEdit::SetSelLength(int V) {
+  int s = SelStart();
+  SendMessageW(FHandle, EM_SETSEL, s, s + V);
+}
+
+void TCustomEdit::Select(int Start, int End) { SendMessageW(FHandle, EM_SETSEL, Start, End); }
+
+std::string TCustomEdit::SelText() const {
+  DWORD s = 0, e = 0;
+  SendMessageW(FHandle, EM_GETSEL, (WPARAM)&s, (LPARAM)&e);
+  std::string t = Text();
+  if (s > t.size()) return std::string();
+  return t.substr(s, e - s);
+}
+
+void TCustomEdit::SetSelText(const std::string& S, bool CanUndoIt) {
+  SendMessageW(FHandle, EM_REPLACESEL, CanUndoIt, (LPARAM)ToWide(S).c_str());
+}
+
+bool TCustomEdit::ReadOnly() const { return (GetWindowLongW(FHandle, GWL_STYLE) & ES_READONLY) != 0; }
+void TCustomEdit::SetReadOnly(bool V) { SendMessageW(FHandle, EM_SETREADONLY, V, 0); }
+bool TCustomEdit::Modified() const { return SendMessageW(FHandle, EM_GETMODIFY, 0, 0) != 0; }
+void TCustomEdit::SetModified(bool V) { SendMessageW(FHandle, EM_SETMODIFY, V, 0); }
+int TCustomEdit::MaxLength() const { return (int)SendMessageW(FHandle, EM_GETLIMITTEXT, 0, 0); }
+void TCustomEdit::SetMaxLength(int V) { SendMessageW(FHandle, EM_SETLIMITTEXT, V, 0); }
+bool TCustomEdit::CanUndo() const { return SendMessageW(FHandle, EM_CANUNDO, 0, 0) != 0; }
+void TCustomEdit::Undo() { SendMessageW(FHandle, WM_UNDO, 0, 0); }
+void TCustomEdit::ClearUndo() { SendMessageW(FHandle, EM_EMPTYUNDOBUFFER, 0, 0); }
+void TCustomEdit::ClearSelection() { SendMessageW(FHandle, WM_CLEAR, 0, 0); }
+void TCustomEdit::CutToClipboard() { SendMessageW(FHandle, WM_CUT, 0, 0); }
+void TCustomEdit::CopyToClipboard() { SendMessageW(FHandle, WM_COPY, 0, 0); }
+void TCustomEdit::PasteFromClipboard() { SendMessageW(FHandle, WM_PASTE, 0, 0); }
+
+void TCustomEdit::CommandNotify(WORD Code) {
+  switch (Code) {
+    case EN_CHANGE:
+      if (!FChangeSuppressed && OnChange) OnChange(this);
+      break;
+    case EN_SETFOCUS:
+      if (OnEnter) OnEnter(this);
+      break;
+    case EN_KILLFOCUS:
+      if (OnExit) OnExit(this);
+      break;
+  }
+}
+
+// Brings lone CR and lone LF to CR LF.
+static std::wstring CrLfText(const std::wstring& S) {
+  std::wstring R;
+  R.reserve(S.size() + 16);
+  for (size_t i = 0; i < S.size(); ++i) {
+    wchar_t c = S[i];
+    if (c == L'\r') {
+      R += L"\r\n";
+      if (i + 1 < S.size() && S[i + 1] == L'\n') ++i;
+    } else if (c == L'\n') {
+      R += L"\r\n";
+    } else {
+      R += c;
+    }
+  }
+  return R;
+}
+
+bool TCustomEdit::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  switch (Msg) {
+    case WM_KEYDOWN:
+      if (OnKeyDown) {
+        uint16_t key = (uint16_t)W;
+        OnKeyDown(this, key, KeyShiftState());
+        if (key == 0) {
+          Result = 0;
+          return true;
+        }
+        W = key;
+        Result = DefaultProc(Msg, W, L);
+        return true;
+      }
+      return false;
+    case WM_KEYUP:
+      if (OnKeyUp) {
+        Result = DefaultProc(Msg, W, L);
+        uint16_t key = (uint16_t)W;
+        OnKeyUp(this, key, KeyShiftState());
+        return true;
+      }
+      return false;
+    case WM_CHAR: {
+      // A character the code page lacks becomes '?', as an ANSI window gets it.
+      wchar_t wc = (wchar_t)W;
+      std::string b = FromWide(&wc, 1);
+      char ch = b.empty() ? '?' : b[0];
+      if (OnKeyPress) {
+        OnKeyPress(this, ch);
+        if (ch == 0) {
+          Result = 0;
+          return true;
+        }
+      }
+      std::wstring back = ToWide(std::string(1, ch));
+      Result = DefaultProc(Msg, back.empty() ? L'?' : back[0], L);
+      return true;
+    }
+    case WM_PASTE: {
+      if (ReadOnly()) return false;
+      // Pasted text enters in the code page and with CR LF breaks.
+      std::wstring text;
+      if (OpenClipboard(FHandle)) {
+        if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
+          if (auto* p = static_cast<const wchar_t*>(GlobalLock(h))) {
+            text = p;
+            GlobalUnlock(h);
+          }
+        }
+        CloseClipboard();
+      }
+      std::string a = FromWide(text);
+      if (GetWindowLongW(FHandle, GWL_STYLE) & ES_MULTILINE) {
+        std::wstring w = CrLfText(ToWide(a));
+        SendMessageW(FHandle, EM_REPLACESEL, TRUE, (LPARAM)w.c_str());
+      } else {
+        size_t cut = a.find_first_of("\r\n");
+        if (cut != std::string::npos) a.resize(cut);
+        SendMessageW(FHandle, EM_REPLACESEL, TRUE, (LPARAM)ToWide(a).c_str());
+      }
+      Result = 0;
+      return true;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+      if (OnMouseUp) {
+        Result = DefaultProc(Msg, W, L);
+        OnMouseUp(this, Msg == WM_LBUTTONUP ? mbLeft : mbRight, KeyShiftState(), (short)LOWORD(L),
+                  (short)HIWORD(L));
+        return true;
+      }
+      return false;
+  }
+  return TWinControl::WndProc(Msg, W, L, Result);
+}
+
+TEdit::TEdit(TWinControl* AParent, int L, int T, int W, int H, const std::string& AText) : TCustomEdit(AParent) {
+  CreateHandle(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, AText);
+  SetDesignBounds(L, T, W, H);
+}
+
+// ---- TMemo -----------------------------------------------------------------
+
+TMemo::TMemo(TWinControl* AParent, int L, int T, int W, int H, bool WordWrap) : TCustomEdit(AParent) {
+  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+  if (!WordWrap) style |= WS_HSCROLL | ES_AUTOHSCROLL;
+  CreateHandle(L"EDIT", style, WS_EX_CLIENTEDGE, "");
+  // The default 32 K limit silently cuts pasted and replaced text.
+  SendMessageW(FHandle, EM_SETLIMITTEXT, 0, 0);
+  SetDesignBounds(L, T, W, H);
+}
+
+void TMemo::SetText(const std::string& S) { TCustomEdit::SetText(S); }
+
+void TMemo::ClearRaw() {
+  ++FChangeSuppressed;
+  SetWindowTextW(FHandle, L"");
+  --FChangeSuppressed;
+}
+
+int TMemo::LineCount() const {
+  int n = (int)SendMessageW(FHandle, EM_GETLINECOUNT, 0, 0);
+  if (n > 0 && LineLength(n - 1) == 0) --n;
+  return n;
+}
+
+int TMemo::LineIndex(int Line) const { return (int)SendMessageW(FHandle, EM_LINEINDEX, Line, 0); }
+int TMemo::LineFromChar(int Pos) const { return (int)SendMessageW(FHandle, EM_LINEFROMCHAR, Pos, 0); }
+
+int TMemo::LineLength(int Line) const {
+  int i = LineIndex(Line);
+  if (i < 0) return 0;
+  return (int)SendMessageW(FHandle, EM_LINELENGTH, i, 0);
+}
+
+std::string TMemo::Line(int Index) const {
+  int len = LineLength(Index);
+  if (len <= 0) return std::string();
+  std::wstring w(len + 1, L'\0');
+  *reinterpret_cast<WORD*>(&w[0]) = (WORD)(len + 1);
+  int n = (int)SendMessageW(FHandle, EM_GETLINE, Index, (LPARAM)&w[0]);
+  return FromWide(w.data(), n);
+}
+
+int TMemo::FirstVisibleLine() const { return (int)SendMessageW(FHandle, EM_GETFIRSTVISIBLELINE, 0, 0); }
+void TMemo::ScrollCaret() { SendMessageW(FHandle, EM_SCROLLCARET, 0, 0); }
+void TMemo::ScrollLines(int DeltaLines) { SendMessageW(FHandle, EM_LINESCROLL, 0, DeltaLines); }
+
+void TMemo::BeginUpdate() {
+  if (FUpdateDepth++ == 0) SendMessageW(FHandle, WM_SETREDRAW, FALSE, 0);
+}
+
+void TMemo::EndUpdate() {
+  if (FUpdateDepth > 0 && --FUpdateDepth == 0) {
+    SendMessageW(FHandle, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(FHandle, nullptr, TRUE);
+  }
+}
+
+// ---- containers ------------------------------------------------------------
+
+TPanel::TPanel(TWinControl* AParent, int L, int T, int W, int H) : TWinControl(AParent) {
+  CreateHandle(VclWindowClass, WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, "");
+  SetDesignBounds(L, T, W, H);
+}
+
+TGroupBox::TGroupBox(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TWinControl(AParent) {
+  CreateHandle(L"BUTTON", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, ACaption);
+  SetDesignBounds(L, T, W, H);
+}
+
+bool TGroupBox::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  // Its children's notices arrive here and go on to their objects.
+  return TWinControl::WndProc(Msg, W, L, Result);
+}
+
+void TGroupBox::SetDoubleBuffered(bool V) {
+  LONG ex = GetWindowLongW(FHandle, GWL_EXSTYLE);
+  SetWindowLongW(FHandle, GWL_EXSTYLE, V ? (ex | WS_EX_COMPOSITED) : (ex & ~WS_EX_COMPOSITED));
+}
+
+// ---- TComboBox -------------------------------------------------------------
+
+TComboBox::TComboBox(TWinControl* AParent, int L, int T, int W, int H, bool DropDownList) : TWinControl(AParent) {
+  CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | (DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN),
+               0, "");
+  SetDesignBounds(L, T, W, H * 8);
+}
+
+void TComboBox::AddItem(const std::string& S) {
+  SendMessageW(FHandle, CB_ADDSTRING, 0, (LPARAM)ToWide(S).c_str());
+}
+
+void TComboBox::ClearItems() { SendMessageW(FHandle, CB_RESETCONTENT, 0, 0); }
+int TComboBox::ItemCount() const { return (int)SendMessageW(FHandle, CB_GETCOUNT, 0, 0); }
+
+std::string TComboBox::Item(int I) const {
+  int n = (int)SendMessageW(FHandle, CB_GETLBTEXTLEN, I, 0);
+  if (n < 0) return std::string();
+  std::wstring w(n + 1, L'\0');
+  SendMessageW(FHandle, CB_GETLBTEXT, I, (LPARAM)&w[0]);
+  return FromWide(w.data(), n);
+}
+
+int TComboBox::ItemIndex() const { return (int)SendMessageW(FHandle, CB_GETCURSEL, 0, 0); }
+
+void TComboBox::SetItemIndex(int I) {
+  if (I == ItemIndex()) return;
+  SendMessageW(FHandle, CB_SETCURSEL, I, 0);
+  if (OnChange) OnChange(this);
+}
+
+void TComboBox::CommandNotify(WORD Code) {
+  if ((Code == CBN_SELCHANGE || Code == CBN_EDITCHANGE) && OnChange) OnChange(this);
+}

@@ -1,0 +1,135 @@
+// Standard controls over the Win32 classes.
+#pragma once
+#include "Controls.h"
+
+class TLabel : public TWinControl {
+ public:
+  TLabel(TWinControl* AParent, const std::string& ACaption, int L, int T, int W = 0, int H = 0);
+  // A label sized to its caption.
+  void AutoSize();
+  void SetText(const std::string& S) override;
+  void CommandNotify(WORD Code) override;
+  bool AutoSizeOn = true;
+};
+
+class TButton : public TWinControl {
+ public:
+  TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
+  int ModalResult = mrNone;
+  void Click();
+  void CommandNotify(WORD Code) override;
+};
+
+class TCheckBox : public TWinControl {
+ public:
+  TCheckBox(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
+  bool Checked() const;
+  // Fires OnClick when the state changes, as a click would.
+  void SetChecked(bool V);
+  void CommandNotify(WORD Code) override;
+};
+
+class TRadioButton : public TWinControl {
+ public:
+  TRadioButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
+  bool Checked() const;
+  void SetChecked(bool V);
+  void CommandNotify(WORD Code) override;
+};
+
+class TCustomEdit : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  TNotifyEvent OnChange;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+  TKeyPressEvent OnKeyPress;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+  void SetText(const std::string& S) override;
+  int SelStart() const;
+  int SelLength() const;
+  void SetSelStart(int V);
+  void SetSelLength(int V);
+  void Select(int Start, int End);
+  std::string SelText() const;
+  // Replaces the selection as one undoable step.
+  void SetSelText(const std::string& S, bool CanUndo = true);
+  bool ReadOnly() const;
+  void SetReadOnly(bool V);
+  bool Modified() const;
+  void SetModified(bool V);
+  int MaxLength() const;
+  void SetMaxLength(int V);
+  bool CanUndo() const;
+  void Undo();
+  void ClearUndo();
+  void SelectAll() { Select(0, -1); }
+  void ClearSelection();
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+
+  void CommandNotify(WORD Code) override;
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
+
+ protected:
+  int FChangeSuppressed = 0;
+};
+
+class TEdit : public TCustomEdit {
+ public:
+  TEdit(TWinControl* AParent, int L, int T, int W, int H, const std::string& AText = "");
+};
+
+class TMemo : public TCustomEdit {
+ public:
+  TMemo(TWinControl* AParent, int L, int T, int W, int H, bool WordWrap = false);
+  // Sets the whole text; fires OnChange once (Win32 sends none for this).
+  void SetText(const std::string& S) override;
+  // Clears without a change event.
+  void ClearRaw();
+  int LineCount() const;  // the control's own count
+  int LineIndex(int Line) const;
+  int LineFromChar(int Pos) const;
+  int LineLength(int Line) const;
+  std::string Line(int Index) const;
+  int FirstVisibleLine() const;
+  void ScrollCaret();
+  void ScrollLines(int DeltaLines);
+  // Line updates are not painted while a bracket is open.
+  void BeginUpdate();
+  void EndUpdate();
+
+ private:
+  int FUpdateDepth = 0;
+};
+
+class TPanel : public TWinControl {
+ public:
+  TPanel(TWinControl* AParent, int L, int T, int W, int H);
+};
+
+class TGroupBox : public TWinControl {
+ public:
+  TGroupBox(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
+  void SetDoubleBuffered(bool V);
+};
+
+class TComboBox : public TWinControl {
+ public:
+  // DropDownList: choices only; otherwise an editable drop-down.
+  TComboBox(TWinControl* AParent, int L, int T, int W, int H, bool DropDownList);
+  TNotifyEvent OnChange;
+  void AddItem(const std::string& S);
+  void ClearItems();
+  int ItemCount() const;
+  std::string Item(int I) const;
+  int ItemIndex() const;
+  // Fires OnChange when the index changes.
+  void SetItemIndex(int I);
+  void CommandNotify(WORD Code) override;
+};
