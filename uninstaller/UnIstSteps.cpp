@@ -91,7 +91,7 @@ bool TUninstaller::ClearFile(const std::string& D) {
       const std::string F = D + Name, Shown = std::string("Файл \"") + Name + "\": ";
       if (!Files.FileExists(F)) {
         Add(In + Shown + "Уже удалён (не найден)");
-      } else if (Files.DeleteFile(F)) {
+      } else if (Files.RemoveFile(F)) {
         Add(In + Shown + "Успешно удалён");
       } else {
         Add(In + Shown + "Не удалось удалить");
@@ -101,7 +101,7 @@ bool TUninstaller::ClearFile(const std::string& D) {
     int32_t Gone = 0;
     for (const char* Name : UninstHelpFiles) {
       const std::string F = D + HelpFilesDir + Name;
-      if (!Files.FileExists(F) || Files.DeleteFile(F)) ++Gone;
+      if (!Files.FileExists(F) || Files.RemoveFile(F)) ++Gone;
     }
     Add(HelpFilesLine(Gone));
     if (Gone < UninstHelpCount) Result = false;

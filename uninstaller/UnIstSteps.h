@@ -13,7 +13,7 @@ class TUninstFiles {
  public:
   virtual ~TUninstFiles() = default;
   virtual bool FileExists(const std::string& Name) = 0;  // a file of any attributes
-  virtual bool DeleteFile(const std::string& Name) = 0;
+  virtual bool RemoveFile(const std::string& Name) = 0;
   virtual bool DirExists(const std::string& Dir) = 0;
   virtual bool IsDirEmpty(const std::string& Dir) = 0;
   virtual bool RemoveDir(const std::string& Dir) = 0;  // also tells the shell

@@ -124,6 +124,12 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
     throw std::runtime_error(SystemErrorText(err));
   }
   bool moved = false;
+  // Windows refuses to replace a read-only file; some file systems would not.
+  DWORD attrs = GetFileAttributesW(W(Target).c_str());
+  if (Backup.empty() && attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY)) {
+    DeleteFileW(tmp);
+    throw std::runtime_error(SystemErrorText(ERROR_ACCESS_DENIED));
+  }
   if (!Backup.empty() && FileExistsSp(Target)) {
     if (!MoveFileExW(W(Target).c_str(), W(Backup).c_str(), MOVEFILE_REPLACE_EXISTING)) {
       err = GetLastError();

@@ -95,6 +95,8 @@ void TCuemendForm::FormCreate(TObject*) {
 void TCuemendForm::SetStart() {
   Memo1->ClearRaw();
   RememberedText.clear();
+  CurFileName.clear();
+  ExtNotSrtAccepted = false;
   TextWork.TextLines.clear();
   TextWork.TextLinesStale = true;
   TextWork.TextLinesTrailEmpty = false;

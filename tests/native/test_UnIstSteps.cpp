@@ -25,7 +25,7 @@ class FakeDisk : public TUninstFiles {
   std::set<std::string> Files, Dirs, Locked;  // folded names
   static std::string F(const std::string& S) { return TMemRegistryStore::Fold(S); }
   bool FileExists(const std::string& N) override { return Files.count(F(N)) > 0; }
-  bool DeleteFile(const std::string& N) override {
+  bool RemoveFile(const std::string& N) override {
     if (Locked.count(F(N))) return false;
     return Files.erase(F(N)) > 0;
   }

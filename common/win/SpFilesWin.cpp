@@ -1,0 +1,60 @@
+#include "SpFilesWin.h"
+
+#include <windows.h>
+
+#include <cwchar>
+#include <vector>
+
+#include "Cp1251.h"
+
+static std::wstring Wide(const std::string& S) {
+  std::u16string U = Cp1251ToUtf16(S.data(), S.size());
+  return std::wstring(U.begin(), U.end());
+}
+
+bool IsDirEmpty(const std::string& Dir) {
+  try {
+    const DWORD A = GetFileAttributesW(Wide(Dir).c_str());
+    if (A == INVALID_FILE_ATTRIBUTES || !(A & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    std::string Mask = Dir;
+    if (Mask.empty() || Mask.back() != '\\') Mask += '\\';
+    WIN32_FIND_DATAW F;
+    HANDLE H = FindFirstFileW(Wide(Mask + "*.*").c_str(), &F);
+    if (H == INVALID_HANDLE_VALUE) return true;
+    bool Empty = true;
+    do {
+      if (wcscmp(F.cFileName, L".") != 0 && wcscmp(F.cFileName, L"..") != 0) {
+        Empty = false;
+        break;
+      }
+    } while (FindNextFileW(H, &F));
+    FindClose(H);
+    return Empty;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string FullPathOf(const std::string& Path) {
+  const std::wstring W = Wide(Path);
+  DWORD N = GetFullPathNameW(W.c_str(), 0, nullptr, nullptr);
+  if (!N) return Path;
+  std::vector<wchar_t> Buf(N + 1);
+  N = GetFullPathNameW(W.c_str(), static_cast<DWORD>(Buf.size()), Buf.data(), nullptr);
+  return N && N < Buf.size() ? Utf16ToCp1251(reinterpret_cast<const char16_t*>(Buf.data()), N) : Path;
+}
+
+std::string OwnExeName() {
+  std::vector<wchar_t> Buf(MAX_PATH);
+  for (;;) {
+    const DWORD N = GetModuleFileNameW(nullptr, Buf.data(), static_cast<DWORD>(Buf.size()));
+    if (N < Buf.size()) return Utf16ToCp1251(reinterpret_cast<const char16_t*>(Buf.data()), N);
+    Buf.resize(Buf.size() * 2);
+  }
+}
+
+std::string OwnFolder() {
+  const std::string E = OwnExeName();
+  const size_t Sep = E.rfind('\\');
+  return Sep == std::string::npos ? std::string() : E.substr(0, Sep);
+}

@@ -1,0 +1,12 @@
+// File-system helpers of Sp_Procs that need Win32.
+#pragma once
+#include <string>
+
+// True when Dir exists and lists nothing but "." and ".." (hidden, system
+// and folder entries count).
+bool IsDirEmpty(const std::string& Dir);
+// Path made absolute against the current folder; as given when that fails.
+std::string FullPathOf(const std::string& Path);
+// The running program's full path, and its folder without the final "\".
+std::string OwnExeName();
+std::string OwnFolder();
