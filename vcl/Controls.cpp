@@ -413,7 +413,59 @@ void TForm::SetVisible(bool V) {
     Hide();
 }
 
+static void CollectHinted(TWinControl* C, std::vector<TWinControl*>& Out) {
+  for (auto* ch : C->Controls()) {
+    if (!ch->Hint.empty()) Out.push_back(ch);
+    CollectHinted(ch, Out);
+  }
+}
+
+void TForm::UpdateHints() {
+  std::vector<TWinControl*> hinted;
+  CollectHinted(this, hinted);
+  if (hinted.empty()) return;
+  if (!FTooltip) {
+    FTooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(FTooltip, TTM_SETMAXTIPWIDTH, 0, 400);
+  }
+  for (auto* c : hinted) {
+    if (std::find(FHinted.begin(), FHinted.end(), c->Handle()) != FHinted.end()) continue;
+    TTTOOLINFOW ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = FHandle;
+    ti.uId = (UINT_PTR)c->Handle();
+    ti.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(FTooltip, TTM_ADDTOOLW, 0, (LPARAM)&ti);
+    FHinted.push_back(c->Handle());
+  }
+}
+
+// The tooltip asks for its text as it shows: the control's hint, unless
+// hints are off for it; the application's hint handler may recolour it.
+bool TForm::HintNotify(NMHDR* N, LRESULT& Result) {
+  if (!FTooltip || N->hwndFrom != FTooltip || N->code != TTN_GETDISPINFOW) return false;
+  auto* di = reinterpret_cast<NMTTDISPINFOW*>(N);
+  di->lpszText = const_cast<wchar_t*>(L"");
+  TWinControl* c = FromHandle((HWND)N->idFrom);
+  Result = 0;
+  if (!c || !c->ShowHint() || c->Hint.empty()) return true;
+  std::string text = c->Hint;
+  bool canShow = true;
+  TApplication::THintInfo info;
+  info.HintControl = c;
+  if (Application.OnShowHint) Application.OnShowHint(text, canShow, info);
+  if (!canShow) return true;
+  SendMessageW(FTooltip, TTM_SETTIPBKCOLOR, ColorToRGB(info.HintColor), 0);
+  FHintText = ToWide(text);
+  di->lpszText = &FHintText[0];
+  return true;
+}
+
 void TForm::Show() {
+  UpdateHints();
   bool was = Visible();
   ShowWindow(FHandle, SW_SHOW);
   if (!was && OnShow) OnShow(this);
@@ -497,9 +549,9 @@ bool TForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
       Close();
       Result = 0;
       return true;
-    case WM_ACTIVATE:
-      if (LOWORD(W) != WA_INACTIVE) return false;
-      return false;
+    case WM_NOTIFY:
+      if (HintNotify(reinterpret_cast<NMHDR*>(L), Result)) return true;
+      break;
   }
   return TWinControl::WndProc(Msg, W, L, Result);
 }

@@ -207,8 +207,16 @@ class TForm : public TWinControl {
   // Runs OnCreate: derived forms call it at the end of their constructor.
   void DoCreate();
 
+ public:
+  // Gives every control with a hint its tooltip (done as the form shows).
+  void UpdateHints();
+
  private:
+  bool HintNotify(NMHDR* N, LRESULT& Result);
   bool FModal = false;
+  HWND FTooltip = nullptr;
+  std::vector<HWND> FHinted;
+  std::wstring FHintText;
 };
 
 class TApplication {

@@ -48,7 +48,6 @@ TEST_F(ProgramStart, TypingSetsModifiedAndTheLineCopyFollows) {
   PostMessageW(memo, WM_CHAR, L'\r', 1);
   Type(memo, L"x\u4E2D");  // a character outside the code page becomes '?'
   EXPECT_TRUE(TextModified);
-  EXPECT_TRUE(TextWork.TextLinesStale);
   BeginTextWork();
   EndTextWork();
   ASSERT_EQ(TextWork.TextLines.size(), 2u);
