@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "../common/DatTypes.h"
-#include "../common/MyRegistry.h"
+#include "DatTypes.h"
+#include "MyRegistry.h"
 
 const char* const UninstProgFiles[2] = {"Cuemend.exe", "Help\\Help.html"};
 

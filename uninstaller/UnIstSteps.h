@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/ExtDataObj.h"
+#include "ExtDataObj.h"
 
 // The file system as the steps see it.
 class TUninstFiles {

@@ -310,7 +310,7 @@ bool TWinControl::HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Res
     case WM_COMMAND:
       if (L) {
         if (TWinControl* c = FromHandle((HWND)L)) {
-          c->CommandNotify(HIWORD(W));
+          c->CommandNotifyId(HIWORD(W), LOWORD(W));
           Result = 0;
           return true;
         }

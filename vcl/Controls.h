@@ -150,6 +150,8 @@ class TWinControl : public TObject {
   // Message hooks: return true when handled.
   virtual bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result);
   virtual void CommandNotify(WORD Code) {}
+  // With the sender's command identifier (tool bars send one per button).
+  virtual void CommandNotifyId(WORD Code, WORD Id) { CommandNotify(Code); }
   virtual LRESULT Notify(NMHDR* N) { return 0; }
 
  protected:
@@ -242,7 +244,7 @@ class TApplication {
   std::vector<std::function<bool(const MSG&)>> ShortCutHandlers;
 
   struct THintInfo {
-    TWinControl* HintControl = nullptr;
+    TObject* HintControl = nullptr;
     TColor HintColor = clInfoBk;
   };
   std::function<void(std::string& HintStr, bool& CanShow, THintInfo& Info)> OnShowHint;

@@ -46,6 +46,12 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   N7->OnClick = [this](TObject* S) { N7Click(S); };
   MainMenu1->Attach(this);
 
+  ToolBar1.reset(new TToolBar(this));
+  ToolBar1->Name = "ToolBar1";
+  ToolButton10 = ToolBar1->AddButton("ToolButton10", "", siOpen, "Открыть");
+  ToolButton10->OnClick = [this](TObject* S) { N2Click(S); };
+  ToolButton11 = ToolBar1->AddButton("ToolButton11", "", siSave, "Сохранить");
+  ToolButton11->OnClick = [this](TObject* S) { N4Click(S); };
   StatusBar1.reset(new TStatusBar(this, {110, 110, 130, 200}));
   StatusBar1->Name = "StatusBar1";
   Memo1.reset(new TMemo(this, 0, 0, 100, 100));

@@ -10,6 +10,7 @@
 #include "ExtCtrls.h"
 #include "Menus.h"
 #include "StdCtrls.h"
+#include "ToolBar.h"
 #include "Unit1.h"
 
 class TCuemendForm : public TForm {
@@ -20,6 +21,9 @@ class TCuemendForm : public TForm {
   // Controls (designer names).
   std::unique_ptr<TMemo> Memo1;
   std::unique_ptr<TStatusBar> StatusBar1;
+  std::unique_ptr<TToolBar> ToolBar1;
+  TToolButton* ToolButton10 = nullptr;  // open
+  TToolButton* ToolButton11 = nullptr;  // save
   std::unique_ptr<TMainMenu> MainMenu1;
   TMenuItem* N1 = nullptr;   // "Файл"
   TMenuItem* N2 = nullptr;   // "Открыть"

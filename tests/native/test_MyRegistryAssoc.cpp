@@ -274,7 +274,9 @@ TEST_F(RegisterTest, NoTakeOverWithoutABackup) {
     EXPECT_FALSE(RegisterFileType("srt", Exe, LastExtRegKey, "")) << C.What;
     Store.FailIf = nullptr;
     EXPECT_EQ(Store.Dump(HKCR, ""), Classes0) << C.What;
-    if (C.BackupKept) EXPECT_EQ(Store.Dump(HKLM, ""), Machine0) << C.What;
+    if (C.BackupKept) {
+      EXPECT_EQ(Store.Dump(HKLM, ""), Machine0) << C.What;
+    }
     EXPECT_FALSE(Store.Exists(HKLM, Backup + ".new")) << C.What;
   }
 }

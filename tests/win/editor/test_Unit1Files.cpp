@@ -331,3 +331,18 @@ TEST_F(FileCommands, TheQuotedCommandLineFileOpensAtStart) {
   EXPECT_EQ(RunEditorWith(L"\"" + ToWide(Dir) + L"missing.srt\""), "Редактор субтитров srt");
   EXPECT_EQ(RunEditorWith(ToWide(path)), "Редактор субтитров srt") << "an unquoted name is ignored";
 }
+
+TEST_F(FileCommands, ToolButtonsOpenAndSaveAsTheMenuDoes) {
+  std::string path = Dir + "t.srt";
+  WriteBytes(path, "abc");
+  Seam.AnswerFile(path);
+  HWND bar = CuemendForm->ToolBar1->Handle();
+  SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton10->Command(), BN_CLICKED), (LPARAM)bar);
+  ASSERT_EQ(Seam.FileRequests.size(), 1u);
+  EXPECT_FALSE(Seam.FileRequests[0].Save);
+  EXPECT_EQ(Seam.FileRequests[0].Filter, "Файлы srt (*.srt)|*.srt|Все файлы (*.*)|*.*");
+  EXPECT_EQ(CurFileName, path);
+  CuemendForm->Memo1->SetText("abcd");
+  SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton11->Command(), BN_CLICKED), (LPARAM)bar);
+  EXPECT_EQ(ReadBytes(path), "abcd");
+}

@@ -1,0 +1,359 @@
+// The uninstaller's window on seeded prefixes: the program folder is made
+// below this test's own temporary folder on the prefix's drive C:, never
+// anywhere else, and the registry is seeded through the W functions.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DatTypes.h"
+#include "MyRegistry.h"
+#include "MySelDir.h"
+#include "RegDump.h"
+#include "ScriptSeam.h"
+#include "UnIstFrm.h"
+#include "UnIstSteps.h"
+#include "Wide.h"
+
+namespace {
+
+void Pump() {
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_QUIT) continue;
+    Application.HandleMessage(m);
+  }
+}
+
+std::string Lines(const std::vector<std::string>& L) {
+  std::string S;
+  for (size_t i = 0; i < L.size(); ++i) S += (i ? "\r\n" : "") + L[i];
+  return S;
+}
+
+bool Exists(const std::string& P) { return GetFileAttributesW(ToWide(P).c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+void MakeFile(const std::string& P, DWORD Attr = FILE_ATTRIBUTE_NORMAL) {
+  HANDLE H = CreateFileW(ToWide(P).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, Attr, nullptr);
+  ASSERT_NE(H, INVALID_HANDLE_VALUE) << P;
+  DWORD W;
+  WriteFile(H, "x", 1, &W, nullptr);
+  CloseHandle(H);
+}
+
+// Deletes the tree below P; only ever called for this test's folder.
+void RemoveTree(const std::string& P) {
+  WIN32_FIND_DATAW F;
+  HANDLE H = FindFirstFileW(ToWide(P + "\\*").c_str(), &F);
+  if (H != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring N = F.cFileName;
+      if (N == L"." || N == L"..") continue;
+      const std::string C = P + "\\" + FromWide(N);
+      if (F.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(C);
+      } else {
+        SetFileAttributesW(ToWide(C).c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(ToWide(C).c_str());
+      }
+    } while (FindNextFileW(H, &F));
+    FindClose(H);
+  }
+  RemoveDirectoryW(ToWide(P).c_str());
+}
+
+const char NoPathQuestion[] =
+    "Не указан путь к программе \"Cuemend\". Файлы программы не будут удалены, будет произведно лишь "
+    "удаление ключей программы из реестра и отмена регистрации зарегистрированных на неё типов файлов "
+    "(если таковые имеются). Всё равно хотите продолжить?";
+
+class UninstFormTest : public testing::Test {
+ public:
+  TScriptSeam Seam;
+  std::string Root, Prog;
+  std::unique_ptr<TCuemendUninstForm> Form;
+
+  static void WipeRegistry() {
+    for (const wchar_t* K : {L".srt", L"srtfile", L".ass", L"assfile", L"VLC.srt"}) RegWipe(HKEY_CLASSES_ROOT, K);
+    RegWipe(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane");
+    RegWipe(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane");
+  }
+  void SetUp() override {
+    WipeRegistry();
+    wchar_t T[MAX_PATH];
+    ASSERT_GT(GetTempPathW(MAX_PATH, T), 0u);
+    Root = FromWide(std::wstring(T)) + "CuemendUninstTest";
+    // Drive Z: is the host's root: nothing here may ever be deleted there.
+    ASSERT_TRUE(Root.size() > 3 && (Root[0] == 'C' || Root[0] == 'c') && Root[1] == ':') << Root;
+    RemoveTree(Root);
+    ASSERT_TRUE(CreateDirectoryW(ToWide(Root).c_str(), nullptr));
+    Prog = Root + "\\Cuemend";
+  }
+  void TearDown() override {
+    Form.reset();
+    Pump();
+    RemoveTree(Root);
+    WipeRegistry();
+  }
+  void Install() {
+    CreateDirectoryW(ToWide(Prog).c_str(), nullptr);
+    CreateDirectoryW(ToWide(Prog + "\\Help").c_str(), nullptr);
+    CreateDirectoryW(ToWide(Prog + "\\Help\\help.files").c_str(), nullptr);
+    MakeFile(Prog + "\\Cuemend.exe");
+    MakeFile(Prog + "\\Help\\Help.html");
+    for (const char* H : UninstHelpFiles) MakeFile(Prog + "\\Help\\help.files\\" + H);
+  }
+  void MakeForm() {
+    Form.reset(new TCuemendUninstForm());
+    Pump();
+  }
+  // Runs "Удалить" on Path, which is always this test's folder or empty.
+  void RunOn(const std::string& Path, int Answer = mrYes) {
+    ASSERT_TRUE(Path.empty() || Path.compare(0, Root.size(), Root) == 0 || Path.find(':') == std::string::npos)
+        << Path;
+    Form->Edit1->SetText(Path);
+    Seam.Answer(Answer);
+    Form->BitBtn1Click();
+    Pump();
+  }
+  std::vector<std::string> FileLines(const std::vector<std::string>& Step3, const char* Summary,
+                                     const char* Step1 = "Нет зарегистрированных типов файлов",
+                                     const char* Step2 = "Нет нужды (настройки отсутствуют)") {
+    std::vector<std::string> L = {std::string(ExstHeader) + Step1, std::string(RegHeader) + Step2};
+    L.insert(L.end(), Step3.begin(), Step3.end());
+    L.push_back("");
+    L.push_back(Summary);
+    return L;
+  }
+  std::vector<std::string> AllGone(const std::string& LastFolderLine) {
+    return {FileHeader,
+            "     Файл \"Cuemend.exe\": Успешно удалён",
+            "     Файл \"Help\\Help.html\": Успешно удалён",
+            "     Файлы ресурсов справки: Успешно удалены",
+            "     Папка \"Help\\help.files\": Успешно удалена",
+            "     Папка \"Help\": Успешно удалена",
+            "     Папка \"" + Prog + "\": " + LastFolderLine};
+  }
+};
+
+TEST_F(UninstFormTest, FullRunGivesBackTheForeignAssociation) {
+  Install();
+  RegPutStr(HKEY_CLASSES_ROOT, L".srt", L"", L"VLC.srt");
+  RegPutRaw(HKEY_CLASSES_ROOT, L".srt\\OpenWithProgids", L"VLC.srt", REG_NONE, "", 0);
+  RegPutStr(HKEY_CLASSES_ROOT, L"VLC.srt\\shell\\open\\command", L"", L"vlc.exe \"%1\"");
+  RegPutStr(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend", L"ExtDataStr", L"ass.srt");
+  RegPutStr(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend\\Options", L"Font", L"Arial");
+  RegPutStr(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane\\Other", L"Version", L"2");
+  const std::string Srt0 = RegDumpTree(HKEY_CLASSES_ROOT, L".srt");
+  ASSERT_TRUE(RegisterFileType("srt", Prog + "\\Cuemend.exe", LastExtRegKey, ""));
+  ASSERT_TRUE(RegisterFileType("ass", Prog + "\\Cuemend.exe", LastExtRegKey, ""));
+  ASSERT_TRUE(RegHas(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane\\Cuemend\\LastExt\\srt\\.srt"));
+
+  MakeForm();
+  EXPECT_EQ(Form->Edit1->Text(), Prog);  // from the open command
+  EXPECT_EQ(Form->Edit2->Text(), "*.ass;*.srt");
+  RunOn(Form->Edit1->Text());
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Вы уверены, что хотите удалить редактор субтитров \"Cuemend\"?");
+  EXPECT_EQ(Seam.Messages()[0].DlgType, mtWarning);
+  EXPECT_EQ(Seam.Messages()[0].Buttons, static_cast<unsigned>(mbYesNo));
+  EXPECT_EQ(Form->Memo1->Text(),
+            Lines(FileLines(AllGone("Успешно удалена"), "  Опреция удаления завершилась успешно.", "Успешно",
+                            "Успешно")));
+  EXPECT_EQ(RegDumpTree(HKEY_CLASSES_ROOT, L".srt"), Srt0);
+  EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, L"srtfile"));
+  EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, L".ass"));
+  EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, L"assfile"));
+  EXPECT_FALSE(RegHas(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane"));
+  EXPECT_FALSE(RegHas(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane\\Cuemend"));
+  EXPECT_TRUE(RegHas(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane\\Other"));
+  EXPECT_FALSE(Exists(Prog));
+  EXPECT_FALSE(Form->BitBtn1->Enabled());
+  EXPECT_EQ(Form->Button2->Caption(), "Закрыть");
+}
+
+TEST_F(UninstFormTest, BackupMissingFromThisUsersListIsGivenBack) {
+  RegPutStr(HKEY_CLASSES_ROOT, L".srt", L"", L"VLC.srt");
+  const std::string Srt0 = RegDumpTree(HKEY_CLASSES_ROOT, L".srt");
+  ASSERT_TRUE(RegisterFileType("srt", "C:\\Program Files\\Cuemend\\Cuemend.exe", LastExtRegKey, ""));
+  RegPutStr(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend", L"ExtDataStr", L"ass");
+  MakeForm();
+  RunOn("");
+  EXPECT_EQ(Seam.Messages()[0].Text, NoPathQuestion);
+  EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines({std::string(FileHeader) + "Пропущено"},
+                                                 "  Опреция удаления завершилась успешно.", "Успешно", "Успешно")));
+  EXPECT_EQ(RegDumpTree(HKEY_CLASSES_ROOT, L".srt"), Srt0);
+  EXPECT_FALSE(RegHas(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane"));
+}
+
+TEST_F(UninstFormTest, RefusedQuestionChangesNothing) {
+  Install();
+  MakeForm();
+  RunOn(Prog, mrNo);
+  EXPECT_EQ(Form->Memo1->Text(), "");
+  EXPECT_TRUE(Form->BitBtn1->Enabled());
+  EXPECT_EQ(Form->Button2->Caption(), "Отмена");
+  EXPECT_TRUE(Exists(Prog + "\\Cuemend.exe"));
+}
+
+TEST_F(UninstFormTest, FileStepOnSeededFolders) {
+  struct Case {
+    const char* What;
+    std::function<void(UninstFormTest&)> Seed;
+    std::string Path;  // relative to Root; "" for none
+    std::function<std::vector<std::string>(UninstFormTest&)> Step3;
+    const char* Summary;
+  };
+  const char* Ok = "  Опреция удаления завершилась успешно.";
+  const char* Partly = "Не удалось полностью удалить \"Cuemend\"";
+  const Case Cases[] = {
+      {"empty path", [](UninstFormTest& T) { T.Install(); }, "",
+       [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Пропущено"}; }, Ok},
+      {"missing path", [](UninstFormTest&) {}, "\\Nowhere",
+       [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"}; },
+       Partly},
+      {"path is a file", [](UninstFormTest& T) { MakeFile(T.Root + "\\file"); }, "\\file",
+       [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"}; },
+       Partly},
+      {"uninstaller inside the folder",
+       [](UninstFormTest& T) {
+         T.Install();
+         MakeFile(T.Prog + "\\Uninstall.exe");
+       },
+       "\\Cuemend", [](UninstFormTest& T) { return T.AllGone("Отмена удаления, папка не пустая"); }, Ok},
+      {"two help files that cannot be deleted",
+       [](UninstFormTest& T) {
+         T.Install();
+         for (const char* N : {"diap.gif", "twidewin.gif"})
+           SetFileAttributesW(ToWide(T.Prog + "\\Help\\help.files\\" + N).c_str(), FILE_ATTRIBUTE_READONLY);
+       },
+       "\\Cuemend",
+       [](UninstFormTest&) {
+         return std::vector<std::string>{
+             FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён", "     Файл \"Help\\Help.html\": Успешно удалён",
+             "     Файлы ресурсов справки: Не удалось удалить полностью (удалено 30 из 32)"};
+       },
+       Partly},
+      {"a hidden file in Help",
+       [](UninstFormTest& T) {
+         T.Install();
+         MakeFile(T.Prog + "\\Help\\notes.txt", FILE_ATTRIBUTE_HIDDEN);
+       },
+       "\\Cuemend",
+       [](UninstFormTest& T) {
+         return std::vector<std::string>{
+             FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён", "     Файл \"Help\\Help.html\": Успешно удалён",
+             "     Файлы ресурсов справки: Успешно удалены", "     Папка \"Help\\help.files\": Успешно удалена",
+             "     Папка \"Help\": Отмена удаления, папка не пустая",
+             "     Папка \"" + T.Prog + "\": Отмена удаления, папка не пустая"};
+       },
+       Ok},
+      {"a read-only program file, help gone already",
+       [](UninstFormTest& T) {
+         CreateDirectoryW(ToWide(T.Prog).c_str(), nullptr);
+         MakeFile(T.Prog + "\\Cuemend.exe", FILE_ATTRIBUTE_READONLY);
+       },
+       "\\Cuemend\\",
+       [](UninstFormTest&) {
+         return std::vector<std::string>{FileHeader, "     Файл \"Cuemend.exe\": Не удалось удалить",
+                                         "     Файл \"Help\\Help.html\": Уже удалён (не найден)",
+                                         "     Файлы ресурсов справки: Успешно удалены"};
+       },
+       Partly},
+  };
+  for (const Case& C : Cases) {
+    RemoveTree(Root);
+    ASSERT_TRUE(CreateDirectoryW(ToWide(Root).c_str(), nullptr));
+    C.Seed(*this);
+    Seam.Asked.clear();
+    MakeForm();
+    RunOn(C.Path.empty() ? "" : Root + C.Path);
+    EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines(C.Step3(*this), C.Summary))) << C.What;
+    EXPECT_EQ(Seam.Messages().size(), 1u) << C.What;
+    Form.reset();
+  }
+}
+
+TEST_F(UninstFormTest, RelativePathIsTakenFromTheCurrentFolder) {
+  Install();
+  wchar_t Old[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, Old);
+  ASSERT_TRUE(SetCurrentDirectoryW(ToWide(Root).c_str()));
+  MakeForm();
+  RunOn("  Cuemend  ");
+  SetCurrentDirectoryW(Old);
+  EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines(AllGone("Успешно удалена"), "  Опреция удаления завершилась успешно.")));
+  EXPECT_FALSE(Exists(Prog));
+}
+
+// The picker: a seam that offers folders to the window's own test.
+class PickerSeam : public TScriptSeam {
+ public:
+  std::vector<std::pair<std::string, bool>> Offered;  // folder, OK enabled
+  std::vector<std::string> Try;
+  std::string Choose;
+  std::string Start, Caption;
+  bool Ok = true;
+  bool BrowseFolder(TBrowseFolderRequest& R) override {
+    Start = R.Folder;
+    Caption = R.Caption;
+    for (const std::string& F : Try) Offered.push_back({F, R.Accept && R.Accept(F)});
+    if (!Ok) return false;
+    R.Folder = Choose;
+    return true;
+  }
+};
+
+TEST_F(UninstFormTest, FolderPickerAcceptsOnlyFoldersWithTheProgram) {
+  PickerSeam P;  // the seam while it lives
+  Install();
+  const std::string Sub = Root + "\\Sub", Hidden = Root + "\\Hidden";
+  CreateDirectoryW(ToWide(Sub).c_str(), nullptr);
+  CreateDirectoryW(ToWide(Sub + "\\Cuemend.exe").c_str(), nullptr);
+  CreateDirectoryW(ToWide(Hidden).c_str(), nullptr);
+  MakeFile(Hidden + "\\cuemend.exe", FILE_ATTRIBUTE_HIDDEN);
+  P.Try = {Prog, Sub, Hidden, Root + "\\Missing"};
+  P.Choose = Prog;
+  std::string Dir = "  " + Root + "  ";
+  ASSERT_TRUE(SelectDirWithFile(" Cuemend.exe ", " Укажите каталог c Cuemend ", Dir));
+  EXPECT_EQ(Dir, Prog);
+  EXPECT_EQ(P.Start, Root);
+  EXPECT_EQ(P.Caption, "Укажите каталог c Cuemend");
+  const std::vector<std::pair<std::string, bool>> Expected = {
+      {Prog, true}, {Sub, false}, {Hidden, false}, {Root + "\\Missing", false}};
+  EXPECT_EQ(P.Offered, Expected);
+  EXPECT_TRUE(FindIn(Prog, "CUEMEND.EXE"));
+
+  // Any existing folder with an empty mask; the default caption.
+  P.Offered.clear();
+  P.Choose = Sub;
+  Dir = Root + "\\Missing";
+  ASSERT_TRUE(SelectDirWithFile("", "", Dir));
+  EXPECT_EQ(Dir, Sub);
+  EXPECT_EQ(P.Caption, "Выберите каталог");
+  EXPECT_EQ(P.Start, "");  // a missing start folder is not offered
+  EXPECT_FALSE(P.Offered[3].second);
+
+  // Cancel, or a folder the window would not have accepted: Dir stays.
+  P.Ok = false;
+  Dir = "keep";
+  EXPECT_FALSE(SelectDirWithFile("Cuemend.exe", "", Dir));
+  P.Ok = true;
+  P.Choose = Sub;
+  EXPECT_FALSE(SelectDirWithFile("Cuemend.exe", "", Dir));
+  EXPECT_EQ(Dir, "keep");
+
+  // The window's button puts the choice into the path field.
+  MakeForm();
+  P.Choose = Prog;
+  Form->Button1Click();
+  EXPECT_EQ(Form->Edit1->Text(), Prog);
+  EXPECT_EQ(P.Caption, "Укажите каталог c Cuemend");
+  P.Ok = false;
+  Form->Button1Click();
+  EXPECT_EQ(Form->Edit1->Text(), Prog);
+}
+
+}  // namespace
