@@ -7,6 +7,8 @@
 #include "CmdLineNamesWin.h"
 #include "Converts.h"
 #include "Dialogs.h"
+#include "ExtDataObj.h"
+#include "ExtDataStart.h"
 #include "MainOpt.h"
 #include "MyStrUnit.h"
 #include "TextFiles.h"
@@ -20,9 +22,6 @@ int32_t LastSaveFilterType = 0;
 int32_t MaxFileSizeKB = 512;
 bool ExtNotSrtAccepted = false;
 std::string ClipFileName;
-
-// The dialogs' filter until the extension list is there.
-static const char* const kPlainFilter = "Файлы srt (*.srt)|*.srt|Все файлы (*.*)|*.*";
 
 static std::wstring W(const std::string& S) { return ToWide(S); }
 
@@ -160,11 +159,13 @@ bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, 
     r.FileName = ExtractFileName(proposed);
     r.InitialDir = ExtractFilePath(proposed);
     if (!FolderExists(r.InitialDir)) r.InitialDir = GetMyDocumentsDir();
-    r.Filter = kPlainFilter;
-    r.FilterIndex = 1;
+    int32_t kinds = 0;
+    r.Filter = EditorDialogFilter(kinds);
+    r.FilterIndex = FilterIndexForFile(kinds, (uint16_t)LastSaveFilterType, r.FileName, r.Filter);
     // A copy's name is free; any other name chosen asks before overwriting.
     r.OverwritePrompt = !AsCopy;
     if (!Seam().FileDialog(r)) return false;
+    LastSaveFilterType = FilterKindOfIndex(kinds, r.FilterIndex);
     LastSaveFile = r.FileName;
   } else {
     LastSaveFile = target;
@@ -226,9 +227,11 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
     TFileDialogRequest r;
     r.FileName = ExtractFileName(LastOpenFile);
     r.InitialDir = ExtractFilePath(LastOpenFile);
-    r.Filter = kPlainFilter;
-    r.FilterIndex = 1;
+    int32_t kinds = 0;
+    r.Filter = EditorDialogFilter(kinds);
+    r.FilterIndex = FilterIndexForFile(kinds, (uint16_t)LastOpenFilterType, LastOpenFile, r.Filter);
     if (!Seam().FileDialog(r)) return false;
+    LastOpenFilterType = FilterKindOfIndex(kinds, r.FilterIndex);
     LastOpenFile = r.FileName;
   }
   std::string text;
@@ -260,7 +263,7 @@ void TCuemendForm::SetFormFileMenu() {
   GetClipboardFileName(s);
   bool offered = ClipFileOffered(
       s, CurFileName, MaxFileSizeKB, [](const std::string& N, int64_t& Size) { return FindPlainFile(N, Size); },
-      [](const std::string&) { return false; });
+      [](const std::string& Ext) { return ExtData && ExtData->FindExt(Ext) != nullptr; });
   if (!offered) return;
   ClipFileName = s;
   N23->Caption = ClipOpenCaption(s);

@@ -1,6 +1,7 @@
 #include "Unit1Win.h"
 
 #include "AboutFrm.h"
+#include "ExtDataStart.h"
 #include "Dialogs.h"
 #include "FindUnit.h"
 #include "GoFrm.h"
@@ -123,6 +124,8 @@ void TCuemendForm::SetStart() {
   Memo1->ClearSelection();
   Memo1->ClearUndo();
   SetShowHints(true);
+  // The list view of the program options window comes with that window.
+  StartExtData(nullptr);
   NormalizeScale();
   Show();
   if (Memo1->CanFocus()) Memo1->SetFocus();
@@ -147,6 +150,7 @@ void TCuemendForm::FormClose(TObject*, TCloseAction& Action) {
     FInClipChain = false;
   }
   RememberedText.clear();
+  FreeExtData();
   ReleaseTextWork();
   FreeFindErr();
   FClosed = true;
