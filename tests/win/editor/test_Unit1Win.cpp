@@ -189,3 +189,24 @@ TEST(ProgramExe, StartsWithItsCaptionAndExitsOnClose) {
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
 }
+
+TEST(ProgramScale, DesignedGeometryFollowsTheScreenDensity) {
+  for (int ppi : {96, 120, 144}) {
+    Screen.SetPixelsPerInch(ppi);
+    {
+      TScriptSeam seam;
+      CreateProgramWindows();
+      EditorTest::Pump();
+      EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(0), MulDiv(110, ppi, 120)) << ppi;
+      EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(3), MulDiv(200, ppi, 120)) << ppi;
+      EXPECT_EQ(GoForm->ClientWidth(), MulDiv(712, ppi, 120)) << ppi;
+      EXPECT_EQ(GoForm->ClientHeight(), MulDiv(134, ppi, 120)) << ppi;
+      EXPECT_EQ(CuemendAbtFrm->ClientWidth(), MulDiv(433, ppi, 120)) << ppi;
+      TextModified = false;
+      CuemendForm->Close();
+      EditorTest::Pump();
+      DestroyProgramWindows();
+    }
+  }
+  Screen.SetPixelsPerInch(0);
+}
