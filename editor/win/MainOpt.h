@@ -8,6 +8,10 @@ class TMainOptForm1 : public TForm {
   // the rest of this window.
   bool KeepPrevious = false;
   std::string PrevSuffix = "_before";
+  // The conversion choice: 0 "Автоматически", 1 "Спрашивать", 2 "Не конвертировать".
+  uint8_t KonvType = 0;
+  uint8_t GetKonvType() const { return KonvType; }
+  void SetKonvType(uint8_t V) { KonvType = V == 1 || V == 2 ? V : 0; }
 };
 
 extern TMainOptForm1* MainOptForm1;

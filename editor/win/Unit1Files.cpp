@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "ExtDataObj.h"
 #include "ExtDataStart.h"
+#include "FndErrBox.h"
 #include "MainOpt.h"
 #include "MyStrUnit.h"
 #include "TextFiles.h"
@@ -239,21 +240,67 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
     MessageBeepSp(0);
     return false;
   }
-  LoadPlain(text);
+  uint8_t mode = MainOptForm1 ? MainOptForm1->GetKonvType() : 0;
+  TSubFormat fmt = mode == 2 ? sfNone : DetectFormat(text);
+  if (fmt == sfAss || fmt == sfSsa) {
+    std::string ext = ExtractFileExt(LastOpenFile);
+    std::string bare = ext.empty() ? ext : ext.substr(1);
+    int answer = mrYes;
+    if (SameTextFast(bare, FormatName(fmt, false))) {
+      if (mode == 1)
+        answer = MessageDlg("Внимание! Открываемый файл имеет расширение \"" + ext +
+                                "\". Хотите сконвертировать его содержимое в формат srt?",
+                            mtConfirmation, mbYesNoCancel);
+    } else {
+      answer = MessageDlg("Внимание! Содержимое открываемого файла \"" + ExtractFileName(LastOpenFile) +
+                              "\" опознано как субтитры формата \"" + FormatName(fmt, false) +
+                              "\". Хотите сконвертировать его содержимое в формат srt?",
+                          mtConfirmation, mbYesNoCancel);
+    }
+    if (answer == mrYes)
+      LoadConverted(text, fmt);
+    else if (answer == mrNo)
+      LoadPlain(text);
+    else
+      return false;
+  } else {
+    LoadPlain(text);
+  }
   CurFileName = LastOpenFile;
+  if (FindErr) FindErr->Reset(true);
   ExtNotSrtAccepted = false;
   FormatStale = true;
   Memo1->Select(0, 0);
   Memo1->ScrollCaret();
+  SetStatus();
   SetCaption(LastOpenFile);
   MessageBeepSp(0);
   return true;
 }
 
 void TCuemendForm::LoadPlain(const std::string& Text) {
+  ClearMess();
   Memo1->SetText(Text);
   Memo1->ClearUndo();
   TextModified = false;
+}
+
+// The text as read, then its SRT form as one undoable replacement.
+void TCuemendForm::LoadConverted(const std::string& Text, TSubFormat Format) {
+  ClearMess();
+  Memo1->BeginUpdate();
+  Memo1->SetText(Text);
+  Memo1->ClearUndo();
+  TextModified = false;
+  std::string srt;
+  TConvertReport report = ConvertAssToSrt(Text, FormatName(Format, true), srt);
+  // Nothing converted: the text stays as read rather than becoming empty.
+  if (report.Blocks > 0) {
+    Memo1->SelectAll();
+    Memo1->SetSelText(srt, true);
+  }
+  Memo1->EndUpdate();
+  ShowMess(report.Mess, report.Kind, false);
 }
 
 void TCuemendForm::SetFormFileMenu() {

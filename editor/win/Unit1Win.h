@@ -11,6 +11,7 @@
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "ToolBar.h"
+#include "Converts.h"
 #include "Unit1.h"
 
 class TCuemendForm : public TForm {
@@ -67,6 +68,7 @@ class TCuemendForm : public TForm {
   bool SaveOpend();
   void SetFormFileMenu();
   void LoadPlain(const std::string& Text);
+  void LoadConverted(const std::string& Text, TSubFormat Format);
   void OpenCmdLineFile();
   bool KeepPreviousOption() const;
   void N1Click(TObject* Sender);

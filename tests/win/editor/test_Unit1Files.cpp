@@ -346,3 +346,47 @@ TEST_F(FileCommands, ToolButtonsOpenAndSaveAsTheMenuDoes) {
   SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton11->Command(), BN_CLICKED), (LPARAM)bar);
   EXPECT_EQ(ReadBytes(path), "abcd");
 }
+
+TEST_F(FileCommands, AnAssFileOpensConvertedAndOneUndoBringsItBack) {
+  const std::string ass =
+      "[Script Info]\r\n\r\n[V4+ Styles]\r\nFormat: Layer, Start\r\n\r\n[Events]\r\n"
+      "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+      "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\\NWorld\r\n";
+  std::string path = Dir + "x.ass";
+  WriteBytes(path, ass);
+  Seam.Answer(mrOk);  // the conversion report, in a message box by default
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "1\r\n00:00:01,500 --> 00:00:04,000\r\nHello\r\nWorld\r\n\r\n");
+  EXPECT_TRUE(TextModified);
+  EXPECT_EQ(CurFileName, path);
+  CuemendForm->Memo1->Undo();
+  EXPECT_EQ(CuemendForm->Memo1->Text(), ass);
+
+  // Another extension asks first; No loads the text as it is.
+  std::string txt = Dir + "x.txt";
+  WriteBytes(txt, ass);
+  TextModified = false;
+  Seam.Asked.clear();
+  Seam.Answer(mrNo);
+  ASSERT_TRUE(CuemendForm->OpenFromFile(txt));
+  ASSERT_GE(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Внимание! Содержимое открываемого файла \"x.txt\" опознано как субтитры формата \"ASS\". Хотите "
+            "сконвертировать его содержимое в формат srt?");
+  EXPECT_EQ(CuemendForm->Memo1->Text(), ass);
+  EXPECT_FALSE(TextModified);
+
+  // Mode "Спрашивать" asks for the matching extension too; Cancel loads nothing.
+  MainOptForm1->SetKonvType(1);
+  Seam.Asked.clear();
+  Seam.Answer(mrCancel);
+  CuemendForm->Memo1->SetText("keep");
+  TextModified = false;
+  EXPECT_FALSE(CuemendForm->OpenFromFile(path));
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Внимание! Открываемый файл имеет расширение \".ass\". Хотите сконвертировать его содержимое в формат "
+            "srt?");
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "keep");
+  MainOptForm1->SetKonvType(0);
+}
