@@ -390,3 +390,79 @@ TEST_F(FileCommands, AnAssFileOpensConvertedAndOneUndoBringsItBack) {
   EXPECT_EQ(CuemendForm->Memo1->Text(), "keep");
   MainOptForm1->SetKonvType(0);
 }
+
+TEST_F(FileCommands, UnreadableFilesGetTheirMessageAndTheTextStays) {
+  std::string locked = Dir + "locked.srt";
+  WriteBytes(locked, "x");
+  HANDLE hold = CreateFileW(ToWide(locked).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+  std::string sys = Dir + "sys.srt";
+  WriteBytes(sys, "x");
+  SetFileAttributesW(ToWide(sys).c_str(), FILE_ATTRIBUTE_SYSTEM);
+  std::string longName = Dir + std::string(300, 'a') + ".srt";
+  struct Case {
+    std::string Path;
+    TMsgDlgType Kind;
+    std::string Text;
+  } cases[] = {
+      {Dir + "missing.srt", mtWarning, "Файл missing.srt не найден!"},
+      {Dir.substr(0, Dir.size() - 1), mtWarning, "Файл cuemend-files не найден!"},
+      {sys, mtWarning, "Файл sys.srt не найден!"},
+      {locked, mtError, "Ошибка! Не удалось открыть файл \"locked.srt\"!"},
+      {longName, mtWarning, "Файл " + std::string(300, 'a') + ".srt не найден!"},
+  };
+  CuemendForm->Memo1->SetText("mine");
+  for (auto& c : cases) {
+    Seam.Asked.clear();
+    Seam.Answer(mrOk);
+    std::string text = "?";
+    EXPECT_FALSE(CuemendForm->GetTextFromFile(c.Path, text)) << c.Path;
+    EXPECT_EQ(text, "");
+    auto msgs = Seam.Messages();
+    ASSERT_EQ(msgs.size(), 1u) << c.Path;
+    EXPECT_EQ(msgs[0].Text, c.Text);
+    EXPECT_EQ(msgs[0].DlgType, c.Kind);
+  }
+  CloseHandle(hold);
+  SetFileAttributesW(ToWide(sys).c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "mine");
+}
+
+TEST_F(FileCommands, BinaryAndOddFilesLoadWithoutHarm) {
+  std::string path = Dir + "bin.srt";
+  std::string bytes;
+  for (int i = 0; i < 4097; ++i) bytes += (char)(i * 37 + 11);  // zero bytes inside: read as UTF-16
+  WriteBytes(path, bytes);
+  std::string text;
+  EXPECT_TRUE(CuemendForm->GetTextFromFile(path, text));
+  EXPECT_EQ(text.size(), 2048u) << "one byte per UTF-16 unit, the odd last byte ignored";
+  WriteBytes(path, std::string("a\nb\rc", 5));
+  EXPECT_TRUE(CuemendForm->GetTextFromFile(path, text));
+  EXPECT_EQ(text, "a\r\nb\r\nc");
+}
+
+TEST_F(FileCommands, ShutdownAsksAndCancelVetoesIt) {
+  CuemendForm->Memo1->SetText("unsaved");
+  Seam.Answer(mrCancel);
+  EXPECT_EQ(SendMessageW(CuemendForm->Handle(), WM_QUERYENDSESSION, 0, 0), FALSE);
+  EXPECT_FALSE(CuemendForm->Closed());
+  Seam.Answer(mrNo);
+  EXPECT_EQ(SendMessageW(CuemendForm->Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+  ASSERT_EQ(Seam.Messages().size(), 2u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Текст был изменён. Сохранить изменения?");
+}
+
+TEST_F(FileCommands, SaveAsAsksBeforeOverwritingACopyNeverDoes) {
+  CuemendForm->Memo1->SetText("t");
+  Seam.AnswerFile(Dir + "as.srt");
+  CuemendForm->N5->Click();
+  ASSERT_EQ(Seam.FileRequests.size(), 1u);
+  EXPECT_TRUE(Seam.FileRequests[0].Save);
+  EXPECT_TRUE(Seam.FileRequests[0].OverwritePrompt);
+  EXPECT_EQ(CurFileName, Dir + "as.srt");
+  Seam.AnswerFile(Dir + "as_[копия][001].srt");
+  CuemendForm->N59->Click();
+  ASSERT_EQ(Seam.FileRequests.size(), 2u);
+  EXPECT_FALSE(Seam.FileRequests[1].OverwritePrompt);
+  EXPECT_EQ(ReadBytes(Dir + "as_[копия][001].srt"), "t");
+}
