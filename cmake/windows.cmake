@@ -63,3 +63,7 @@ cuemend_win_test(win_editor_tests ${CMAKE_SOURCE_DIR}/tests/win/editor editor_fo
 if(TARGET uninst_forms)
   cuemend_win_test(win_uninst_tests ${CMAKE_SOURCE_DIR}/tests/win/uninstaller uninst_forms)
 endif()
+
+# Benchmarks that need Windows itself (run by hand under Wine, not tests).
+add_executable(win_bench_registry ${CMAKE_SOURCE_DIR}/bench/win/bench_RegistrySnapshot.cpp)
+target_link_libraries(win_bench_registry PRIVATE common)
