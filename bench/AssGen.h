@@ -23,11 +23,8 @@ inline void AppendAssTime(std::string& S, int64_t Cs) {
 }  // namespace assgen
 
 inline std::string MakeAssText(int Events, uint32_t Seed) {
-  static const char* const Words[] = {
-      "привет", "мир",  "это",   "субтитры", "hello", "world", "the",  "quick",
-      "ночь",   "город", "где",  "ты",       "fox",   "jumps", "over", "день",
-      "снова",  "домой", "please", "wait",   "да",    "нет",   "он",   "она"};
-  const int WordCount = static_cast<int>(sizeof(Words) / sizeof(Words[0]));
+  const char* const* const Words = srtgen::Words;
+  const int WordCount = srtgen::WordCount;
   uint32_t State = Seed ? Seed : 0x2545F491u;
   // Centiseconds per event, so that the last one ends before 90 hours.
   int64_t Budget = 400;

@@ -1,7 +1,16 @@
-// The benchmark corpus: an SRT text and an ASS script of the same number of
-// blocks, in memory or as files that other tools can be timed on. With the
-// environment variable CUEMEND_CORPUS_DIR set, the benchmarks read
-// <dir>/corpus_<blocks>.srt and .ass, writing them first when missing.
+// The benchmark corpus: an SRT text (MakeSrtCorpus: 1..3 text lines,
+// overlaps, too short and too long blocks, glued and empty blocks, bad time
+// lines) and an ASS script (MakeAssText: tags, \N, comments, events out of
+// order) of the same number of blocks; every corpus benchmark runs at
+// 100 000 and 1 000 000 blocks.
+//
+// Files, so that other tools can be timed on the same bytes: set
+// CUEMEND_CORPUS_DIR to a folder and the benchmarks read
+// <dir>/corpus_<blocks>.srt and <dir>/corpus_<blocks>.ass, writing both
+// first when the one needed is missing (delete them to write them anew).
+//   CUEMEND_CORPUS_DIR=/tmp/corpus cuemend_bench --benchmark_filter=MemchrLineBreaks
+// writes the four files; later runs with the variable time on those files.
+// Without the variable the corpus is made in memory, byte for byte the same.
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -11,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -19,7 +29,9 @@
 #include <benchmark/benchmark.h>
 
 #include "AssGen.h"
+#include "HeapPeak.h"
 #include "SrtGen.h"
+#include "Unit1.h"
 
 const uint32_t CorpusSeed = 20240601u;
 
@@ -39,7 +51,7 @@ inline bool ReadTextFile(const std::string& Path, std::string& Text) {
 // Writes both corpus files for Blocks blocks (events).
 inline bool WriteCorpusFiles(const std::string& SrtPath, const std::string& AssPath, int Blocks,
                              uint32_t Seed = CorpusSeed) {
-  return WriteTextFile(SrtPath, MakeSrtText(Blocks, Seed)) &&
+  return WriteTextFile(SrtPath, MakeSrtCorpus(Blocks, Seed)) &&
          WriteTextFile(AssPath, MakeAssText(Blocks, Seed));
 }
 
@@ -58,9 +70,43 @@ inline const std::string& CorpusText(bool Ass, int Blocks) {
       ReadTextFile(Ass ? AssPath : Srt, Text);
     }
   } else {
-    Text = Ass ? MakeAssText(Blocks, CorpusSeed) : MakeSrtText(Blocks, CorpusSeed);
+    Text = Ass ? MakeAssText(Blocks, CorpusSeed) : MakeSrtCorpus(Blocks, CorpusSeed);
   }
   return Cache.emplace(std::make_pair(Ass, Blocks), std::move(Text)).first->second;
+}
+
+// A line copy of Text as the editor keeps it, and its line count.
+struct TCorpusLines {
+  std::vector<std::string> Lines;
+  int32_t Count = 0;
+};
+
+inline TCorpusLines SplitCorpus(const std::string& Text) {
+  TCorpusLines C;
+  bool TrailEmpty = false;
+  C.Count = SplitTextLines(Text, C.Lines, TrailEmpty);
+  return C;
+}
+
+// The SRT corpus's line copy, made once per size.
+inline const TCorpusLines& CorpusLines(int Blocks) {
+  static std::map<int, TCorpusLines> Cache;
+  auto It = Cache.find(Blocks);
+  if (It == Cache.end()) It = Cache.emplace(Blocks, SplitCorpus(CorpusText(false, Blocks))).first;
+  return It->second;
+}
+
+// Peak heap of an operation on a fresh line copy of Text, the copy and the
+// result together, over the text size: Op(Lines, Count) returns its result.
+template <class TOp>
+double PeakHeapOverText(const std::string& Text, TOp&& Op) {
+  HeapPeakStart();
+  {
+    const TCorpusLines C = SplitCorpus(Text);
+    const auto Result = Op(C.Lines, C.Count);
+    benchmark::DoNotOptimize(&Result);
+  }
+  return static_cast<double>(HeapPeakStop()) / static_cast<double>(Text.size());
 }
 
 // The baseline: a plain memchr count of the line breaks.

@@ -1,3 +1,6 @@
+// ASS to SRT over the ASS corpus. Counters: x_memchr is the time over a
+// memchr count of the same bytes' line breaks, mem_x_text the peak heap of
+// the conversion over the script size.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,8 +26,17 @@ void BM_AssToSrt(benchmark::State& St) {
     Made = ConvertAssToSrt(Text, "ass", Out).Blocks;
     benchmark::DoNotOptimize(Out.data());
   });
+  if (Made < Blocks * 9 / 10) St.SkipWithError("most events were not converted");
   SetCorpusCounters(St, Text, Blocks);
   St.counters["blocks_made"] = Made;
+  HeapPeakStart();
+  {
+    std::string Out;
+    ConvertAssToSrt(Text, "ass", Out);
+    benchmark::DoNotOptimize(Out.data());
+  }
+  St.counters["mem_x_text"] =
+      static_cast<double>(HeapPeakStop()) / static_cast<double>(Text.size());
 }
 BENCHMARK(BM_AssToSrt)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

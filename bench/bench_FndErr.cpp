@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "CorpusFiles.h"
 #include "FndErr.h"
 #include "MyStrUnit.h"
-#include "SrtGen.h"
 
 namespace {
 
@@ -38,11 +38,11 @@ TFindErrCriteria EveryCriterion() {
   return C;
 }
 
-// A generated text of range(0) blocks and a scanner over it.
+// The SRT corpus of range(0) blocks and a scanner over it.
 struct TScanSetup {
   explicit TScanSetup(const benchmark::State& State)
-      : Blocks(static_cast<int>(State.range(0))), Text(MakeSrtText(Blocks, 1)),
-        Lines(SplitSrtLines(Text)), Crit(EveryCriterion()), Scanner(&Out) {
+      : Blocks(static_cast<int>(State.range(0))), Text(CorpusText(false, Blocks)),
+        Lines(CorpusLines(Blocks).Lines), Crit(EveryCriterion()), Scanner(&Out) {
     MakeCaseTable(true, CaseTable);
   }
   void Count(benchmark::State& State) const {
@@ -50,37 +50,45 @@ struct TScanSetup {
     State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(Text.size()));
   }
   const int Blocks;
-  const std::string Text;
+  const std::string& Text;
   std::vector<std::string> Lines;
   const TFindErrCriteria Crit;
   TQuietOutput Out;
   TFindErr Scanner;
 };
 
-// A whole walk of a clean text: every line through every check.
+// A whole walk of the corpus with every criterion on: "Сначала", then ">"
+// from each error to the next until the end message.
+int32_t WalkAllErrors(TFindErr& Scanner, const std::vector<std::string>& Lines,
+                      const TFindErrCriteria& Crit) {
+  int32_t Errors = 0;
+  for (bool Found = Scanner.ScanFromStart(Lines, Crit); Found && Errors <= static_cast<int32_t>(Lines.size());
+       Found = Scanner.ScanNext(Lines, Crit))
+    ++Errors;
+  return Errors;
+}
+
 void BM_FndErrFullScan(benchmark::State& State) {
   TScanSetup B(State);
-  const auto& Lines = B.Lines;
-  const auto& Crit = B.Crit;
-  TFindErr& Scanner = B.Scanner;
-  Scanner.ScanFromStart(Lines, Crit);  // the snapshot exists from here on
-  for (auto _ : State) {
-    const bool Found = Scanner.ScanFromStart(Lines, Crit);
-    benchmark::DoNotOptimize(Found);
-    if (Found) State.SkipWithError("generated text has an error");
-  }
+  WalkAllErrors(B.Scanner, B.Lines, B.Crit);  // the snapshot exists from here on
+  int32_t Errors = 0;
+  for (auto _ : State) Errors = WalkAllErrors(B.Scanner, B.Lines, B.Crit);
+  if (Errors < B.Blocks / 100 || Errors > static_cast<int32_t>(B.Lines.size()))
+    State.SkipWithError("the corpus's errors were not found one by one");
   B.Count(State);
+  SetCorpusCounters(State, B.Text, B.Blocks);
+  State.counters["errors"] = Errors;
 }
 BENCHMARK(BM_FndErrFullScan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// The first scan after opening a file also fills the snapshot.
+// The first walk after opening a file also fills the snapshot.
 void BM_FndErrFirstScan(benchmark::State& State) {
   TScanSetup B(State);
   for (auto _ : State) {
     State.PauseTiming();
     B.Scanner.Reset(true);
     State.ResumeTiming();
-    benchmark::DoNotOptimize(B.Scanner.ScanFromStart(B.Lines, B.Crit));
+    benchmark::DoNotOptimize(WalkAllErrors(B.Scanner, B.Lines, B.Crit));
   }
   B.Count(State);
 }
@@ -92,23 +100,19 @@ void BM_FndErrResyncNearEnd(benchmark::State& State) {
   TScanSetup B(State);
   std::vector<std::string>& Lines = B.Lines;
   const auto& Crit = B.Crit;
-  // An error in the text of the tenth block from the end, an edit five blocks later.
-  int32_t ErrLine = -1, EditLine = -1;
-  for (int32_t I = static_cast<int32_t>(Lines.size()) - 1, Seen = 0; I > 0; --I) {
-    if (Lines[I].empty()) ++Seen;
-    if (Seen == 5 && EditLine < 0) EditLine = I - 1;
-    if (Seen == 10) {
-      ErrLine = I - 1;
-      break;
-    }
-  }
-  Lines[ErrLine] += " [";
-  const std::string Original = Lines[EditLine];
   TQuietOutput& Out = B.Out;
   TFindErr& Scanner = B.Scanner;
+  // The first error at least 500 lines before the end, an edit three lines below it.
+  const int32_t From = static_cast<int32_t>(Lines.size()) - 500;
+  if (!Scanner.ScanFromLine(From, Lines, Crit) || Out.Caret + 4 >= static_cast<int32_t>(Lines.size())) {
+    State.SkipWithError("no error near the end");
+    return;
+  }
+  const int32_t ErrLine = Out.Caret, EditLine = ErrLine + 3;
+  const std::string Original = Lines[EditLine];
   for (auto _ : State) {
     Lines[EditLine] = Original;
-    Scanner.ScanFromStart(Lines, Crit);
+    Scanner.ScanFromLine(From, Lines, Crit);
     if (Out.Caret != ErrLine) State.SkipWithError("scan did not stop at the error");
     Lines[EditLine] = Original + " edited";
     Scanner.TextChanged = true;

@@ -1,6 +1,8 @@
+// Normalisation and mirroring over the SRT corpus. Counters: x_memchr is the
+// time over a memchr count of the same bytes' line breaks, mem_x_text the
+// peak heap of a fresh line copy and the result together over the text size.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,63 +13,56 @@
 
 namespace {
 
-const std::vector<std::string>& CorpusLines(int Blocks) {
-  static std::map<int, std::vector<std::string>> Cache;
-  auto It = Cache.find(Blocks);
-  if (It == Cache.end()) It = Cache.emplace(Blocks, SplitSrtLines(CorpusText(false, Blocks))).first;
-  return It->second;
-}
-
-// Heap bytes of one block as glibc hands it out: an 8-byte header, 16-byte
-// granules, 32 bytes at least.
-size_t HeapBlock(size_t N) { return std::max<size_t>(32, (N + 8 + 15) / 16 * 16); }
-
-// Memory of the line copy and the result together, over the text size.
-double MemoryRatio(const std::vector<std::string>& Lines, const std::string& Result,
-                   size_t TextSize) {
-  size_t Bytes = HeapBlock(Lines.capacity() * sizeof(std::string)) + HeapBlock(Result.capacity() + 1);
-  for (const std::string& L : Lines)
-    if (L.capacity() > 15) Bytes += HeapBlock(L.capacity() + 1);
-  return static_cast<double>(Bytes) / static_cast<double>(TextSize);
-}
-
 BENCHMARK_CAPTURE(BM_MemchrLineBreaks, srt, false)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
-// The corpus as normalisation finds it in practice: every block number off
-// by one and a trailing blank on every tenth line.
-const std::vector<std::string>& UnnormalizedLines(int Blocks) {
-  static std::map<int, std::vector<std::string>> Cache;
+// The corpus as normalisation finds it in practice: every block number after
+// a blank line off by one and a trailing blank on every tenth line.
+const std::string& UnnormalizedText(int Blocks) {
+  static std::map<int, std::string> Cache;
   auto It = Cache.find(Blocks);
   if (It != Cache.end()) return It->second;
-  std::vector<std::string> L = CorpusLines(Blocks);
+  std::vector<std::string> L = CorpusLines(Blocks).Lines;
+  std::string T;
+  T.reserve(CorpusText(false, Blocks).size() + L.size() / 10 + 16);
   for (size_t I = 0; I + 1 < L.size(); ++I) {
     if (I % 10 == 9) L[I] += ' ';
     if ((I == 0 || L[I - 1].empty()) && !L[I].empty() && L[I][0] >= '0' && L[I][0] <= '9')
-      L[I] = std::to_string(std::stoi(L[I]) + 1);
+      L[I] = std::to_string(std::stoll(L[I]) + 1);
+    T += L[I];
+    T += "\r\n";
   }
-  return Cache.emplace(Blocks, std::move(L)).first->second;
+  return Cache.emplace(Blocks, std::move(T)).first->second;
+}
+
+TNormResult NormalizeAll(const std::vector<std::string>& Lines, int32_t Count) {
+  return NormalizeLines(Lines, Count, {true, true, true}, 0, 0);
 }
 
 void BM_Normalize(benchmark::State& St) {
   MakeCaseTable(true, CaseTable);
   const int Blocks = static_cast<int>(St.range(0));
-  const std::string& Text = CorpusText(false, Blocks);
-  const std::vector<std::string>& Lines = UnnormalizedLines(Blocks);
-  const int32_t Count = static_cast<int32_t>(Lines.size()) - 1;  // less the trailing entry
-  int32_t Renumbered = 0;
+  const std::string& Text = UnnormalizedText(Blocks);
+  static std::map<int, TCorpusLines> Cache;
+  auto It = Cache.find(Blocks);
+  if (It == Cache.end()) It = Cache.emplace(Blocks, SplitCorpus(Text)).first;
+  const TCorpusLines& C = It->second;
+  TNormResult Last;
   TimeOneShot(St, [&] {
-    TNormResult R = NormalizeLines(Lines, Count, {true, true, true}, 0, 0);
-    Renumbered = R.Renumbered;
+    TNormResult R = NormalizeAll(C.Lines, C.Count);
     benchmark::DoNotOptimize(R.NewText.data());
+    Last.Renumbered = R.Renumbered;
+    Last.SpacesRemoved = R.SpacesRemoved;
+    Last.LinesRemoved = R.LinesRemoved;
   });
+  if (Last.Renumbered < Blocks / 2) St.SkipWithError("the corpus was not renumbered");
   SetCorpusCounters(St, Text, Blocks);
-  St.counters["renumbered"] = Renumbered;
-  St.counters["mem_x_text"] =
-      MemoryRatio(Lines, NormalizeLines(Lines, Count, {true, true, true}, 0, 0).NewText,
-                  Text.size());
+  St.counters["renumbered"] = Last.Renumbered;
+  St.counters["spaces"] = Last.SpacesRemoved;
+  St.counters["lines_removed"] = Last.LinesRemoved;
+  St.counters["mem_x_text"] = PeakHeapOverText(Text, NormalizeAll);
 }
 BENCHMARK(BM_Normalize)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -75,16 +70,17 @@ void BM_Reflect(benchmark::State& St) {
   MakeCaseTable(true, CaseTable);
   const int Blocks = static_cast<int>(St.range(0));
   const std::string& Text = CorpusText(false, Blocks);
-  const std::vector<std::string>& Lines = CorpusLines(Blocks);
-  const int32_t Count = static_cast<int32_t>(Lines.size()) - 1;
+  const TCorpusLines& C = CorpusLines(Blocks);
   int32_t Reversed = 0;
   TimeOneShot(St, [&] {
-    TReflectResult R = ReflectLines(Lines, Count);
+    TReflectResult R = ReflectLines(C.Lines, C.Count);
     Reversed = R.Reversed;
     benchmark::DoNotOptimize(R.NewText.data());
   });
+  if (Reversed < Blocks) St.SkipWithError("fewer text lines mirrored than blocks");
   SetCorpusCounters(St, Text, Blocks);
   St.counters["lines_reversed"] = Reversed;
+  St.counters["mem_x_text"] = PeakHeapOverText(Text, ReflectLines);
 }
 BENCHMARK(BM_Reflect)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <cstring>
+
 #include "MyStrUnit.h"
 
 TTextWork TextWork;
@@ -16,6 +18,14 @@ int32_t SplitTextLines(const std::string& T, std::vector<std::string>& Lines, bo
     ++N;
   };
   TrailEmpty = false;
+  // Every CR ends one entry and one more may follow: reserving exactly
+  // keeps a growing list from holding up to twice the entries it needs.
+  size_t Entries = 1;
+  for (const char *P = T.data(), *E = P + T.size();
+       (P = static_cast<const char*>(std::memchr(P, '\r', static_cast<size_t>(E - P)))) != nullptr;
+       ++P)
+    ++Entries;
+  if (Lines.capacity() < Entries) Lines.reserve(Entries);
   int32_t LineCount = 0;
   try {
     int32_t S = 1;

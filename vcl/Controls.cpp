@@ -88,6 +88,13 @@ HFONT TFont::Handle() {
 
 // ---- window procedures -----------------------------------------------------
 
+// No exception crosses a window procedure: it is shown and the loop goes on.
+static bool CallWndProc(TWinControl* C, UINT Msg, WPARAM W, LPARAM L, LRESULT& R) {
+  bool handled = false;
+  Guarded([&] { handled = C->WndProc(Msg, W, L, R); });
+  return handled;
+}
+
 LRESULT CALLBACK VclWindowProc(HWND H, UINT Msg, WPARAM W, LPARAM L) {
   if (Msg == WM_NCCREATE) {
     auto* cs = reinterpret_cast<CREATESTRUCTW*>(L);
@@ -100,14 +107,7 @@ LRESULT CALLBACK VclWindowProc(HWND H, UINT Msg, WPARAM W, LPARAM L) {
   TWinControl* c = TWinControl::FromHandle(H);
   if (!c) return DefWindowProcW(H, Msg, W, L);
   LRESULT r = 0;
-  bool handled = false;
-  try {
-    handled = c->WndProc(Msg, W, L, r);
-  } catch (const std::exception& e) {
-    Application.HandleException(e.what());
-  } catch (...) {
-    Application.HandleException(nullptr);
-  }
+  bool handled = CallWndProc(c, Msg, W, L, r);
   if (Msg == WM_NCDESTROY) {
     RemovePropW(H, kObjProp);
     c->FHandle = nullptr;
@@ -118,14 +118,7 @@ LRESULT CALLBACK VclWindowProc(HWND H, UINT Msg, WPARAM W, LPARAM L) {
 LRESULT CALLBACK VclSubclassProc(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Ref) {
   auto* c = reinterpret_cast<TWinControl*>(Ref);
   LRESULT r = 0;
-  bool handled = false;
-  try {
-    handled = c->WndProc(Msg, W, L, r);
-  } catch (const std::exception& e) {
-    Application.HandleException(e.what());
-  } catch (...) {
-    Application.HandleException(nullptr);
-  }
+  bool handled = CallWndProc(c, Msg, W, L, r);
   if (Msg == WM_NCDESTROY) {
     RemoveWindowSubclass(H, VclSubclassProc, 1);
     RemovePropW(H, kObjProp);

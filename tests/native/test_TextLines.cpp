@@ -56,6 +56,32 @@ TEST_F(SplitTextLinesTest, JoinGivesBackTheTextWithCrLfBreaks) {
   EXPECT_EQ(Joined, "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n\r\nконец");
 }
 
+// A fresh copy holds no spare entries: a million-block text's list would
+// otherwise take up to twice its size.
+TEST_F(SplitTextLinesTest, FreshListHoldsNoSpareEntries) {
+  struct {
+    std::string Text;
+    size_t Entries;
+  } const Cases[] = {
+      {"", 1},
+      {"a\r\nb\r\nc", 3},
+      {"1\r\n00:00:01,000 --> 00:00:02,000\r\nText\r\n\r\n", 5},
+      {[] {
+         std::string S;
+         for (int I = 0; I < 1000; ++I) S += "line\r\n";
+         return S;
+       }(),
+       1001},
+  };
+  for (const auto& C : Cases) {
+    TLines L;
+    bool Trail = false;
+    SplitTextLines(C.Text, L, Trail);
+    EXPECT_EQ(L.size(), C.Entries) << ::testing::PrintToString(C.Text.substr(0, 40));
+    EXPECT_EQ(L.capacity(), C.Entries) << ::testing::PrintToString(C.Text.substr(0, 40));
+  }
+}
+
 // ---------------------------------------------------------------------------
 
 class TextWorkTest : public ::testing::Test {
