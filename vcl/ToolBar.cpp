@@ -88,7 +88,10 @@ void TToolBar::UpdateButton(TToolButton* B) {
   if (!B->FVisible) state |= TBSTATE_HIDDEN;
   if (B->FDown) state |= TBSTATE_CHECKED;
   SendMessageW(FHandle, TB_SETSTATE, B->FCommand, MAKELONG(state, 0));
-  if (B->FImage >= 0) SendMessageW(FHandle, TB_CHANGEBITMAP, B->FCommand, FImageBase + B->FImage);
+  int shown = B->FImage;
+  for (auto& m : B->ImageMap)
+    if (m.first == B->FImage) shown = m.second;
+  if (shown >= 0) SendMessageW(FHandle, TB_CHANGEBITMAP, B->FCommand, FImageBase + shown);
 }
 
 void TToolBar::CommandNotifyId(WORD, WORD Id) {

@@ -23,6 +23,8 @@ class TToolButton : public TObject {
   void SetDown(bool V);
   void Click();
   WORD Command() const { return FCommand; }
+  // Image numbers of the design mapped to the standard images shown.
+  std::vector<std::pair<int, int>> ImageMap;
 
  private:
   friend class TToolBar;

@@ -86,7 +86,7 @@ void TCuemendForm::CreateMessPane() {
     (*Acts[i])->OnExecute = [this, i](TObject*) { SwitchMessWin((uint8_t)i, false); };
   }
   SetMessWinVisible(false);
-  ToolButton3.Visible = false;
+  ToolButton3->SetVisible(false);
 }
 
 bool TCuemendForm::MessPaneIsOnScreen() const {
@@ -94,7 +94,7 @@ bool TCuemendForm::MessPaneIsOnScreen() const {
          (RichEdit1->Parent == Panel6.get() && Panel1->Visible() && RichEdit1->Visible());
 }
 
-void TCuemendForm::SetTlBtn3Img(uint8_t Kind) { ToolButton3.ImageIndex = MessToolBtnImage((TMessKind)Kind); }
+void TCuemendForm::SetTlBtn3Img(uint8_t Kind) { ToolButton3->SetImageIndex(MessToolBtnImage((TMessKind)Kind)); }
 
 void TCuemendForm::ShowMess(const std::string& Text, uint8_t Kind, bool Repeat) {
   TMessPaneState St;
@@ -130,22 +130,22 @@ void TCuemendForm::ShowMess(const std::string& Text, uint8_t Kind, bool Repeat) 
   switch (R.Dest) {
     case mdPane:
       ShowPane();
-      ToolButton3.Visible = true;
-      ToolButton3.Hint = R.ToolBtnHint;
+      ToolButton3->SetVisible(true);
+      ToolButton3->Hint = R.ToolBtnHint;
       RichEdit1->SetText(R.Text);
       break;
     case mdTimedBox:
       MessageBoxOfKind(R.Text, Kind);
-      ToolButton3.Visible = false;
+      ToolButton3->SetVisible(false);
       SetMessWinVisible(false);
       break;
     case mdBox:
       MessageBoxOfKind(R.Text, Kind);
-      ToolButton3.Visible = false;
+      ToolButton3->SetVisible(false);
       break;
     case mdHeld:
-      ToolButton3.Visible = true;
-      ToolButton3.Hint = R.ToolBtnHint;
+      ToolButton3->SetVisible(true);
+      ToolButton3->Hint = R.ToolBtnHint;
       FMessDeferred = true;
       MessageBeepSp(0);
       break;
@@ -171,7 +171,7 @@ void TCuemendForm::SetMessLikeLast(const std::string& Text, uint8_t Kind) {
       FLastMessTime = NowDateTime();
       FMessDeferred = false;
       SetTlBtn3Img(Kind);
-      ToolButton3.Visible = false;
+      ToolButton3->SetVisible(false);
       return;
   }
 }
@@ -201,8 +201,8 @@ void TCuemendForm::SwitchMessWin(uint8_t Mode, bool Temp) {
       break;
   }
   std::string Hint = MessToolBtnHint(W.PlaceMode, MessPaneIsOnScreen(), !RichEdit1->Text().empty(), FMessDeferred);
-  ToolButton3.Visible = !Hint.empty();
-  if (!Hint.empty()) ToolButton3.Hint = Hint;
+  ToolButton3->SetVisible(!Hint.empty());
+  if (!Hint.empty()) ToolButton3->Hint = Hint;
 }
 
 void TCuemendForm::SetMessWinVisible(bool Visible) {
@@ -238,7 +238,7 @@ void TCuemendForm::ExchMessPanelsSp(bool Up) {
 }
 
 void TCuemendForm::ClearMess() {
-  ToolButton3.Visible = false;
+  ToolButton3->SetVisible(false);
   SetMessWinVisible(false);
   FMessDeferred = false;
   FLastMess.clear();
@@ -250,7 +250,7 @@ void TCuemendForm::ToolButton3Click(TObject*) {
     ShowMess("", FLastMessKind, true);
   } else {
     SetMessWinVisible(false);
-    ToolButton3.Visible = false;
+    ToolButton3->SetVisible(false);
   }
 }
 

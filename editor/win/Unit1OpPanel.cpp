@@ -42,7 +42,7 @@ void TCuemendForm::CreateOpPanel() {
   ComboBox1.reset(C);
   ComboBox1->Name = "ComboBox1";
   ComboBox1->Tag = -2;
-  FOpItems = {0, kOpFindErr};
+  FOpItems = {0, 2, kOpFindErr, 4, 5, 6};
   for (int op : FOpItems) ComboBox1->AddItem(kOperations[op]);
   C->OnEnter = [this](TObject* S) { ComboBox1Enter(S); };
   C->OnExit = [this](TObject* S) { ComboBox1Exit(S); };
@@ -78,17 +78,23 @@ void TCuemendForm::CreateOpPanel() {
   GroupBox2Tag = DesignToScreen(144);
   CreateFindErrBox();
   GroupBox3->SetVisible(false);
+  CreateOpsBoxes();
   SetDiapEdits(false, nullptr);
 }
 
 void TCuemendForm::SetOpPanelVisible(bool Visible) {
   bool PaneWasOnScreen = RichEdit1 && RichEdit1->Visible() && Panel1->Visible();
   Panel1->SetVisible(Visible);
+  if (N21) N21->Checked = Visible;
+  if (ToolButton2) {
+    ToolButton2->SetImageIndex(Visible ? 15 : 16);
+    ToolButton2->Hint = std::string("Панель операций: ") + (Visible ? "в" : "от") + "ключена";
+  }
   if (RichEdit1 && RichEdit1->Parent == Panel6.get()) {
     if (Visible)
-      ToolButton3.Visible = ToolButton3.Visible || RichEdit1->Visible();
+      ToolButton3->SetVisible(ToolButton3->Visible() || RichEdit1->Visible());
     else if (PaneWasOnScreen)
-      ToolButton3.Visible = false;
+      ToolButton3->SetVisible(false);
   }
 }
 
@@ -113,6 +119,7 @@ void TCuemendForm::SetOperatePanel(int Index, const std::string& Name) {
   int i = ComboBox1->ItemIndex();
   int Op = i >= 0 && i < (int)FOpItems.size() ? FOpItems[i] : -1;
   GroupBox3->SetVisible(Op == kOpFindErr);
+  ShowOpsBox(Op);
   switch (Op) {
     case 0:
       SetDiapEdits(false, nullptr);
@@ -120,6 +127,19 @@ void TCuemendForm::SetOperatePanel(int Index, const std::string& Name) {
     case kOpFindErr:
       SetFindErrButs(true);
       SetDiapEdits(false, GroupBox3.get());
+      break;
+    case 2:
+      SetDiapEdits(false, GroupBox2.get());
+      break;
+    case 4:
+      SetDiapEdits(true, GroupBox1.get());
+      break;
+    case 5:
+      SetDiapEdits(true, GroupBox4.get());
+      break;
+    case 6:
+      SetDiapEdits(false, GroupBox5.get());
+      CurrentFormat();
       break;
   }
 }

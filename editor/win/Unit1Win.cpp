@@ -45,6 +45,8 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   N1->Add(new TMenuItem("N24", "-"));
   N7 = N1->Add(new TMenuItem("N7", "Выход"));
   N7->OnClick = [this](TObject* S) { N7Click(S); };
+  CreateOpsMenus();
+  CreateSettingsMenu();
   MainMenu1->Attach(this);
 
   ToolBar1.reset(new TToolBar(this));
@@ -53,6 +55,7 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   ToolButton10->OnClick = [this](TObject* S) { N2Click(S); };
   ToolButton11 = ToolBar1->AddButton("ToolButton11", "", siSave, "Сохранить");
   ToolButton11->OnClick = [this](TObject* S) { N4Click(S); };
+  CreateToolButtons();
   StatusBar1.reset(new TStatusBar(this, {110, 110, 130, 200}));
   StatusBar1->Name = "StatusBar1";
   Memo1.reset(new TMemo(this, 0, 0, 100, 100));
@@ -168,7 +171,10 @@ void TCuemendForm::SetShowHints(bool Value) {
     if (f) f->SetShowHint(Value);
 }
 
-void TCuemendForm::NewHintInfo(std::string&, bool&, TApplication::THintInfo&) {}
+void TCuemendForm::NewHintInfo(std::string&, bool&, TApplication::THintInfo& HintInfo) {
+  if (ToolButton2 && HintInfo.HintControl == ToolButton2 && ToolButton2->ImageIndex() == 16)
+    HintInfo.HintColor = 0x00EEA0FF;
+}
 
 // ---- line copy -------------------------------------------------------------
 

@@ -25,6 +25,15 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TToolBar> ToolBar1;
   TToolButton* ToolButton10 = nullptr;  // open
   TToolButton* ToolButton11 = nullptr;  // save
+  TToolButton* ToolButton2 = nullptr;   // the operations panel on and off
+  // "Настройки" (Unit1Menus.cpp).
+  TMenuItem* N9 = nullptr;
+  TMenuItem* N21 = nullptr;   // "Панель операций", F9
+  TMenuItem* N46 = nullptr;   // "Окно сообщений"
+  void CreateSettingsMenu();
+  void CreateToolButtons();
+  void N21Click(TObject* Sender);
+  void ToolButton2Click(TObject* Sender);
   std::unique_ptr<TMainMenu> MainMenu1;
   TMenuItem* N1 = nullptr;   // "Файл"
   TMenuItem* N2 = nullptr;   // "Открыть"
@@ -93,11 +102,7 @@ class TCuemendForm : public TForm {
   // The mode actions "Снизу" .. "Отключить", one radio group.
   std::unique_ptr<TAction> Action1, Action2, Action3, Action4, Action5;
   // The message button of the tool bar: its state until the tool bar exists.
-  struct TToolBtnState {
-    bool Visible = false;
-    std::string Hint;
-    int ImageIndex = 19;
-  } ToolButton3;
+  TToolButton* ToolButton3 = nullptr;
   // Operations panel.
   std::unique_ptr<TPanel> Panel1, Panel5, Panel6;
   std::unique_ptr<TComboBox> ComboBox1;
@@ -169,6 +174,64 @@ class TCuemendForm : public TForm {
   void Button13Click(TObject* Sender);
   // ---- end of the status/message/operations block
 
+  // ---- whole-text operations and their boxes (Unit1Ops.cpp).
+  TMenuItem* N26 = nullptr;  // "Правка"
+  TMenuItem* N42 = nullptr;  // "Нормализация"
+  TMenuItem* N8 = nullptr;   // "Текст"
+  TMenuItem* N10 = nullptr;  // "Отразить"
+  // Shift box.
+  std::unique_ptr<TGroupBox> GroupBox1;
+  std::unique_ptr<TLabel> Label1, Label2, Label6;
+  std::unique_ptr<TEdit> Edit1, Edit2;
+  std::unique_ptr<TUpDown> UpDown1, UpDown2;
+  std::unique_ptr<TButton> BitBtn2, BitBtn3;
+  // Normalisation box.
+  std::unique_ptr<TGroupBox> GroupBox2;
+  std::unique_ptr<TCheckBox> CheckBox13, CheckBox17, CheckBox18;
+  std::unique_ptr<TButton> BitBtn1;
+  // Stretch box.
+  std::unique_ptr<TGroupBox> GroupBox4;
+  std::unique_ptr<TLabel> Label7;
+  std::unique_ptr<TEdit> Edit5;
+  std::unique_ptr<TUpDown> UpDown5;
+  std::unique_ptr<TRadioButton> RadioButton1, RadioButton2;
+  std::unique_ptr<TCheckBox> CheckBox3, CheckBox1, CheckBox2;
+  std::unique_ptr<TButton> BitBtn4, BitBtn5;
+  // Conversion box.
+  std::unique_ptr<TGroupBox> GroupBox5;
+  std::unique_ptr<TLabel> Label8, Label9, Label10;
+  std::unique_ptr<TComboBox> ComboBox2;
+  std::unique_ptr<TButton> BitBtn6, Button1;
+
+  void CreateOpsMenus();
+  void CreateOpsBoxes();
+  // Shows exactly the box of operation Op (chooser index order).
+  void ShowOpsBox(int Op);
+  TSubFormat DetectFormat(const std::string& Text, bool Publish = false);
+  TSubFormat CurrentFormat();
+  bool TryForStructErr(const std::string& OpName, uint8_t Level);
+  // Replaces the whole text (its lines joined, each ending in CR LF),
+  // keeping the caret offset and the first visible line.
+  void SetMemoTextSp(const std::string* NewText);
+  void DoNormallize(bool Forced);
+  void Reflect();
+  void ShiftTiming(bool Add, int32_t StartBlock, int32_t EndBlock);
+  void StretchTiming(bool Stretch, bool MoveFollowing);
+  void ConvertText(TSubFormat Target);
+  void BitBtn1Click(TObject* Sender);
+  void CheckBox13Click(TObject* Sender);
+  void BitBtn2Click(TObject* Sender);
+  void BitBtn3Click(TObject* Sender);
+  void BitBtn4Click(TObject* Sender);
+  void BitBtn5Click(TObject* Sender);
+  void BitBtn6Click(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void N26Click(TObject* Sender);
+  void N42Click(TObject* Sender);
+  void N8Click(TObject* Sender);
+  void N10Click(TObject* Sender);
+  // ---- end of the whole-text operations block
+
   // True once the close handler has freed the program's objects.
   bool Closed() const { return FClosed; }
 
@@ -187,6 +250,7 @@ extern TCuemendForm* CuemendForm;
 // Program-wide state of the main window's unit.
 extern bool TextModified;
 extern bool FormatStale;
+extern TSubFormat TextFormat;
 extern std::string CurFileName;
 extern std::string LastOpenFile;
 extern std::string LastSaveFile;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "EditorFixture.h"
 
@@ -10,10 +10,19 @@ using MessPane = EditorTest;
 
 // "<H:mm:ss>: <text>", the time of issue in the long time format.
 void ExpectTimed(const std::string& Shown, const std::string& Text) {
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(Shown, m, std::regex("([0-9]{1,2}):([0-9]{2}):([0-9]{2}): (.*)", std::regex::extended)))
-      << Shown;
-  EXPECT_EQ(m[4].str(), Text);
+  size_t c1 = Shown.find(':');
+  ASSERT_TRUE(c1 == 1 || c1 == 2) << Shown;
+  const std::string Pattern = "dd:dd: ";
+  ASSERT_GE(Shown.size(), c1 + 1 + Pattern.size()) << Shown;
+  for (size_t i = 0; i < c1; ++i) EXPECT_TRUE(isdigit((unsigned char)Shown[i])) << Shown;
+  for (size_t i = 0; i < Pattern.size(); ++i) {
+    char c = Shown[c1 + 1 + i];
+    if (Pattern[i] == 'd')
+      EXPECT_TRUE(isdigit((unsigned char)c)) << Shown;
+    else
+      EXPECT_EQ(c, Pattern[i]) << Shown;
+  }
+  EXPECT_EQ(Shown.substr(c1 + 1 + Pattern.size()), Text);
 }
 
 TEST_F(MessPane, StartsInTheMessageBoxModeWithNoTime) {
@@ -26,7 +35,7 @@ TEST_F(MessPane, StartsInTheMessageBoxModeWithNoTime) {
   EXPECT_EQ(Seam.Messages()[0].Text, "Готово.");
   EXPECT_EQ(Seam.Messages()[0].DlgType, mtInformation);
   EXPECT_FALSE(F->Panel4->Visible());
-  EXPECT_FALSE(F->ToolButton3.Visible);
+  EXPECT_FALSE(F->ToolButton3->Visible());
 }
 
 TEST_F(MessPane, BelowTheTextShowsTheTimeAndNoBox) {
@@ -43,9 +52,9 @@ TEST_F(MessPane, BelowTheTextShowsTheTimeAndNoBox) {
   // The pane lies below the text, the splitter between them.
   EXPECT_GE(F->Panel4->Top(), F->Splitter1->Top() + F->Splitter1->Height());
   EXPECT_GE(F->Splitter1->Top(), F->Panel3->Top() + F->Panel3->Height());
-  EXPECT_TRUE(F->ToolButton3.Visible);
-  EXPECT_EQ(F->ToolButton3.Hint, "Погасить сообщение");
-  EXPECT_EQ(F->ToolButton3.ImageIndex, 18);
+  EXPECT_TRUE(F->ToolButton3->Visible());
+  EXPECT_EQ(F->ToolButton3->Hint, "Погасить сообщение");
+  EXPECT_EQ(F->ToolButton3->ImageIndex(), 18);
 
   F->Action2->Execute();  // above the text
   EXPECT_LE(F->Panel4->Top() + F->Panel4->Height(), F->Splitter1->Top());
@@ -59,24 +68,20 @@ TEST_F(MessPane, BelowTheTextShowsTheTimeAndNoBox) {
 TEST_F(MessPane, OffHoldsTheMessageAndTheButtonShowsItInThePreviousPlace) {
   TCuemendForm* F = CuemendForm;
   F->Action5->Execute();  // from the message box mode
-  fprintf(stderr, "A\n");
   F->ShowMess("Отложено", 2, false);
-  fprintf(stderr, "B\n");
   EXPECT_TRUE(Seam.Messages().empty());
   EXPECT_EQ(Seam.Beeps(), 1);
-  EXPECT_TRUE(F->ToolButton3.Visible);
-  EXPECT_EQ(F->ToolButton3.Hint, "Показать сообщение");
+  EXPECT_TRUE(F->ToolButton3->Visible());
+  EXPECT_EQ(F->ToolButton3->Hint, "Показать сообщение");
   EXPECT_TRUE(F->FMessDeferred);
 
   Seam.Answer(mrOk);
   F->ToolButton3Click(nullptr);
-  fprintf(stderr, "C\n");
   ASSERT_EQ(Seam.Messages().size(), 1u);
-  const std::string& S = Seam.Messages()[0].Text;
+  const std::string S = Seam.Messages()[0].Text;
   EXPECT_EQ(S.rfind("Отложенное сообщение от ", 0), 0u) << S;
   ExpectTimed(S.substr(std::string("Отложенное сообщение от ").size()), "Отложено");
   EXPECT_EQ(F->FMessWinMode, 4);
-
   Seam.Answer(mrOk);
   F->N53Click(nullptr);
   ASSERT_EQ(Seam.Messages().size(), 2u);
@@ -96,7 +101,7 @@ TEST_F(MessPane, RightUnderTheHiddenPanelUsesATimedBox) {
   ASSERT_EQ(Seam.Messages().size(), 1u);
   ExpectTimed(Seam.Messages()[0].Text, "Скрыта");
   EXPECT_EQ(Seam.Messages()[0].DlgType, mtWarning);
-  EXPECT_FALSE(F->ToolButton3.Visible);
+  EXPECT_FALSE(F->ToolButton3->Visible());
 }
 
 TEST_F(MessPane, ALikeLastResultIsTrimmedAndOnlyRecordedWhileThePaneIsHidden) {
@@ -108,7 +113,7 @@ TEST_F(MessPane, ALikeLastResultIsTrimmedAndOnlyRecordedWhileThePaneIsHidden) {
   Seam.Answer(mrOk);
   F->N53Click(nullptr);
   ASSERT_EQ(Seam.Messages().size(), 1u);
-  const std::string& S = Seam.Messages()[0].Text;
+  const std::string S = Seam.Messages()[0].Text;
   ASSERT_EQ(S.rfind("Повтор сообщения от ", 0), 0u) << S;
   ExpectTimed(S.substr(std::string("Повтор сообщения от ").size()), "Сдвинуто.");
   EXPECT_EQ(Seam.Messages()[0].DlgType, mtConfirmation);

@@ -1,0 +1,39 @@
+// The Settings menu and the tool buttons of the operations panel and the
+// message pane.
+#include "Unit1Win.h"
+
+void TCuemendForm::CreateSettingsMenu() {
+  N9 = MainMenu1->Items.Add(new TMenuItem("N9", "Настройки"));
+  N21 = N9->Add(new TMenuItem("N21", "Панель операций", VK_F9));
+  N21->Checked = true;
+  N21->OnClick = [this](TObject* S) { N21Click(S); };
+  N46 = N9->Add(new TMenuItem("N46", "Окно сообщений"));
+  for (int i = 0; i < 5; ++i) N46->Add(new TMenuItem("N46_" + std::to_string(i + 1), ""))->RadioItem = true;
+  // The mode actions are made with the message pane, after the menus.
+  auto bind = [this](TObject*) {
+    TAction* acts[5] = {Action1.get(), Action2.get(), Action3.get(), Action4.get(), Action5.get()};
+    for (int i = 0; i < 5; ++i) N46->Items[i]->Action = acts[i];
+  };
+  N9->OnClick = bind;
+  N46->OnClick = bind;
+}
+
+void TCuemendForm::CreateToolButtons() {
+  ToolBar1->AddSeparator();
+  ToolButton2 = ToolBar1->AddButton("ToolButton2", "", siProperties, "Панель операций: включена");
+  ToolButton2->SetImageIndex(15);
+  ToolButton2->ImageMap = {{15, siProperties}, {16, siProperties}};
+  ToolButton2->OnClick = [this](TObject* S) { ToolButton2Click(S); };
+  ToolButton3 = ToolBar1->AddButton("ToolButton3", "", siHelp, "");
+  ToolButton3->ImageMap = {{18, siDelete}, {19, siHelp}};
+  ToolButton3->SetImageIndex(19);
+  ToolButton3->SetVisible(false);
+  ToolButton3->OnClick = [this](TObject* S) { ToolButton3Click(S); };
+}
+
+void TCuemendForm::N21Click(TObject*) {
+  N21->Checked = !N21->Checked;
+  SetOpPanelVisible(N21->Checked);
+}
+
+void TCuemendForm::ToolButton2Click(TObject*) { SetOpPanelVisible(ToolButton2->ImageIndex() == 16); }

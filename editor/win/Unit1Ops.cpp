@@ -1,0 +1,394 @@
+// The whole-text operations of the main window: their boxes in the
+// operations panel, the menu commands, the structure pre-check, the format
+// of the current text and the replacement of the editor text.
+#include <algorithm>
+
+#include "Dialogs.h"
+#include "MyStrUnit.h"
+#include "FndErr.h"
+#include "FndErrBox.h"
+#include "FndErrReporter.h"
+#include "OperateTiming.h"
+#include "Sp_ProcsWin.h"
+#include "Unit1Norm.h"
+#include "Unit1Win.h"
+
+TSubFormat TextFormat = sfNone;
+
+namespace {
+template <class C>
+C* Named(C* Ctl, const char* Name, const char* Hint = nullptr) {
+  Ctl->Name = Name;
+  if (Hint) Ctl->Hint = Hint;
+  return Ctl;
+}
+
+// The line copy's lines for the portable passes.
+const std::vector<std::string>& Lines() { return TextWork.TextLines; }
+
+const TMsgDlgButtons mbYesCancel = mbYes | mbCancel;
+}  // namespace
+
+// ---- menus -----------------------------------------------------------------
+
+void TCuemendForm::CreateOpsMenus() {
+  N26 = MainMenu1->Items.Add(new TMenuItem("N26", "Правка"));
+  N26->OnClick = [this](TObject* S) { N26Click(S); };
+  N42 = N26->Add(new TMenuItem("N42", "Нормализация"));
+  N42->OnClick = [this](TObject* S) { N42Click(S); };
+  N8 = MainMenu1->Items.Add(new TMenuItem("N8", "Текст"));
+  N8->OnClick = [this](TObject* S) { N8Click(S); };
+  N10 = N8->Add(new TMenuItem("N10", "Отразить"));
+  N10->OnClick = [this](TObject* S) { N10Click(S); };
+}
+
+// Menu states are set only when the menu opens.
+void TCuemendForm::N26Click(TObject*) { N42->SetEnabled(TextLen() > 0); }
+
+void TCuemendForm::N8Click(TObject*) { N10->SetEnabled(LineCount() > 2); }
+
+void TCuemendForm::N42Click(TObject*) { DoNormallize(true); }
+
+void TCuemendForm::N10Click(TObject*) { Reflect(); }
+
+// ---- boxes -----------------------------------------------------------------
+
+void TCuemendForm::CreateOpsBoxes() {
+  TPanel* P = Panel5.get();
+
+  TGroupBox* G = new TGroupBox(P, "Нормализация", 8, 144, 217, 137);
+  GroupBox2.reset(Named(G, "GroupBox2"));
+  CheckBox13.reset(Named(new TCheckBox(G, "Перенумерация", 16, 28, 185, 20), "CheckBox13",
+                         "Блоки будут перенумерованы в соответствии с их порядком в тексте"));
+  CheckBox17.reset(Named(new TCheckBox(G, "Пробелы справа", 16, 52, 185, 20), "CheckBox17",
+                         "Пробелы с правой стороны строк в тексте будут удалены"));
+  CheckBox18.reset(Named(new TCheckBox(G, "Лишние строки", 16, 76, 185, 20), "CheckBox18",
+                         "Лишние пустые строки будут удалены"));
+  BitBtn1.reset(Named(new TButton(G, "Выполнить", 16, 100, 185, 29), "BitBtn1"));
+  CheckBox13->SetChecked(true);
+  CheckBox17->SetChecked(true);
+  for (TCheckBox* C : {CheckBox13.get(), CheckBox17.get(), CheckBox18.get()})
+    C->OnClick = [this](TObject* S) { CheckBox13Click(S); };
+  BitBtn1->OnClick = [this](TObject* S) { BitBtn1Click(S); };
+
+  G = new TGroupBox(P, "Смещение тайминга", 8, 144, 217, 129);
+  GroupBox1.reset(Named(G, "GroupBox1"));
+  Label1.reset(Named(new TLabel(G, "Время смещения:", 16, 24), "Label1"));
+  Label2.reset(Named(new TLabel(G, "Sec", 16, 48), "Label2"));
+  Edit1.reset(Named(new TEdit(G, 16, 64, 65, 24, "0"), "Edit1"));
+  UpDown1.reset(Named(new TUpDown(G, 81, 64, 20, 24, 0, 32000, 0), "UpDown1", "Секунды"));
+  Label6.reset(Named(new TLabel(G, "mSec", 112, 48), "Label6"));
+  Edit2.reset(Named(new TEdit(G, 112, 64, 65, 24, "0"), "Edit2"));
+  UpDown2.reset(Named(new TUpDown(G, 177, 64, 20, 24, 0, 999, 0), "UpDown2", "Миллисекунды (1000 ms = 1 sec)"));
+  Edit1->Hint = UpDown1->Hint;
+  Edit2->Hint = UpDown2->Hint;
+  UpDown1->SetAssociate(Edit1.get());
+  UpDown2->SetAssociate(Edit2.get());
+  BitBtn2.reset(Named(new TButton(G, "Время", 16, 96, 89, 25), "BitBtn2",
+                      "Прибавить время смещения к времени заданных блоков"));
+  BitBtn3.reset(Named(new TButton(G, "Время", 112, 96, 89, 25), "BitBtn3",
+                      "Отнять время смещения от времени заданных блоков"));
+  BitBtn2->OnClick = [this](TObject* S) { BitBtn2Click(S); };
+  BitBtn3->OnClick = [this](TObject* S) { BitBtn3Click(S); };
+
+  G = new TGroupBox(P, "Растяжение тайминга", 8, 144, 217, 209);
+  GroupBox4.reset(Named(G, "GroupBox4"));
+  Label7.reset(Named(new TLabel(G, "Время растяжения 1/sec:", 16, 24), "Label7"));
+  Edit5.reset(Named(new TEdit(G, 16, 44, 65, 24, "0"), "Edit5"));
+  UpDown5.reset(Named(new TUpDown(G, 81, 44, 20, 24, 0, 30000, 0), "UpDown5"));
+  UpDown5->SetAssociate(Edit5.get());
+  RadioButton1.reset(Named(new TRadioButton(G, "ms", 112, 36, 89, 20), "RadioButton1"));
+  RadioButton2.reset(Named(new TRadioButton(G, "0,01ms", 112, 56, 89, 20), "RadioButton2"));
+  RadioButton1->SetChecked(true);
+  CheckBox3.reset(Named(new TCheckBox(G, "От начала", 16, 80, 185, 20), "CheckBox3",
+                        "Если включено, расчёт времени растяжения будет осуществляться относительно "
+                        "времени 0:00:00, иначе относительно времени первого из растягиваемых блоков"));
+  CheckBox1.reset(Named(new TCheckBox(G, "Смещать конечные", 16, 104, 185, 20), "CheckBox1",
+                        "Если включено, все блоки после конечного растянутого блока будут смещены на "
+                        "такое же время, как и он"));
+  CheckBox2.reset(Named(new TCheckBox(G, "Растягивать длительн.", 16, 128, 185, 20), "CheckBox2",
+                        "Если включено, длительность отображения субтитров так же будет подвергаться "
+                        "растяженнию"));
+  CheckBox3->SetChecked(true);
+  CheckBox1->SetChecked(true);
+  BitBtn4.reset(Named(new TButton(G, "<> Раст.", 16, 160, 89, 33), "BitBtn4"));
+  BitBtn5.reset(Named(new TButton(G, ">< Сжать", 112, 160, 89, 33), "BitBtn5"));
+  BitBtn4->OnClick = [this](TObject* S) { BitBtn4Click(S); };
+  BitBtn5->OnClick = [this](TObject* S) { BitBtn5Click(S); };
+
+  G = new TGroupBox(P, "Конвертирование", 8, 144, 217, 145);
+  GroupBox5.reset(Named(G, "GroupBox5"));
+  Label8.reset(Named(new TLabel(G, "Текущий формат:", 16, 28), "Label8"));
+  Label9.reset(Named(new TLabel(G, "???", 136, 28), "Label9"));
+  Label10.reset(Named(new TLabel(G, "Преобразовать в:", 16, 60), "Label10"));
+  ComboBox2.reset(Named(new TComboBox(G, 136, 56, 65, 100, true), "ComboBox2"));
+  ComboBox2->AddItem("SRT");
+  ComboBox2->SetItemIndex(0);
+  BitBtn6.reset(Named(new TButton(G, "Выполнить", 16, 96, 121, 33), "BitBtn6"));
+  Button1.reset(Named(new TButton(G, "Обн.", 144, 96, 57, 33), "Button1",
+                      "Переопределить текущий формат субтитров"));
+  BitBtn6->OnClick = [this](TObject* S) { BitBtn6Click(S); };
+  Button1->OnClick = [this](TObject* S) { Button1Click(S); };
+
+  ShowOpsBox(-1);
+}
+
+void TCuemendForm::ShowOpsBox(int Op) {
+  GroupBox2->SetVisible(Op == 2);
+  GroupBox1->SetVisible(Op == 4);
+  GroupBox4->SetVisible(Op == 5);
+  GroupBox5->SetVisible(Op == 6);
+}
+
+void TCuemendForm::CheckBox13Click(TObject*) {
+  BitBtn1->SetEnabled(CheckBox13->Checked() || CheckBox17->Checked() || CheckBox18->Checked());
+}
+
+void TCuemendForm::BitBtn1Click(TObject*) { DoNormallize(false); }
+
+void TCuemendForm::BitBtn2Click(TObject*) { ShiftTiming(true, UpDown3->Position(), UpDown4->Position()); }
+
+void TCuemendForm::BitBtn3Click(TObject*) { ShiftTiming(false, UpDown3->Position(), UpDown4->Position()); }
+
+void TCuemendForm::BitBtn4Click(TObject*) { StretchTiming(true, CheckBox1->Checked()); }
+
+void TCuemendForm::BitBtn5Click(TObject*) { StretchTiming(false, CheckBox1->Checked()); }
+
+void TCuemendForm::BitBtn6Click(TObject*) { ConvertText(sfSrt); }
+
+void TCuemendForm::Button1Click(TObject*) { CurrentFormat(); }
+
+// ---- format of the current text --------------------------------------------
+
+TSubFormat TCuemendForm::DetectFormat(const std::string& Text, bool Publish) {
+  TSubFormat F = ::DetectFormat(Text);
+  if (Publish) {
+    TextFormat = F;
+    FormatStale = false;
+    if (Label9) Label9->SetCaption(FormatName(F, false));
+  }
+  return F;
+}
+
+TSubFormat TCuemendForm::CurrentFormat() {
+  if (FormatStale) {
+    TSubFormat F = TextWork.TextLinesStale ? ::DetectFormat(Memo1->Text()) : DetectFormatOfLines(Lines());
+    TextFormat = F;
+    FormatStale = false;
+    if (Label9) Label9->SetCaption(FormatName(F, false));
+  }
+  return TextFormat;
+}
+
+// ---- pre-check and text replacement ----------------------------------------
+
+bool TCuemendForm::TryForStructErr(const std::string& OpName, uint8_t Level) {
+  bool IsSrt = CurrentFormat() == sfSrt;
+  std::string Q;
+  {
+    TTextWorkBracket Work(TextWork);
+    Q = StructErrQuestion(IsSrt, Lines(), TextLinesCount(), LineCount(), OpName, Level);
+  }
+  if (Q.empty()) return true;
+  return MessageDlg(Q, mtWarning, mbYesCancel) == mrYes;
+}
+
+void TCuemendForm::SetMemoTextSp(const std::string* NewText) {
+  if (!NewText) return;
+  int Top = Memo1->FirstVisibleLine();
+  int Sel = Memo1->SelStart();
+  Memo1->BeginUpdate();
+  Memo1->SetText(*NewText);
+  Memo1->EndUpdate();
+  // The control limits the offset to the new text.
+  Memo1->Select(Sel, Sel);
+  ScrollToLine(Memo1.get(), Top);
+  SetStatus();
+}
+
+// ---- normalisation and mirroring -------------------------------------------
+
+void TCuemendForm::DoNormallize(bool Forced) {
+  TNormOptions Opt{true, true, true};
+  if (!Forced) {
+    Opt.Renum = CheckBox13->Checked();
+    Opt.RSpace = CheckBox17->Checked();
+    Opt.Strs = CheckBox18->Checked();
+  }
+  BitBtn1->SetEnabled(false);
+  bool PassFinished = false, Failed = false;
+  BeginTextWork(false);
+  try {
+    if (TextLen() == 0) {
+      MessageBeepSp(0);
+    } else if (!Opt.Renum || (Forced ? TryForStructErr(NormalizeOpName, NormalizeLevel)
+                                     : TryForStructErr(RenumberOpName, RenumberLevel))) {
+      TCaretPos Caret;
+      GetCaretLineCol(Memo1.get(), Caret);
+      TNormResult R = NormalizeLines(Lines(), LineCount(), Opt, Memo1->FirstVisibleLine(), Caret.Y);
+      PassFinished = true;
+      if (!R.Changed) {
+        ShowMess(R.Mess, R.Kind, false);
+      } else {
+        if (MessageDlg(R.Question, mtConfirmation, mbYesCancel) == mrYes) {
+          Memo1->BeginUpdate();
+          Memo1->SetText(R.NewText);
+          Memo1->EndUpdate();
+          int32_t F = ScrollToLine(Memo1.get(), std::max<int32_t>(R.TopLine, 0));
+          int32_t Line = std::max<int32_t>(R.CaretLine, 0);
+          if (!IsLineVisible(Memo1.get(), Line, F)) Line = F;
+          int i = Memo1->LineIndex(Line);
+          if (i < 0) i = Memo1->LineIndex(F);
+          if (i < 0) i = 0;
+          Memo1->Select(i, i);
+          SetStatus();
+          SetMessLikeLast(R.Mess, R.Kind);
+        }
+        if (Memo1->CanFocus()) Memo1->SetFocus();
+      }
+    }
+  } catch (...) {
+    Failed = true;
+  }
+  EndTextWork(false);
+  BitBtn1->SetEnabled(true);
+  if (Failed) MessageDlg(NormalizeFailText(PassFinished), mtError, mbOK);
+}
+
+void TCuemendForm::Reflect() {
+  bool PassFinished = false;
+  BeginTextWork(false);
+  try {
+    if (TryForStructErr(ReflectOpName, ReflectLevel)) {
+      TReflectResult R = ReflectLines(Lines(), LineCount());
+      PassFinished = true;
+      if (!R.Changed) {
+        ShowMess(R.Mess, R.Kind, false);
+      } else if (MessageDlg(R.Question, mtConfirmation, mbYesCancel) == mrYes) {
+        SetMemoTextSp(&R.NewText);
+        SetMessLikeLast(R.Mess, R.Kind);
+      }
+      if (Memo1->CanFocus()) Memo1->SetFocus();
+    }
+  } catch (...) {
+    EndTextWork(false);
+    ShowMess(ReflectFailText(PassFinished), mtError, false);
+    return;
+  }
+  EndTextWork(false);
+}
+
+// ---- timing shift and stretch ----------------------------------------------
+
+namespace {
+// Shows a timing result; true when the user applied it.
+bool ShowTimingResult(TCuemendForm* F, const TTimingResult& R) {
+  bool Applied = false;
+  switch (R.Outcome) {
+    case toStop:
+      break;
+    case toError:
+      MessageDlg(R.BoxText, mtError, mbOK);
+      break;
+    case toWarning:
+      MessageDlg(R.BoxText, mtWarning, mbOK);
+      break;
+    case toConfirm:
+      if (MessageDlg(R.BoxText, mtConfirmation, mbYesCancel) == mrYes) {
+        F->SetMemoTextSp(&R.NewText);
+        F->SetMessLikeLast(R.Message, R.MessKind);
+        Applied = true;
+      }
+      break;
+  }
+  if (R.RecordNow) F->SetMessLikeLast(R.Message, R.MessKind);
+  return Applied;
+}
+}  // namespace
+
+void TCuemendForm::ShiftTiming(bool Add, int32_t StartBlock, int32_t EndBlock) {
+  TShiftOptions Opt;
+  Opt.Add = Add;
+  Opt.Seconds = UpDown1->Position();
+  Opt.MSeconds = UpDown2->Position();
+  Opt.StartBlock = StartBlock;
+  Opt.EndBlock = EndBlock;
+  {
+    TTimingResult Check;
+    if (!ShiftTimingCheck(Opt, LineCount(), Check)) {
+      ShowTimingResult(this, Check);
+      return;
+    }
+  }
+  bool WalkComplete = false, Failed = false;
+  BeginTextWork(false);
+  try {
+    if (TryForStructErr(ShiftTimingOpName, 3)) {
+      TTimingResult R = ShiftTimingLines(Lines(), TextLinesCount(), Opt);
+      WalkComplete = R.WalkComplete;
+      ShowTimingResult(this, R);
+    }
+  } catch (...) {
+    Failed = true;
+  }
+  EndTextWork(false);
+  if (WalkComplete && Memo1->CanFocus()) Memo1->SetFocus();
+  if (Failed) MessageDlg(TimingFailText("смещение", WalkComplete), mtError, mbOK);
+}
+
+void TCuemendForm::StretchTiming(bool Stretch, bool MoveFollowing) {
+  TStretchOptions Opt;
+  Opt.Stretch = Stretch;
+  Opt.MoveFollowing = MoveFollowing;
+  Opt.StartBlock = UpDown3->Position();
+  Opt.EndBlock = UpDown4->Position();
+  Opt.ScaleDurations = CheckBox2->Checked();
+  Opt.FromStart = CheckBox3->Checked();
+  Opt.Rate = UpDown5->Position();
+  Opt.UnitMs = RadioButton1->Checked();
+  {
+    TTimingResult Check;
+    if (!StretchTimingCheck(Opt, Check)) {
+      ShowTimingResult(this, Check);
+      return;
+    }
+  }
+  if (!TryForStructErr(StretchTimingOpName(Stretch), 4)) return;
+  bool WalkComplete = false, Failed = false;
+  BeginTextWork(false);
+  try {
+    TTimingResult R = StretchTimingLines(Lines(), TextLinesCount(), Opt);
+    WalkComplete = R.WalkComplete;
+    ShowTimingResult(this, R);
+    if (Memo1->CanFocus()) Memo1->SetFocus();
+  } catch (...) {
+    Failed = true;
+  }
+  EndTextWork(false);
+  if (Failed) MessageDlg(TimingFailText(Stretch ? "растяжение" : "сжатие", WalkComplete), mtError, mbOK);
+}
+
+// ---- conversion ------------------------------------------------------------
+
+void TCuemendForm::ConvertText(TSubFormat Target) {
+  try {
+    std::string Text = Memo1->Text();
+    // A text too short to convert is not even detected.
+    TConvertPlan Plan;
+    if (TrimRightLen(Text) >= 10) Plan = ConvertTextPlan(Text, CurrentFormat(), Target);
+    if (Plan.ResetFindErr && FindErr) FindErr->Reset(true);
+    if (Plan.HasMess) ShowMess(Plan.Mess, Plan.Kind, false);
+    if (Plan.Replace) {
+      Memo1->BeginUpdate();
+      Memo1->SelectAll();
+      Memo1->SetSelText(Plan.NewText, true);
+      Memo1->EndUpdate();
+      ExtNotSrtAccepted = false;
+      CurrentFormat();
+    }
+  } catch (...) {
+    // The command drops its failures; the beep below still tells it ended.
+  }
+  if (Memo1->CanFocus()) Memo1->SetFocus();
+  MessageBeepSp(0);
+}

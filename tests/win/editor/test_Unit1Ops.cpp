@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EditorFixture.h"
+#include "FndErrReporter.h"
+#include "OperateTiming.h"
+#include "Sp_ProcsWin.h"
+#include "Unit1Norm.h"
+#include "Wide.h"
+
+namespace {
+
+std::string TempFile(const std::string& Name) {
+  wchar_t buf[MAX_PATH];
+  GetTempPathW(MAX_PATH, buf);
+  std::string d = FromWide(buf, wcslen(buf)) + "cuemend-ops\\";
+  CreateDirectoryW(ToWide(d).c_str(), nullptr);
+  return d + Name;
+}
+
+std::string ReadBytes(const std::string& Path) {
+  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string s(GetFileSize(h, nullptr), '\0');
+  DWORD got = 0;
+  ReadFile(h, &s[0], (DWORD)s.size(), &got, nullptr);
+  CloseHandle(h);
+  return s;
+}
+
+std::vector<std::string> SplitLines(const std::string& T, int32_t& Count) {
+  std::vector<std::string> L;
+  bool Trail = false;
+  Count = SplitTextLines(T, L, Trail);
+  return L;
+}
+
+const char kTwoBlocks[] =
+    "5\r\n00:00:01,000 --> 00:00:02,000  \r\nA  \r\n\r\n\r\n6\r\n00:00:03,000 --> 00:00:04,000\r\nB";
+
+}  // namespace
+
+class WholeTextOps : public EditorTest {
+ public:
+  void SetText(const std::string& T) {
+    CuemendForm->Memo1->SetText(T);
+    CuemendForm->Memo1->Select(0, 0);
+  }
+  std::string Text() { return CuemendForm->Memo1->Text(); }
+  std::string Saved() {
+    std::string p = TempFile("out.srt");
+    DeleteFileW(ToWide(p).c_str());
+    EXPECT_TRUE(CuemendForm->SaveToFileSp(p, false, false));
+    std::string b = ReadBytes(p);
+    DeleteFileW(ToWide(p).c_str());
+    return b;
+  }
+  void SetRange(int Start, int End) {
+    CuemendForm->Edit3->SetText(std::to_string(Start));
+    CuemendForm->Edit4->SetText(std::to_string(End));
+  }
+};
+
+// Each operation asks with its result, and Yes writes the native result.
+struct TOpCase {
+  const char* Name;
+  std::string Input;
+  std::function<void(TCuemendForm*)> Setup;
+  std::function<void(TCuemendForm*)> Run;
+  std::string Question;
+  std::string NewText;  // the bytes saved after Yes
+  std::function<std::string(const std::vector<std::string>&, int32_t)> Native;
+  uint8_t Kind;
+};
+
+std::vector<TOpCase> OpCases() {
+  std::vector<TOpCase> v;
+  v.push_back({"menu normalisation", kTwoBlocks, [](TCuemendForm*) {},
+               [](TCuemendForm* F) {
+                 F->N26Click(nullptr);
+                 EXPECT_TRUE(F->N42->IsEnabled());
+                 F->N42->Click();
+               },
+               "Нормализация звершена. Перенумеровано блоков 2 из 2. Удалено лишних пробелов: 4. "
+               "Удалено лишних строк: 1. Применить изменения?",
+               "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
+               [](const std::vector<std::string>& L, int32_t N) {
+                 return NormalizeLines(L, N, TNormOptions{true, true, true}, 0, 0).NewText;
+               },
+               mtInformation});
+  v.push_back({"panel renumbering only", "5\r\n00:00:01,000 --> 00:00:02,000\r\nA  \r\n",
+               [](TCuemendForm* F) {
+                 F->CheckBox17->SetChecked(false);
+                 F->CheckBox18->SetChecked(false);
+               },
+               [](TCuemendForm* F) { F->BitBtn1->Click(); },
+               "Ренумерация завершена. Перенумеровано блоков 1. Всего обработано блоков: 1. Применить изменения?",
+               "1\r\n00:00:01,000 --> 00:00:02,000\r\nA  \r\n",
+               [](const std::vector<std::string>& L, int32_t N) {
+                 return NormalizeLines(L, N, TNormOptions{true, false, false}, 0, 0).NewText;
+               },
+               mtInformation});
+  v.push_back({"mirroring", "1\r\n00:00:01,000 --> 00:00:02,000\r\nab c", [](TCuemendForm*) {},
+               [](TCuemendForm* F) {
+                 F->N8Click(nullptr);
+                 EXPECT_TRUE(F->N10->IsEnabled());
+                 F->N10->Click();
+               },
+               "Отражение завершено. Отражено строк 1 из 3. Всего обработано блоков: 1. Применить изменения?",
+               "1\r\n00:00:01,000 --> 00:00:02,000\r\nc ba\r\n",
+               [](const std::vector<std::string>& L, int32_t N) { return ReflectLines(L, N).NewText; },
+               mtInformation});
+  v.push_back({"shift forwards", kTwoBlocks,
+               [](TCuemendForm* F) {
+                 F->Edit1->SetText("1");
+                 F->Edit2->SetText("500");
+                 F->Edit3->SetText("0");
+                 F->Edit4->SetText("32000");
+               },
+               [](TCuemendForm* F) { F->BitBtn2->Click(); },
+               "Смещение тайминга завершено. Диапазон блоков: 0-32000, Обработано блоков: 2, смещено блоков: 2. "
+               "Применить изменения?",
+               "5\r\n00:00:02,500 --> 00:00:03,500\r\nA  \r\n\r\n\r\n6\r\n00:00:04,500 --> 00:00:05,500\r\nB\r\n",
+               [](const std::vector<std::string>& L, int32_t N) {
+                 return ShiftTimingLines(L, N, TShiftOptions{true, 1, 500, 0, 32000}).NewText;
+               },
+               mtConfirmation});
+  v.push_back({"stretch about 0", "1\r\n00:00:10,000 --> 00:00:12,000\r\nA\r\n",
+               [](TCuemendForm* F) {
+                 F->Edit5->SetText("100");
+                 F->Edit3->SetText("0");
+                 F->Edit4->SetText("5");
+                 F->CheckBox2->SetChecked(true);
+               },
+               [](TCuemendForm* F) { F->BitBtn4->Click(); },
+               "Растяжение тайминга завершено. Растянуто блоков: 1 (№ 1-1). Линейно смещено блоков: 0. "
+               "Всего обработано блоков: 1. Применить изменения?",
+               "1\r\n00:00:11,000 --> 00:00:13,200\r\nA\r\n",
+               [](const std::vector<std::string>& L, int32_t N) {
+                 TStretchOptions O;
+                 O.Rate = 100;
+                 O.EndBlock = 5;
+                 O.ScaleDurations = true;
+                 return StretchTimingLines(L, N, O).NewText;
+               },
+               mtInformation});
+  v.push_back({"compress in 0,01 ms", "1\r\n00:00:10,000 --> 00:00:12,000\r\nA\r\n",
+               [](TCuemendForm* F) {
+                 F->Edit5->SetText("100");
+                 F->Edit3->SetText("0");
+                 F->Edit4->SetText("5");
+                 F->RadioButton2->SetChecked(true);
+                 F->RadioButton1->SetChecked(false);
+                 F->CheckBox2->SetChecked(false);
+               },
+               [](TCuemendForm* F) { F->BitBtn5->Click(); },
+               "Сжатие тайминга завершено. Сжато блоков: 1 (№ 1-1). Линейно смещено блоков: 0. "
+               "Всего обработано блоков: 1. Применить изменения?",
+               "1\r\n00:00:09,990 --> 00:00:11,990\r\nA\r\n",
+               [](const std::vector<std::string>& L, int32_t N) {
+                 TStretchOptions O;
+                 O.Stretch = false;
+                 O.UnitMs = false;
+                 O.Rate = 100;
+                 O.EndBlock = 5;
+                 return StretchTimingLines(L, N, O).NewText;
+               },
+               mtInformation});
+  return v;
+}
+
+TEST_F(WholeTextOps, EachOperationAsksThenYesWritesTheNativeResultAndNoKeepsTheText) {
+  for (const TOpCase& c : OpCases()) {
+    SCOPED_TRACE(c.Name);
+    int32_t n = 0;
+    std::vector<std::string> lines = SplitLines(c.Input, n);
+    EXPECT_EQ(c.Native(lines, n), c.NewText);
+    for (int answer : {mrCancel, mrYes}) {
+      SetText(c.Input);
+      CuemendForm->FLastMess.clear();
+      c.Setup(CuemendForm);
+      Seam.Asked.clear();
+      Seam.Answer(answer);
+      c.Run(CuemendForm);
+      auto msgs = Seam.Messages();
+      ASSERT_EQ(msgs.size(), 1u);
+      EXPECT_EQ(msgs[0].Text, c.Question);
+      EXPECT_EQ(msgs[0].Buttons, (unsigned)(mbYes | mbCancel));
+      EXPECT_EQ(msgs[0].DlgType, mtConfirmation);
+      if (answer == mrCancel) {
+        EXPECT_EQ(Text(), c.Input);
+        EXPECT_EQ(CuemendForm->FLastMess, "");
+      } else {
+        EXPECT_EQ(Text(), c.NewText);
+        EXPECT_EQ(Saved(), c.NewText);
+        EXPECT_EQ(CuemendForm->FLastMess, c.Question.substr(0, c.Question.size() - 21));
+        EXPECT_EQ(CuemendForm->FLastMessKind, c.Kind);
+      }
+    }
+  }
+}
+
+TEST_F(WholeTextOps, GluedBlockAsksThePreCheckQuestionAndCancelStops) {
+  const std::string glued = "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n";
+  struct {
+    const char* OpName;
+    std::function<void(TCuemendForm*)> Run;
+  } cases[] = {
+      {"нормализацию", [](TCuemendForm* F) { F->N42->Click(); }},
+      {"перенумерацию", [](TCuemendForm* F) { F->BitBtn1->Click(); }},
+      {"отражение субтитров", [](TCuemendForm* F) { F->N10->Click(); }},
+      {"смещение тайминга",
+       [](TCuemendForm* F) {
+         F->Edit1->SetText("1");
+         F->Edit4->SetText("10");
+         F->BitBtn3->Click();
+       }},
+      {"сжатие тайминга",
+       [](TCuemendForm* F) {
+         F->Edit5->SetText("10");
+         F->Edit4->SetText("10");
+         F->BitBtn5->Click();
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.OpName);
+    SetText(glued);
+    Seam.Asked.clear();
+    Seam.Answer(mrCancel);
+    c.Run(CuemendForm);
+    auto msgs = Seam.Messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].Text, std::string("В тексте замечены структурные ошибки: склееные блоки: 1. Рекомендуется их "
+                                        "исправить прежде чем производить ") +
+                                c.OpName + ". Всё равно хотите продолжить?");
+    EXPECT_EQ(msgs[0].DlgType, mtWarning);
+    EXPECT_EQ(msgs[0].Buttons, (unsigned)(mbYes | mbCancel));
+    EXPECT_EQ(Text(), glued);
+  }
+}
+
+TEST_F(WholeTextOps, RefusalsShowTheirBoxesAndLeaveTheText) {
+  const std::string t = "1\r\n00:00:00,400 --> 00:00:01,000\r\nA\r\n";
+  struct {
+    const char* Name;
+    std::function<void(TCuemendForm*)> Run;
+    int DlgType;
+    std::string Text;
+  } cases[] = {
+      {"shift below zero",
+       [](TCuemendForm* F) {
+         F->Edit2->SetText("500");
+         F->Edit4->SetText("10");
+         F->BitBtn3->Click();
+       },
+       mtError,
+       "Ошибка! Некорректные условия смещения тайминга. Время смещёных блоков меньше 0. Операция отменена!"},
+      {"stretch without a rate",
+       [](TCuemendForm* F) {
+         F->Edit4->SetText("10");
+         F->BitBtn4->Click();
+       },
+       mtError,
+       "Ошибка! Не задана величина растяжения-сжатия времени для коррекции тайминга! Задайте в поле \"Время "
+       "растяжения\", на сколько миллисекунд или сотых долей миллисекунды в секунду нужно увеличивать или "
+       "уменьшать тайминг."},
+      {"no block in the range",
+       [](TCuemendForm* F) {
+         F->Edit1->SetText("1");
+         F->Edit3->SetText("5");
+         F->Edit4->SetText("10");
+         F->BitBtn2->Click();
+       },
+       mtWarning, "Не найдно блоков, укладывающихся в заданный диапазон блоков. Операция отменена."},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetText(t);
+    Seam.Asked.clear();
+    Seam.Answer(mrOk);
+    c.Run(CuemendForm);
+    auto msgs = Seam.Messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].Text, c.Text);
+    EXPECT_EQ(msgs[0].DlgType, c.DlgType);
+    EXPECT_EQ(msgs[0].Buttons, (unsigned)mbOK);
+    EXPECT_EQ(Text(), t);
+  }
+}
+
+TEST_F(WholeTextOps, SetMemoTextSpKeepsTheCaretOffsetAndTheTopLine) {
+  std::string t;
+  for (int i = 0; i < 200; ++i) t += "line " + std::to_string(i) + "\r\n";
+  SetText(t);
+  TMemo* M = CuemendForm->Memo1.get();
+  ScrollToLine(M, 50);
+  int top = M->FirstVisibleLine();
+  ASSERT_GT(top, 0);
+  int at = M->LineIndex(60) + 2;
+  M->Select(at, M->LineIndex(61));
+  std::string u = "x" + t;
+  CuemendForm->SetMemoTextSp(&u);
+  EXPECT_EQ(Text(), u);
+  EXPECT_EQ(M->SelStart(), at);
+  EXPECT_EQ(M->SelLength(), 0);
+  EXPECT_EQ(M->FirstVisibleLine(), top);
+  CuemendForm->SetMemoTextSp(nullptr);
+  EXPECT_EQ(Text(), u);
+}
+
+TEST_F(WholeTextOps, ConversionBoxShowsTheFormatAndConvertsAsOneUndoableStep) {
+  const std::string ass =
+      "[Script Info]\r\nTitle: x\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\nStyle: Default,Arial\r\n\r\n"
+      "[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+      "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\\NWorld\r\n";
+  SetText(ass);
+  CuemendForm->SetOperatePanel(6, "");
+  EXPECT_EQ(CuemendForm->Label9->Caption(), "ASS");
+  Seam.Asked.clear();
+  Seam.Answer(mrOk);
+  CuemendForm->BitBtn6->Click();
+  auto msgs = Seam.Messages();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].Text, "Конвертация из ass в srt: Блоков добавлено: 1, ошибок при конвертации: 0");
+  EXPECT_EQ(Seam.Beeps(), 1);
+  EXPECT_EQ(Text(), "1\r\n00:00:01,500 --> 00:00:04,000\r\nHello\r\nWorld\r\n\r\n");
+  EXPECT_EQ(CuemendForm->Label9->Caption(), "SRT");
+  // Already SRT: refused with its text.
+  Seam.Asked.clear();
+  Seam.Answer(mrOk);
+  CuemendForm->BitBtn6->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Текст уже имеет формат субтитров SRT. Опреация отменена!");
+  CuemendForm->Memo1->Undo();
+  EXPECT_EQ(Text(), ass);
+  // The format is read again only when asked.
+  EXPECT_EQ(CuemendForm->Label9->Caption(), "SRT");
+  CuemendForm->Button1->Click();
+  EXPECT_EQ(CuemendForm->Label9->Caption(), "ASS");
+}
+
+TEST_F(WholeTextOps, ChooserShowsExactlyTheChosenBox) {
+  TCuemendForm* F = CuemendForm;
+  std::vector<std::string> items;
+  for (int i = 0; i < F->ComboBox1->ItemCount(); ++i) items.push_back(F->ComboBox1->Item(i));
+  EXPECT_EQ(items, (std::vector<std::string>{"Нет операции", "Нормализация", "Поиск ошибок", "Смещение тайминга",
+                                            "Растяжене тайминга", "Конвертирование"}));
+  TWinControl* boxes[] = {F->GroupBox2.get(), F->GroupBox3.get(), F->GroupBox1.get(), F->GroupBox4.get(),
+                          F->GroupBox5.get()};
+  struct {
+    int Op;
+    TWinControl* Box;
+    bool Range;
+  } cases[] = {{0, nullptr, false},          {2, F->GroupBox2.get(), false}, {3, F->GroupBox3.get(), false},
+               {4, F->GroupBox1.get(), true}, {5, F->GroupBox4.get(), true},  {6, F->GroupBox5.get(), false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.Op);
+    F->SetOperatePanel(c.Op, "");
+    EXPECT_EQ(F->ComboBox1->Item(F->ComboBox1->ItemIndex()), std::string(
+        c.Op == 0 ? "Нет операции" : c.Op == 2 ? "Нормализация" : c.Op == 3 ? "Поиск ошибок"
+        : c.Op == 4 ? "Смещение тайминга" : c.Op == 5 ? "Растяжене тайминга" : "Конвертирование"));
+    for (TWinControl* b : boxes) EXPECT_EQ(b->Visible(), b == c.Box) << b->Name;
+    EXPECT_EQ(F->Edit3->Visible(), c.Range);
+    if (c.Box) {
+      EXPECT_EQ(c.Box->Top(), c.Range ? F->GroupBox2Tag : F->Label5->Top());
+    }
+  }
+}
+
+TEST_F(WholeTextOps, NormalisationCheckBoxesEnableItsButton) {
+  TCuemendForm* F = CuemendForm;
+  for (TCheckBox* C : {F->CheckBox13.get(), F->CheckBox17.get(), F->CheckBox18.get()}) {
+    C->SetChecked(false);
+    F->CheckBox13Click(C);
+  }
+  EXPECT_FALSE(F->BitBtn1->Enabled());
+  F->CheckBox18->SetChecked(true);
+  F->CheckBox13Click(F->CheckBox18.get());
+  EXPECT_TRUE(F->BitBtn1->Enabled());
+  // An empty text: only the beep.
+  SetText("");
+  Seam.Asked.clear();
+  F->N42->Click();
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+  EXPECT_EQ(Seam.Beeps(), 1);
+}
+
+TEST_F(WholeTextOps, NormalisationMovesTheViewUpByTheRemovedBlankLines) {
+  TCuemendForm* F = CuemendForm;
+  std::string t(10 * 2, ' ');
+  t.clear();
+  for (int i = 0; i < 10; ++i) t += "\r\n";
+  for (int i = 0; i < 200; ++i) t += "line " + std::to_string(i) + "\r\n";
+  SetText(t);
+  TMemo* M = F->Memo1.get();
+  ScrollToLine(M, 50);
+  ASSERT_EQ(M->FirstVisibleLine(), 50);
+  M->Select(M->LineIndex(60) + 3, M->LineIndex(60) + 3);
+  F->CheckBox13->SetChecked(false);
+  F->CheckBox17->SetChecked(false);
+  F->CheckBox18->SetChecked(true);
+  Seam.Asked.clear();
+  Seam.Answer(mrYes);
+  F->BitBtn1->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Нормализация звершена. Удалено лишних строк: 10. Применить изменения?");
+  EXPECT_EQ(Text(), t.substr(20));
+  EXPECT_EQ(M->FirstVisibleLine(), 40);
+  EXPECT_EQ(M->SelStart(), M->LineIndex(50));
+  EXPECT_EQ(M->SelLength(), 0);
+  EXPECT_EQ(F->StatusBar1->PanelText(0).substr(0, 2), std::string(CaretPosText(50, 0)).substr(0, 2));
+}
