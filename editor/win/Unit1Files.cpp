@@ -206,7 +206,7 @@ bool TCuemendForm::KeepPreviousOption() const { return MainOptForm1 && MainOptFo
 
 bool TCuemendForm::SaveOpend() {
   std::string name = CurFileName;
-  if (NeedSrtExtQuestion(name, ExtNotSrtAccepted, DetectFormat(Memo1->Text()) == sfSrt)) {
+  if (NeedSrtExtQuestion(name, ExtNotSrtAccepted, CurrentFormat() == sfSrt)) {
     int a = MessageDlg(SrtExtQuestionText(name), mtConfirmation, mbYesNoCancel);
     if (a == mrYes) {
       ExtNotSrtAccepted = true;
@@ -270,6 +270,7 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
   if (FindErr) FindErr->Reset(true);
   ExtNotSrtAccepted = false;
   FormatStale = true;
+  CurrentFormat();
   Memo1->Select(0, 0);
   Memo1->ScrollCaret();
   SetStatus();

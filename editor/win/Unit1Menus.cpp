@@ -37,3 +37,39 @@ void TCuemendForm::N21Click(TObject*) {
 }
 
 void TCuemendForm::ToolButton2Click(TObject*) { SetOpPanelVisible(ToolButton2->ImageIndex() == 16); }
+
+void TCuemendForm::CreateEditMenuChecks() {
+  N43 = N26->Add(new TMenuItem("N43", "Поиск ошибок", VK_F7));
+  N43->OnClick = [this](TObject* S) { N43Click(S); };
+  N26->Add(new TMenuItem("N44", "-"));
+  N53 = N26->Add(new TMenuItem("N53", "Повтор сообщения"));
+  N53->OnClick = [this](TObject* S) { N53Click(S); };
+}
+
+// Run as "Правка" opens.
+void TCuemendForm::RefreshEditMenuChecks() {
+  SetFindErrButs(true);
+  N43->SetEnabled(Button5->Enabled());
+  N53->Caption = FMessDeferred ? "Показать сообщение" : "Повторить сообщение";
+  bool offScreen = false;
+  switch (FMessWinMode) {
+    case 0:
+    case 1: offScreen = !Panel4->Visible(); break;
+    case 2: offScreen = !Panel1->Visible() || !RichEdit1->Visible(); break;
+    case 3: offScreen = true; break;
+    default:
+      offScreen = !RichEdit1->Visible() || (RichEdit1->Parent == Panel6.get() && !Panel1->Visible());
+  }
+  N53->SetEnabled(!FLastMess.empty() && offScreen);
+}
+
+void TCuemendForm::N43Click(TObject*) {
+  if (ComboBox1->Tag != -2) {
+    if (!Memo1->CanFocus()) return;
+    Memo1->SetFocus();
+    ComboBox1->Tag = -2;
+  }
+  SetOpPanelVisible(true);
+  SetOperatePanel(3, "");
+  Button5Click(nullptr);
+}

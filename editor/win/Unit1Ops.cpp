@@ -36,6 +36,7 @@ void TCuemendForm::CreateOpsMenus() {
   N26->OnClick = [this](TObject* S) { N26Click(S); };
   N42 = N26->Add(new TMenuItem("N42", "Нормализация"));
   N42->OnClick = [this](TObject* S) { N42Click(S); };
+  CreateEditMenuChecks();
   N8 = MainMenu1->Items.Add(new TMenuItem("N8", "Текст"));
   N8->OnClick = [this](TObject* S) { N8Click(S); };
   N10 = N8->Add(new TMenuItem("N10", "Отразить"));
@@ -43,7 +44,10 @@ void TCuemendForm::CreateOpsMenus() {
 }
 
 // Menu states are set only when the menu opens.
-void TCuemendForm::N26Click(TObject*) { N42->SetEnabled(TextLen() > 0); }
+void TCuemendForm::N26Click(TObject*) {
+  N42->SetEnabled(TextLen() > 0);
+  RefreshEditMenuChecks();
+}
 
 void TCuemendForm::N8Click(TObject*) { N10->SetEnabled(LineCount() > 2); }
 

@@ -31,6 +31,12 @@ class TCuemendForm : public TForm {
   TMenuItem* N21 = nullptr;   // "Панель операций", F9
   TMenuItem* N46 = nullptr;   // "Окно сообщений"
   void CreateSettingsMenu();
+  // "Правка": "Поиск ошибок" and "Повтор сообщения".
+  TMenuItem* N43 = nullptr;
+  TMenuItem* N53 = nullptr;
+  void CreateEditMenuChecks();
+  void RefreshEditMenuChecks();
+  void N43Click(TObject* Sender);
   void CreateToolButtons();
   void N21Click(TObject* Sender);
   void ToolButton2Click(TObject* Sender);

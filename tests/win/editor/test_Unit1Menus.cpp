@@ -59,3 +59,28 @@ TEST_F(SettingsMenu, MessageWindowItemsSwitchTheMode) {
   EXPECT_EQ(Seam.Messages().size(), 0u) << "shown in the pane, not in a box";
   EXPECT_TRUE(CuemendForm->Panel4->Visible());
 }
+
+TEST_F(SettingsMenu, F7SearchesFromTheStartAndTheRepeatItemFollowsTheMessage) {
+  CuemendForm->SetOpPanelVisible(false);
+  CuemendForm->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:00,500\r\nA\r\n");
+  Seam.Answer(mrOk);
+  MSG m = {CuemendForm->Memo1->Handle(), WM_KEYDOWN, VK_F7, 0};
+  Application.HandleMessage(m);
+  EXPECT_TRUE(CuemendForm->Panel1->Visible());
+  EXPECT_TRUE(CuemendForm->GroupBox3->Visible());
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text.rfind("Ошибка! Строка 2 Блок №1. ", 0), 0u) << Seam.Messages()[0].Text;
+
+  SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N26->SubMenu(), 0);
+  EXPECT_EQ(CuemendForm->N53->Caption, "Повторить сообщение");
+  EXPECT_TRUE(CuemendForm->N53->IsEnabled()) << "a message box is never on screen afterwards";
+  Seam.Answer(mrOk);
+  CuemendForm->N53->Click();
+  ASSERT_EQ(Seam.Messages().size(), 2u);
+  EXPECT_EQ(Seam.Messages()[1].Text.rfind("Повтор сообщения от ", 0), 0u) << Seam.Messages()[1].Text;
+
+  CuemendForm->Memo1->SetText("");
+  SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N26->SubMenu(), 0);
+  EXPECT_FALSE(CuemendForm->N43->IsEnabled()) << "nothing to search";
+  EXPECT_FALSE(CuemendForm->N42->IsEnabled());
+}

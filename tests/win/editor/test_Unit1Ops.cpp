@@ -6,6 +6,7 @@
 #include "FndErrReporter.h"
 #include "OperateTiming.h"
 #include "Sp_ProcsWin.h"
+#include "StatusTexts.h"
 #include "Unit1Norm.h"
 #include "Wide.h"
 
@@ -388,8 +389,7 @@ TEST_F(WholeTextOps, NormalisationCheckBoxesEnableItsButton) {
 
 TEST_F(WholeTextOps, NormalisationMovesTheViewUpByTheRemovedBlankLines) {
   TCuemendForm* F = CuemendForm;
-  std::string t(10 * 2, ' ');
-  t.clear();
+  std::string t;
   for (int i = 0; i < 10; ++i) t += "\r\n";
   for (int i = 0; i < 200; ++i) t += "line " + std::to_string(i) + "\r\n";
   SetText(t);
@@ -409,5 +409,23 @@ TEST_F(WholeTextOps, NormalisationMovesTheViewUpByTheRemovedBlankLines) {
   EXPECT_EQ(M->FirstVisibleLine(), 40);
   EXPECT_EQ(M->SelStart(), M->LineIndex(50));
   EXPECT_EQ(M->SelLength(), 0);
-  EXPECT_EQ(F->StatusBar1->PanelText(0).substr(0, 2), std::string(CaretPosText(50, 0)).substr(0, 2));
+  // The status bar shows the new caret place.
+  EXPECT_EQ(F->StatusBar1->PanelText(0), CaretPosText(50, 0));
+}
+
+TEST_F(WholeTextOps, EditAndTextMenusStandBetweenFileAndSettings) {
+  std::vector<std::string> names, captions;
+  for (TMenuItem* I : CuemendForm->MainMenu1->Items.Items) names.push_back(I->Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"N1", "N26", "N8", "N9"}));
+  EXPECT_EQ(CuemendForm->N26->Caption, "Правка");
+  EXPECT_EQ(CuemendForm->N42->Caption, "Нормализация");
+  EXPECT_EQ(CuemendForm->N8->Caption, "Текст");
+  EXPECT_EQ(CuemendForm->N10->Caption, "Отразить");
+  // "Отразить" needs three lines, "Нормализация" any text; set when the menus open.
+  SetText("1\r\n2");
+  CuemendForm->N8Click(nullptr);
+  EXPECT_FALSE(CuemendForm->N10->IsEnabled());
+  SetText("");
+  CuemendForm->N26Click(nullptr);
+  EXPECT_FALSE(CuemendForm->N42->IsEnabled());
 }
