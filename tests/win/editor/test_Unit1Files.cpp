@@ -36,8 +36,6 @@ std::string ReadBytes(const std::string& Path) {
   return s;
 }
 
-bool Exists(const std::string& Path) { return GetFileAttributesW(ToWide(Path).c_str()) != INVALID_FILE_ATTRIBUTES; }
-
 void Remove(const std::string& Path) {
   SetFileAttributesW(ToWide(Path).c_str(), FILE_ATTRIBUTE_NORMAL);
   DeleteFileW(ToWide(Path).c_str());
