@@ -53,6 +53,8 @@ function(cuemend_win_test name dir)
   target_include_directories(${name} PRIVATE ${dir} ${CMAKE_SOURCE_DIR}/tests/win)
   target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock)
   add_test(NAME ${name} COMMAND ${name})
+  # A window left waiting on a person must not hold the run for long.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
 # The portable core's tests, run again on the Windows build of the core.
