@@ -3,9 +3,23 @@
 #include "MyRegistry.h"
 #include "SpFilesWin.h"
 
+namespace {
+// Holds the list's place until the program options window shows it: the
+// list keeps its items, nothing is drawn.
+class THiddenExtList : public TExtListView {
+ public:
+  void BeginUpdate() override {}
+  void EndUpdate() override {}
+  void Clear() override {}
+  void Add(TExtDataItem*) override {}
+  void Sort() override {}
+};
+THiddenExtList HiddenExtList;
+}  // namespace
+
 void StartExtData(TExtListView* View) {
   delete ExtData;
-  ExtData = new TExtData(View);
+  ExtData = new TExtData(View ? View : &HiddenExtList);
   ExtData->ReadOpenCommand = ReadOpenCommandOf;
   ExtData->ExeName = OwnExeName();
   ExtData->LoadFromRegistry();

@@ -163,8 +163,9 @@ bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, 
     int32_t kinds = 0;
     r.Filter = EditorDialogFilter(kinds);
     r.FilterIndex = FilterIndexForFile(kinds, (uint16_t)LastSaveFilterType, r.FileName, r.Filter);
-    // A copy's name is free; any other name chosen asks before overwriting.
-    r.OverwritePrompt = !AsCopy;
+    // Any existing name chosen asks before overwriting; the proposed free
+    // copy name never brings the prompt, a name typed over it may.
+    r.OverwritePrompt = true;
     if (!Seam().FileDialog(r)) return false;
     LastSaveFilterType = FilterKindOfIndex(kinds, r.FilterIndex);
     LastSaveFile = r.FileName;

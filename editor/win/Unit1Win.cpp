@@ -141,9 +141,7 @@ void TCuemendForm::FormClose(TObject*, TCloseAction& Action) {
     Action = caNone;
     return;
   }
-  FClosing = true;
-  bool ok = AskForSave();
-  FClosing = false;
+  bool ok = FSessionDropAgreed || AskForSaveOnce();
   if (!ok) {
     Action = caNone;
     return;
@@ -157,6 +155,15 @@ void TCuemendForm::FormClose(TObject*, TCloseAction& Action) {
   ReleaseTextWork();
   FreeFindErr();
   FClosed = true;
+}
+
+bool TCuemendForm::AskForSaveOnce() {
+  struct TReset {
+    bool& F;
+    ~TReset() { F = false; }
+  } reset{FClosing};
+  FClosing = true;
+  return AskForSave();
 }
 
 void TCuemendForm::N7Click(TObject*) { Close(); }
@@ -227,11 +234,20 @@ bool TCuemendForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
       return true;
     case WM_QUERYENDSESSION:
       // Cancel in the save question vetoes the log-off.
-      Result = FClosed || FClosing ? TRUE : (AskForSave() ? TRUE : FALSE);
+      Result = FALSE;
+      if (FClosed || FClosing) {
+        Result = TRUE;
+      } else {
+        FSessionDropAgreed = AskForSaveOnce();
+        Result = FSessionDropAgreed ? TRUE : FALSE;
+      }
       return true;
     case WM_ENDSESSION:
       Result = 0;
-      if (W) Close();
+      if (W)
+        Close();
+      else
+        FSessionDropAgreed = false;  // called off: the text is asked about again
       return true;
   }
   return TForm::WndProc(Msg, W, L, Result);

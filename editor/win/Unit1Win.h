@@ -247,8 +247,12 @@ class TCuemendForm : public TForm {
   LRESULT WMDrawClipboard(WPARAM W, LPARAM L);
   LRESULT WMChangeCBChain(WPARAM W, LPARAM L);
   bool FInClipChain = false;
+  // The save question runs; cleared however it ends (a failed save raises).
+  bool AskForSaveOnce();
   bool FClosing = false;
   bool FClosed = false;
+  // Windows asked to end the session and the user let the text go.
+  bool FSessionDropAgreed = false;
 };
 
 extern TCuemendForm* CuemendForm;

@@ -229,6 +229,32 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
   EXPECT_EQ(files, 1);
 }
 
+TEST_F(FileCommands, AFailedSaveOnCloseKeepsTheProgramAndTheNextCloseAsksAgain) {
+  const std::string q = "Текст был изменён. Сохранить изменения в файл ro.srt?";
+  std::string path = Dir + "ro.srt";
+  WriteBytes(path, "old");
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
+  CuemendForm->Memo1->SetText("new");
+  Seam.Answer(mrYes);  // the save question
+  Seam.Answer(mrOk);   // the error box
+  Guarded([&] { CuemendForm->Close(); });
+  EXPECT_FALSE(CuemendForm->Closed());
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "new");
+  EXPECT_EQ(ReadBytes(path), "old");
+  Seam.Answer(mrCancel);
+  CuemendForm->Close();
+  EXPECT_FALSE(CuemendForm->Closed());
+  Seam.Answer(mrCancel);
+  EXPECT_EQ(SendMessageW(CuemendForm->Handle(), WM_QUERYENDSESSION, 0, 0), FALSE) << "a shutdown still asks";
+  ASSERT_EQ(Seam.Messages().size(), 4u);
+  EXPECT_EQ(Seam.Messages()[0].Text, q);
+  EXPECT_EQ(Seam.Messages()[1].DlgType, mtError);
+  EXPECT_EQ(Seam.Messages()[2].Text, q);
+  EXPECT_EQ(Seam.Messages()[3].Text, q);
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "new");
+}
+
 TEST_F(FileCommands, KeepPreviousMovesTheOldVersionAside) {
   std::string path = Dir + "a.srt";
   WriteBytes(path, "v1");
@@ -338,7 +364,10 @@ TEST_F(FileCommands, ToolButtonsOpenAndSaveAsTheMenuDoes) {
   SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton10->Command(), BN_CLICKED), (LPARAM)bar);
   ASSERT_EQ(Seam.FileRequests.size(), 1u);
   EXPECT_FALSE(Seam.FileRequests[0].Save);
-  EXPECT_EQ(Seam.FileRequests[0].Filter, "Файлы srt (*.srt)|*.srt|Все файлы (*.*)|*.*");
+  // The built-in list (srt, ass, ssa), none of them the editor's yet.
+  EXPECT_EQ(Seam.FileRequests[0].Filter,
+            "Файлы заданных типов (*.srt;*.ass;*.ssa)|*.srt;*.ass;*.ssa|Все файлы (*.*)|*.*");
+  EXPECT_EQ(Seam.FileRequests[0].FilterIndex, 1);
   EXPECT_EQ(CurFileName, path);
   CuemendForm->Memo1->SetText("abcd");
   SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton11->Command(), BN_CLICKED), (LPARAM)bar);
@@ -450,7 +479,25 @@ TEST_F(FileCommands, ShutdownAsksAndCancelVetoesIt) {
   EXPECT_EQ(Seam.Messages()[0].Text, "Текст был изменён. Сохранить изменения?");
 }
 
-TEST_F(FileCommands, SaveAsAsksBeforeOverwritingACopyNeverDoes) {
+TEST_F(FileCommands, ShutdownAsksOnceAndACalledOffShutdownAsksAgainOnClose) {
+  const std::string q = "Текст был изменён. Сохранить изменения?";
+  CuemendForm->Memo1->SetText("unsaved");
+  Seam.Answer(mrNo);
+  EXPECT_EQ(SendMessageW(CuemendForm->Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+  SendMessageW(CuemendForm->Handle(), WM_ENDSESSION, FALSE, 0);
+  EXPECT_FALSE(CuemendForm->Closed());
+  Seam.Answer(mrCancel);
+  CuemendForm->Close();
+  EXPECT_FALSE(CuemendForm->Closed()) << "called off: the close asks again";
+  Seam.Answer(mrNo);
+  EXPECT_EQ(SendMessageW(CuemendForm->Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+  SendMessageW(CuemendForm->Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_TRUE(CuemendForm->Closed());
+  ASSERT_EQ(Seam.Messages().size(), 3u) << "the user's No is not asked for twice";
+  for (const auto& m : Seam.Messages()) EXPECT_EQ(m.Text, q);
+}
+
+TEST_F(FileCommands, SaveAsAndSaveAsCopyAskBeforeOverwriting) {
   CuemendForm->Memo1->SetText("t");
   Seam.AnswerFile(Dir + "as.srt");
   CuemendForm->N5->Click();
@@ -461,6 +508,8 @@ TEST_F(FileCommands, SaveAsAsksBeforeOverwritingACopyNeverDoes) {
   Seam.AnswerFile(Dir + "as_[копия][001].srt");
   CuemendForm->N59->Click();
   ASSERT_EQ(Seam.FileRequests.size(), 2u);
-  EXPECT_FALSE(Seam.FileRequests[1].OverwritePrompt);
+  EXPECT_EQ(Seam.FileRequests[1].FileName, "as_[копия][001].srt") << "a free name is proposed";
+  // A name typed over the proposed one may be an existing file.
+  EXPECT_TRUE(Seam.FileRequests[1].OverwritePrompt);
   EXPECT_EQ(ReadBytes(Dir + "as_[копия][001].srt"), "t");
 }

@@ -13,6 +13,8 @@
 #include "MySelDir.h"
 #include "RegDump.h"
 #include "ScriptSeam.h"
+#include "Sp_Procs.h"
+#include "SpFilesWin.h"
 #include "UnIstFrm.h"
 #include "UnIstSteps.h"
 #include "Wide.h"
@@ -111,8 +113,11 @@ class UninstFormTest : public testing::Test {
   }
   // Runs "Удалить" on Path, which is always this test's folder or empty.
   void RunOn(const std::string& Path, int Answer = mrYes) {
-    ASSERT_TRUE(Path.empty() || Path.compare(0, Root.size(), Root) == 0 || Path.find(':') == std::string::npos)
-        << Path;
+    // Resolved as the window resolves it (a relative or driveless path is
+    // taken from the current folder, which may be on the host's drive Z:).
+    std::string Trimmed = Path;
+    TrimBlanks(Trimmed);
+    ASSERT_TRUE(Trimmed.empty() || FullPathOf(Trimmed).compare(0, Root.size() + 1, Root + "\\") == 0) << Path;
     Form->Edit1->SetText(Path);
     Seam.Answer(Answer);
     Form->BitBtn1Click();
