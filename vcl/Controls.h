@@ -174,6 +174,14 @@ class TWinControl : public TObject {
   bool HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result);
 };
 
+// Gives a control made in code its designer name and hint.
+template <class C>
+C* Named(C* Ctl, const char* Name, const char* Hint = nullptr) {
+  Ctl->Name = Name;
+  if (Hint) Ctl->Hint = Hint;
+  return Ctl;
+}
+
 // A plain container window: forms, panels, group boxes.
 extern const wchar_t* const VclWindowClass;
 void RegisterVclClasses();

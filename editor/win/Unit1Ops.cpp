@@ -16,12 +16,6 @@
 TSubFormat TextFormat = sfNone;
 
 namespace {
-template <class C>
-C* Named(C* Ctl, const char* Name, const char* Hint = nullptr) {
-  Ctl->Name = Name;
-  if (Hint) Ctl->Hint = Hint;
-  return Ctl;
-}
 
 // The line copy's lines for the portable passes.
 const std::vector<std::string>& Lines() { return TextWork.TextLines; }

@@ -4,7 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "ScriptSeam.h"
+#include "Wide.h"
 #include "Unit1Win.h"
+
+// A file's bytes, or "<missing>".
+inline std::string ReadBytes(const std::string& Path) {
+  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string s(GetFileSize(h, nullptr), '\0');
+  DWORD got = 0;
+  ReadFile(h, &s[0], (DWORD)s.size(), &got, nullptr);
+  CloseHandle(h);
+  return s;
+}
 
 class EditorTest : public testing::Test {
  public:

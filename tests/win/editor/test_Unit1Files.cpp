@@ -26,16 +26,6 @@ void WriteBytes(const std::string& Path, const std::string& Bytes) {
   CloseHandle(h);
 }
 
-std::string ReadBytes(const std::string& Path) {
-  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return "<missing>";
-  std::string s(GetFileSize(h, nullptr), '\0');
-  DWORD got = 0;
-  ReadFile(h, &s[0], (DWORD)s.size(), &got, nullptr);
-  CloseHandle(h);
-  return s;
-}
-
 void Remove(const std::string& Path) {
   SetFileAttributesW(ToWide(Path).c_str(), FILE_ATTRIBUTE_NORMAL);
   DeleteFileW(ToWide(Path).c_str());

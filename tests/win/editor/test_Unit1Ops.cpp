@@ -20,16 +20,6 @@ std::string TempFile(const std::string& Name) {
   return d + Name;
 }
 
-std::string ReadBytes(const std::string& Path) {
-  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return "<missing>";
-  std::string s(GetFileSize(h, nullptr), '\0');
-  DWORD got = 0;
-  ReadFile(h, &s[0], (DWORD)s.size(), &got, nullptr);
-  CloseHandle(h);
-  return s;
-}
-
 std::vector<std::string> SplitLines(const std::string& T, int32_t& Count) {
   std::vector<std::string> L;
   bool Trail = false;
