@@ -37,7 +37,7 @@ static std::string SystemErrorText(DWORD Code) {
   return s;
 }
 
-static bool FolderExists(const std::string& Dir) {
+bool FolderExists(const std::string& Dir) {
   if (Dir.empty()) return false;
   DWORD a = GetFileAttributesW(W(Dir).c_str());
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
@@ -307,6 +307,7 @@ void TCuemendForm::LoadConverted(const std::string& Text, TSubFormat Format) {
 
 void TCuemendForm::SetFormFileMenu() {
   N23->Visible = false;
+  if (MenuItem11) MenuItem11->Visible = false;
   ClipFileName.clear();
   std::string s;
   GetClipboardFileName(s);
@@ -317,6 +318,10 @@ void TCuemendForm::SetFormFileMenu() {
   ClipFileName = s;
   N23->Caption = ClipOpenCaption(s);
   N23->Visible = true;
+  if (MenuItem11) {
+    MenuItem11->Caption = ClipInsertCaption(s);
+    MenuItem11->Visible = true;
+  }
 }
 
 void TCuemendForm::N1Click(TObject*) {

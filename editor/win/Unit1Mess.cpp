@@ -7,7 +7,6 @@
 #include "Sp_Procs.h"
 #include "Unit1Win.h"
 
-namespace {
 // The current local date and time as a day count from 1899-12-30.
 TDateTime NowDateTime() {
   SYSTEMTIME st;
@@ -24,6 +23,8 @@ TDateTime NowDateTime() {
   double ms = ((st.wHour * 60.0 + st.wMinute) * 60.0 + st.wSecond) * 1000.0 + st.wMilliseconds;
   return days + ms / 86400000.0;
 }
+
+namespace {
 
 std::string LongTimeText(TDateTime T) {
   double frac = T - (double)(long long)T;

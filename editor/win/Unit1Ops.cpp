@@ -28,22 +28,31 @@ const TMsgDlgButtons mbYesCancel = mbYes | mbCancel;
 void TCuemendForm::CreateOpsMenus() {
   N26 = MainMenu1->Items.Add(new TMenuItem("N26", "Правка"));
   N26->OnClick = [this](TObject* S) { N26Click(S); };
+  CreateEditActions();
   N42 = N26->Add(new TMenuItem("N42", "Нормализация"));
   N42->OnClick = [this](TObject* S) { N42Click(S); };
   CreateEditMenuChecks();
+  CreateEditMenuTail();
   N8 = MainMenu1->Items.Add(new TMenuItem("N8", "Текст"));
   N8->OnClick = [this](TObject* S) { N8Click(S); };
   N10 = N8->Add(new TMenuItem("N10", "Отразить"));
   N10->OnClick = [this](TObject* S) { N10Click(S); };
+  CreateTextMenuItems();
 }
 
 // Menu states are set only when the menu opens.
 void TCuemendForm::N26Click(TObject*) {
+  SetMenuEdit();
   N42->SetEnabled(TextLen() > 0);
   RefreshEditMenuChecks();
 }
 
-void TCuemendForm::N8Click(TObject*) { N10->SetEnabled(LineCount() > 2); }
+void TCuemendForm::N8Click(TObject*) {
+  N10->SetEnabled(LineCount() > 2);
+  bool differs = !SameStrFast(RememberedText, Memo1->Text());
+  N13->SetEnabled(TextLen() >= 1 && differs);
+  N12->SetEnabled(!RememberedText.empty() && differs);
+}
 
 void TCuemendForm::N42Click(TObject*) { DoNormallize(true); }
 

@@ -64,6 +64,7 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   Memo1->OnChange = [this](TObject* S) { Memo1Change(S); };
   Memo1->OnKeyUp = [this](TObject* S, uint16_t& K, TShiftState Sh) { Memo1KeyUp(S, K, Sh); };
   Memo1->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) { Memo1MouseUp(S, B, Sh, X, Y); };
+  CreateEditPopup();
   CreateOpPanel();
   CreateMessPane();
 
@@ -273,6 +274,7 @@ void CreateProgramWindows() {
   Application.ShortCutHandlers.push_back([](const MSG& M) {
     return CuemendForm && !CuemendForm->Closed() && CuemendForm->MainMenu1->IsShortCut(M);
   });
+  Application.ShortCutHandlers.push_back(SelectAllShortCut);
   CuemendForm->SetStart();
 }
 

@@ -238,6 +238,47 @@ class TCuemendForm : public TForm {
   void N10Click(TObject* Sender);
   // ---- end of the whole-text operations block
 
+  // ---- editing commands, the Text menu's snapshot and read-only switch,
+  // insertions and the editor's context menu (Unit1Edit.cpp).
+  std::unique_ptr<TAction> Action7, Action8, ActionCopy, ActionPaste, ActionDel, ActionSelAll;
+  TMenuItem* N27 = nullptr;  // "Отменить"
+  TMenuItem* N29 = nullptr;  // "Вырезать"
+  TMenuItem* N30 = nullptr;  // "Копировать"
+  TMenuItem* N31 = nullptr;  // "Вставить"
+  TMenuItem* N32 = nullptr;  // "Удалить"
+  TMenuItem* N40 = nullptr;  // "Выделить всё"
+  TMenuItem* N45 = nullptr;  // "Время и дата", F5
+  TMenuItem* N13 = nullptr;  // "Запомнить текст"
+  TMenuItem* N12 = nullptr;  // "Восстановить запомненный текст"
+  TMenuItem* N15 = nullptr;  // "Запретить ручной ввод"
+  std::unique_ptr<TPopupMenu> PopupMenu1;
+  TMenuItem* MenuItem10 = nullptr;  // "Вставить из файла"
+  TMenuItem* MenuItem11 = nullptr;  // "Вставить из \"name\"" (the file copied in the shell)
+  // The editing items of "Правка" (before "Нормализация"), its date item
+  // (after "Повтор сообщения"), the Text menu's items after "Отразить".
+  void CreateEditActions();
+  void CreateEditMenuTail();
+  void CreateTextMenuItems();
+  // The context menu on Memo1's right click (Memo1 must exist).
+  void CreateEditPopup();
+  void SetMenuEdit();
+  void Action7Execute(TObject* Sender);
+  void Action8Execute(TObject* Sender);
+  void ActionCopyExecute(TObject* Sender);
+  void ActionPasteExecute(TObject* Sender);
+  void ActionDelExecute(TObject* Sender);
+  void ActionSelAllExecute(TObject* Sender);
+  void N45Click(TObject* Sender);
+  void N13Click(TObject* Sender);
+  void N12Click(TObject* Sender);
+  void N15Click(TObject* Sender);
+  void PopupMenu1Popup(TObject* Sender);
+  void MenuItem10Click(TObject* Sender);
+  void MenuItem11Click(TObject* Sender);
+  // Reads the file and puts its text in place of the selection, one undo step.
+  bool InsertFromFile(const std::string& FileName);
+  // ---- end of the editing block
+
   // True once the close handler has freed the program's objects.
   bool Closed() const { return FClosed; }
 
@@ -272,6 +313,12 @@ extern std::string ClipFileName;
 std::string GetMyDocumentsDir();
 extern std::string RememberedText;
 extern double RememberedTime;
+extern std::string LastInsertFile;
+// The current local date and time (Unit1Mess.cpp).
+double NowDateTime();
+bool FolderExists(const std::string& Dir);
+// Ctrl+A: selects the whole text of whichever edit control has the focus.
+bool SelectAllShortCut(const MSG& M);
 
 inline void BeginTextWork(bool Force = false) { TextWork.BeginTextWork(Force); }
 // The status bar follows a text changed inside the bracket once the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MyRegistry.h"
+#include "RegDump.h"
 #include "MyRegistryWin.h"
 
 namespace {
@@ -40,64 +41,8 @@ bool Exists(const std::wstring& Path) {
   return true;
 }
 
-// The tree below Path as sorted text: names as UTF-16 code units in hex,
-// type and data bytes in hex. Empty when the key is missing.
-std::string Dump(const std::wstring& Path) {
-  HKEY H;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, Path.c_str(), 0, KEY_READ, &H) != ERROR_SUCCESS) return "";
-  auto HexUnits = [](const wchar_t* P, DWORD N) {
-    std::string S;
-    char T[8];
-    for (DWORD i = 0; i < N; ++i) {
-      snprintf(T, sizeof T, "%04X.", static_cast<unsigned>(P[i]));
-      S += T;
-    }
-    return S;
-  };
-  std::vector<std::string> Lines;
-  std::vector<std::wstring> Subs;
-  wchar_t Name[16384];
-  for (DWORD i = 0;; ++i) {
-    DWORD Len = 16384, Type = 0, Size = 0;
-    if (RegEnumValueW(H, i, Name, &Len, nullptr, &Type, nullptr, &Size) != ERROR_SUCCESS) break;
-    std::vector<BYTE> Data(Size + 1);
-    DWORD Got = Size;
-    RegQueryValueExW(H, Name, nullptr, &Type, Data.data(), &Got);
-    std::string L = "  " + HexUnits(Name, Len) + " ";
-    char T[16];
-    snprintf(T, sizeof T, "%08lX ", static_cast<unsigned long>(Type));
-    L += T;
-    for (DWORD k = 0; k < Got; ++k) {
-      snprintf(T, sizeof T, "%02X", Data[k]);
-      L += T;
-    }
-    Lines.push_back(L);
-  }
-  for (DWORD i = 0;; ++i) {
-    DWORD Len = 16384;
-    if (RegEnumKeyExW(H, i, Name, &Len, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    Subs.emplace_back(Name, Len);
-  }
-  RegCloseKey(H);
-  std::sort(Lines.begin(), Lines.end());
-  std::sort(Subs.begin(), Subs.end());
-  std::string Out = "[]\n";
-  for (const std::string& L : Lines) Out += L + "\n";
-  for (const std::wstring& S : Subs) {
-    const std::string Sub = Dump(Path + L"\\" + S);
-    const std::string Head = "[" + HexUnits(S.data(), static_cast<DWORD>(S.size()));
-    // Re-root the child's lines under its own name.
-    size_t Pos = 0;
-    while (Pos < Sub.size()) {
-      size_t End = Sub.find('\n', Pos);
-      std::string L = Sub.substr(Pos, End - Pos);
-      if (!L.empty() && L[0] == '[') L = Head + "\\" + L.substr(1);
-      Out += L + "\n";
-      Pos = End + 1;
-    }
-  }
-  return Out;
-}
+// The tree below Path as sorted text; empty when the key is missing.
+std::string Dump(const std::wstring& Path) { return RegDumpTree(HKEY_CURRENT_USER, Path); }
 
 class WinRegistryTest : public ::testing::Test {
  protected:

@@ -3,9 +3,50 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
 #include "ScriptSeam.h"
 #include "Wide.h"
 #include "Unit1Win.h"
+
+// A folder of its own below the prefix's temporary folder (never a host path).
+inline std::string TestTempDir(const std::string& Sub) {
+  wchar_t buf[MAX_PATH];
+  GetTempPathW(MAX_PATH, buf);
+  std::string d = FromWide(buf, wcslen(buf)) + Sub + "\\";
+  CreateDirectoryW(ToWide(d).c_str(), nullptr);
+  return d;
+}
+
+inline void WriteBytes(const std::string& Path, const std::string& Bytes) {
+  SetFileAttributesW(ToWide(Path).c_str(), FILE_ATTRIBUTE_NORMAL);
+  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  DWORD put = 0;
+  WriteFile(h, Bytes.data(), (DWORD)Bytes.size(), &put, nullptr);
+  CloseHandle(h);
+}
+
+// Puts files on the clipboard as the shell's copy does.
+inline void PutFileDrop(const std::vector<std::string>& Names) {
+  std::wstring list;
+  for (auto& n : Names) list += ToWide(n) + L'\0';
+  list += L'\0';
+  size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+  auto* df = static_cast<DROPFILES*>(GlobalLock(g));
+  df->pFiles = sizeof(DROPFILES);
+  df->fWide = TRUE;
+  memcpy(df + 1, list.data(), list.size() * sizeof(wchar_t));
+  GlobalUnlock(g);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_HDROP, g);
+  CloseClipboard();
+}
 
 // A file's bytes, or "<missing>".
 inline std::string ReadBytes(const std::string& Path) {

@@ -9,23 +9,6 @@
 
 namespace {
 
-std::string TempDir() {
-  wchar_t buf[MAX_PATH];
-  GetTempPathW(MAX_PATH, buf);
-  std::string d = FromWide(buf, wcslen(buf)) + "cuemend-files\\";
-  CreateDirectoryW(ToWide(d).c_str(), nullptr);
-  return d;
-}
-
-void WriteBytes(const std::string& Path, const std::string& Bytes) {
-  SetFileAttributesW(ToWide(Path).c_str(), FILE_ATTRIBUTE_NORMAL);
-  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE);
-  DWORD put = 0;
-  WriteFile(h, Bytes.data(), (DWORD)Bytes.size(), &put, nullptr);
-  CloseHandle(h);
-}
-
 void Remove(const std::string& Path) {
   SetFileAttributesW(ToWide(Path).c_str(), FILE_ATTRIBUTE_NORMAL);
   DeleteFileW(ToWide(Path).c_str());
@@ -37,7 +20,7 @@ class FileCommands : public EditorTest {
  public:
   void SetUp() override {
     EditorTest::SetUp();
-    Dir = TempDir();
+    Dir = TestTempDir("cuemend-files");
   }
   void TearDown() override {
     WIN32_FIND_DATAW fd;
@@ -258,23 +241,6 @@ TEST_F(FileCommands, KeepPreviousMovesTheOldVersionAside) {
   EXPECT_EQ(ReadBytes(Dir + "a_before.srt"), "v1");
   EXPECT_EQ(MainOptForm1->PrevSuffix, "_before");
   MainOptForm1->KeepPrevious = false;
-}
-
-static void PutFileDrop(const std::vector<std::string>& Names) {
-  std::wstring list;
-  for (auto& n : Names) list += ToWide(n) + L'\0';
-  list += L'\0';
-  size_t bytes = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
-  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-  auto* df = static_cast<DROPFILES*>(GlobalLock(g));
-  df->pFiles = sizeof(DROPFILES);
-  df->fWide = TRUE;
-  memcpy(df + 1, list.data(), list.size() * sizeof(wchar_t));
-  GlobalUnlock(g);
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  SetClipboardData(CF_HDROP, g);
-  CloseClipboard();
 }
 
 TEST_F(FileCommands, ASingleCopiedFileIsOfferedTwoAreNot) {

@@ -1,0 +1,276 @@
+// The editing commands of the main window, the Text menu's snapshot and
+// read-only switch, the date and file insertions and the editor's context
+// menu. Every insertion is one undoable replace-selection.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "CmdLineNames.h"
+#include "Dialogs.h"
+#include "ExtDataObj.h"
+#include "ExtDataStart.h"
+#include "FndErr.h"
+#include "FndErrBox.h"
+#include "MyStrUnit.h"
+#include "Sp_Procs.h"
+#include "TextFiles.h"
+#include "Unit1Win.h"
+#include "Wide.h"
+
+std::string LastInsertFile;
+
+namespace {
+
+// The edit control refuses undo, cut, delete and paste while read-only;
+// the menu commands still work, so the state is lifted for one step.
+class TReadOnlyLift {
+ public:
+  explicit TReadOnlyLift(TCustomEdit* E) : FEdit(E), FWas(E->ReadOnly()) {
+    if (FWas) FEdit->SetReadOnly(false);
+  }
+  ~TReadOnlyLift() {
+    if (FWas) FEdit->SetReadOnly(true);
+  }
+  TReadOnlyLift(const TReadOnlyLift&) = delete;
+  TReadOnlyLift& operator=(const TReadOnlyLift&) = delete;
+
+ private:
+  TCustomEdit* FEdit;
+  bool FWas;
+};
+
+// The regional short date, a blank and the long time.
+std::string NowDateTimeText() {
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  wchar_t d[128] = {}, t[128] = {};
+  GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, d, 128);
+  GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, t, 128);
+  return FromWide(d, wcslen(d)) + " " + FromWide(t, wcslen(t));
+}
+
+const UINT_PTR kPopupSubclassId = 0x4D31;
+
+// Memo1's right click (or the menu key) shows the context menu.
+LRESULT CALLBACK MemoPopupProc(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Ref) {
+  if (Msg == WM_CONTEXTMENU) {
+    auto* Menu = reinterpret_cast<TPopupMenu*>(Ref);
+    int x = (short)LOWORD(L), y = (short)HIWORD(L);
+    if (x == -1 && y == -1) {
+      RECT r;
+      GetWindowRect(H, &r);
+      x = r.left;
+      y = r.top;
+    }
+    Menu->PopupComponent = TWinControl::FromHandle(H);
+    Menu->Popup(H, x, y);
+    return 0;
+  }
+  if (Msg == WM_NCDESTROY) RemoveWindowSubclass(H, MemoPopupProc, kPopupSubclassId);
+  return DefSubclassProc(H, Msg, W, L);
+}
+
+}  // namespace
+
+bool SelectAllShortCut(const MSG& M) {
+  if (M.message != WM_KEYDOWN || M.wParam != 'A' || KeyShiftState() != ssCtrl) return false;
+  auto* e = dynamic_cast<TCustomEdit*>(TWinControl::FromHandle(GetFocus()));
+  if (!e) return false;
+  e->SelectAll();
+  return true;
+}
+
+// ---- menus -----------------------------------------------------------------
+
+void TCuemendForm::CreateEditActions() {
+  Action7.reset(new TAction("Action7", "Отменить"));
+  Action8.reset(new TAction("Action8", "Вырезать"));
+  ActionCopy.reset(new TAction("ActionCopy", "Копировать"));
+  ActionPaste.reset(new TAction("ActionPaste", "Вставить"));
+  ActionDel.reset(new TAction("ActionDel", "Удалить"));
+  ActionSelAll.reset(new TAction("ActionSelAll", "Выделить всё"));
+  Action7->OnExecute = [this](TObject* S) { Action7Execute(S); };
+  Action8->OnExecute = [this](TObject* S) { Action8Execute(S); };
+  ActionCopy->OnExecute = [this](TObject* S) { ActionCopyExecute(S); };
+  ActionPaste->OnExecute = [this](TObject* S) { ActionPasteExecute(S); };
+  ActionDel->OnExecute = [this](TObject* S) { ActionDelExecute(S); };
+  ActionSelAll->OnExecute = [this](TObject* S) { ActionSelAllExecute(S); };
+
+  auto bound = [this](const char* Name, TAction* A) {
+    TMenuItem* i = N26->Add(new TMenuItem(Name));
+    i->Action = A;
+    return i;
+  };
+  N27 = bound("N27", Action7.get());
+  N26->Add(new TMenuItem("N28", "-"));
+  N29 = bound("N29", Action8.get());
+  N30 = bound("N30", ActionCopy.get());
+  N31 = bound("N31", ActionPaste.get());
+  N32 = bound("N32", ActionDel.get());
+  N26->Add(new TMenuItem("N33", "-"));
+  N40 = bound("N40", ActionSelAll.get());
+  N26->Add(new TMenuItem("N41", "-"));
+
+  PopupMenu1.reset(new TPopupMenu());
+  PopupMenu1->OnPopup = [this](TObject* S) { PopupMenu1Popup(S); };
+  TMenuItem& P = PopupMenu1->Items;
+  struct {
+    const char* Name;
+    TAction* Action;
+  } const items[] = {{"MenuItem1", Action7.get()},   {"MenuItem2", nullptr},         {"MenuItem3", Action8.get()},
+                     {"MenuItem4", ActionCopy.get()}, {"MenuItem5", ActionPaste.get()}, {"MenuItem6", ActionDel.get()},
+                     {"MenuItem7", nullptr},          {"MenuItem8", ActionSelAll.get()}, {"MenuItem9", nullptr}};
+  for (auto& it : items) {
+    TMenuItem* i = P.Add(new TMenuItem(it.Name, it.Action ? "" : "-"));
+    i->Action = it.Action;
+  }
+  MenuItem10 = P.Add(new TMenuItem("MenuItem10", "Вставить из файла"));
+  MenuItem10->OnClick = [this](TObject* S) { MenuItem10Click(S); };
+  MenuItem11 = P.Add(new TMenuItem("MenuItem11", "Вставить из"));
+  MenuItem11->Visible = false;
+  MenuItem11->OnClick = [this](TObject* S) { MenuItem11Click(S); };
+}
+
+void TCuemendForm::CreateEditMenuTail() {
+  N26->Add(new TMenuItem("N47", "-"));
+  N45 = N26->Add(new TMenuItem("N45", "Время и дата", VK_F5));
+  N45->OnClick = [this](TObject* S) { N45Click(S); };
+}
+
+void TCuemendForm::CreateTextMenuItems() {
+  N8->Add(new TMenuItem("N11", "-"));
+  N13 = N8->Add(new TMenuItem("N13", "Запомнить текст"));
+  N13->OnClick = [this](TObject* S) { N13Click(S); };
+  N12 = N8->Add(new TMenuItem("N12", "Восстановить запомненный текст"));
+  N12->OnClick = [this](TObject* S) { N12Click(S); };
+  N8->Add(new TMenuItem("N14", "-"));
+  N15 = N8->Add(new TMenuItem("N15", "Запретить ручной ввод"));
+  N15->Hint = "Блокирует возможность изменять текст с клавиатуры";
+  N15->OnClick = [this](TObject* S) { N15Click(S); };
+}
+
+void TCuemendForm::CreateEditPopup() {
+  SetWindowSubclass(Memo1->Handle(), MemoPopupProc, kPopupSubclassId, (DWORD_PTR)PopupMenu1.get());
+}
+
+// Set only as a menu opens; the states stay until the next opening.
+void TCuemendForm::SetMenuEdit() {
+  int sel = Memo1->SelLength();
+  int len = TextLen();
+  ActionPaste->Enabled = IsClipboardFormatAvailable(CF_TEXT) != 0;
+  Action8->Enabled = sel > 0;
+  ActionCopy->Enabled = sel > 0;
+  ActionDel->Enabled = sel > 0;
+  ActionSelAll->Enabled = len > 0 && len > sel;
+  Action7->Enabled = Memo1->CanUndo();
+}
+
+void TCuemendForm::PopupMenu1Popup(TObject*) {
+  SetMenuEdit();
+  SetFormFileMenu();
+}
+
+// ---- editing commands ------------------------------------------------------
+
+void TCuemendForm::Action7Execute(TObject*) {
+  if (!Memo1->CanUndo()) return;
+  TReadOnlyLift lift(Memo1.get());
+  Memo1->Undo();
+}
+
+void TCuemendForm::Action8Execute(TObject*) {
+  if (Memo1->SelLength() <= 0) return;
+  TReadOnlyLift lift(Memo1.get());
+  Memo1->CutToClipboard();
+}
+
+void TCuemendForm::ActionCopyExecute(TObject*) {
+  if (Memo1->SelLength() >= 1) Memo1->CopyToClipboard();
+}
+
+void TCuemendForm::ActionPasteExecute(TObject*) {
+  if (!IsClipboardFormatAvailable(CF_TEXT)) return;
+  {
+    // The control's paste replaces the selection as one undoable step.
+    TReadOnlyLift lift(Memo1.get());
+    Memo1->PasteFromClipboard();
+  }
+  if (Memo1->CanFocus()) Memo1->SetFocus();
+}
+
+void TCuemendForm::ActionDelExecute(TObject*) {
+  if (Memo1->SelLength() <= 0) return;
+  TReadOnlyLift lift(Memo1.get());
+  Memo1->ClearSelection();
+}
+
+void TCuemendForm::ActionSelAllExecute(TObject*) {
+  if (TextLen() > 0) Memo1->SelectAll();
+}
+
+void TCuemendForm::N45Click(TObject*) { Memo1->SetSelText(NowDateTimeText(), true); }
+
+// ---- the Text menu ---------------------------------------------------------
+
+void TCuemendForm::N13Click(TObject*) {
+  RememberedText = Memo1->Text();
+  RememberedTime = NowDateTime();
+  MessageBeepSp(0);
+}
+
+void TCuemendForm::N12Click(TObject*) {
+  if (RememberedText.empty()) return;
+  std::string e;
+  DurationToText(e, NowDateTime() - RememberedTime);
+  if (MessageDlg("Вы уверены, что хотите восстановить текст, запомненный " + e +
+                     " назад? Все изменения, внесённые в текст с момента его последнего запоминания, будут "
+                     "потеряны. Всё равно выполнить восстановление?",
+                 mtWarning, mbYes | mbCancel) != mrYes)
+    return;
+  Memo1->BeginUpdate();
+  Memo1->SelectAll();
+  Memo1->SetSelText(RememberedText, true);
+  Memo1->EndUpdate();
+  ShowMess("Запомненный текст восстановлен.", mtWarning, false);
+  Memo1->Select(0, 0);
+  if (FindErr) FindErr->Reset(true);
+  SetStatus();
+  MessageBeepSp(0);
+}
+
+void TCuemendForm::N15Click(TObject*) {
+  N15->Checked = !N15->Checked;
+  Memo1->SetReadOnly(N15->Checked);
+}
+
+// ---- insertions ------------------------------------------------------------
+
+bool TCuemendForm::InsertFromFile(const std::string& FileName) {
+  std::string text;
+  if (!GetTextFromFile(FileName, text)) return false;
+  LastInsertFile = FileName;
+  Memo1->SetSelText(text, true);
+  SetStatus();
+  return true;
+}
+
+void TCuemendForm::MenuItem10Click(TObject*) {
+  std::string f = LastInsertFile.empty() ? LastOpenFile : LastInsertFile;
+  TFileDialogRequest r;
+  r.InitialDir = ExtractFilePath(f);
+  if (!FolderExists(r.InitialDir)) r.InitialDir = GetMyDocumentsDir();
+  r.FileName = ExtractFileName(f);
+  int32_t kinds = 0;
+  r.Filter = EditorDialogFilter(kinds);
+  r.FilterIndex = FilterIndexForFile(kinds, (uint16_t)LastOpenFilterType, f, r.Filter);
+  if (!Seam().FileDialog(r)) return;
+  LastOpenFilterType = FilterKindOfIndex(kinds, r.FilterIndex);
+  InsertFromFile(r.FileName);
+}
+
+void TCuemendForm::MenuItem11Click(TObject*) {
+  if (MessageDlg("Вы уверены, что хотите вставить текст из файла \"" + ExtractFileName(ClipFileName) +
+                     "\" в текущую позицию?",
+                 mtConfirmation, mbYes | mbCancel) == mrCancel)
+    return;
+  InsertFromFile(ClipFileName);
+}
