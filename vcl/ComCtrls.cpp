@@ -78,7 +78,9 @@ void CALLBACK TTimer::Proc(HWND, UINT, UINT_PTR Id, DWORD) {
   auto it = Timers().find(Id);
   if (it == Timers().end()) return;
   TTimer* t = it->second;
+  // A copy: the event may clear or replace itself while it runs.
+  TNotifyEvent ev = t->OnTimer;
   Guarded([&] {
-    if (t->OnTimer) t->OnTimer(t);
+    if (ev) ev(t);
   });
 }

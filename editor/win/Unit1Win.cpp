@@ -83,6 +83,8 @@ TCuemendForm::~TCuemendForm() {
     ChangeClipboardChain(FHandle, FNextClipViewer);
     FInClipChain = false;
   }
+  delete FMenuHint;
+  FMenuHint = nullptr;
   if (CuemendForm == this) CuemendForm = nullptr;
 }
 
@@ -101,6 +103,7 @@ void TCuemendForm::FormCreate(TObject*) {
   TextWork.FLineCountStale = true;
   FNextClipViewer = SetClipboardViewer(FHandle);
   FInClipChain = true;
+  FMenuHint = new TMenuItemHint(this);
 }
 
 void TCuemendForm::SetStart() {
@@ -150,6 +153,10 @@ void TCuemendForm::FormClose(TObject*, TCloseAction& Action) {
   if (FInClipChain) {
     ChangeClipboardChain(FHandle, FNextClipViewer);
     FInClipChain = false;
+  }
+  if (FMenuHint) {
+    delete FMenuHint;
+    FMenuHint = nullptr;
   }
   RememberedText.clear();
   FreeExtData();
@@ -225,8 +232,27 @@ LRESULT TCuemendForm::WMChangeCBChain(WPARAM W, LPARAM L) {
   return FNextClipViewer ? SendMessageW(FNextClipViewer, WM_CHANGECBCHAIN, W, L) : 0;
 }
 
+// The item word names a submenu's position under MF_POPUP, else a command.
+void TCuemendForm::WMMenuSelect(WPARAM W, LPARAM L) {
+  if (!ShowHint() || !FMenuHint) return;
+  UINT item = LOWORD(W), flags = HIWORD(W);
+  TMenuItem* mi = nullptr;  // stays nil when the menu closed
+  if (flags == 0xFFFF && item == 0) {
+  } else if (flags & MF_POPUP) {
+    HMENU sub = GetSubMenu((HMENU)L, (int)item);
+    if (sub) mi = MainMenu1->Items.FindSubMenu(sub);
+  } else {
+    mi = MainMenu1->Items.FindCommand(item);
+  }
+  FMenuHint->SetMenuItem(mi);
+}
+
 bool TCuemendForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
   switch (Msg) {
+    case WM_MENUSELECT:
+      if (!TForm::WndProc(Msg, W, L, Result)) Result = DefaultProc(Msg, W, L);
+      WMMenuSelect(W, L);
+      return true;
     case WM_DRAWCLIPBOARD:
       Result = WMDrawClipboard(W, L);
       return true;

@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "ExtCtrls.h"
 #include "Menus.h"
+#include "MenuHnt.h"
 #include "StdCtrls.h"
 #include "ToolBar.h"
 #include "Converts.h"
@@ -50,6 +51,7 @@ class TCuemendForm : public TForm {
   TMenuItem* N7 = nullptr;   // "Выход"
 
   // Own fields, in declaration order.
+  TMenuItemHint* FMenuHint = nullptr;  // owned
   HWND FNextClipViewer = nullptr;
   uint8_t FMessWinMode = 0;
   uint8_t FPrevMessWinMode = 3;
@@ -287,6 +289,7 @@ class TCuemendForm : public TForm {
  private:
   LRESULT WMDrawClipboard(WPARAM W, LPARAM L);
   LRESULT WMChangeCBChain(WPARAM W, LPARAM L);
+  void WMMenuSelect(WPARAM W, LPARAM L);
   bool FInClipChain = false;
   // The save question runs; cleared however it ends (a failed save raises).
   bool AskForSaveOnce();
