@@ -36,13 +36,14 @@ std::vector<std::string> Captions(const TMenuItem& M) {
   return v;
 }
 
-std::string LocaleNow() {
+// The Russian short date and long time: "dd.MM.yyyy H:mm:ss", from the clock.
+std::string RussianNow() {
   SYSTEMTIME st;
   GetLocalTime(&st);
-  wchar_t d[128] = {}, t[128] = {};
-  GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, d, 128);
-  GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, t, 128);
-  return FromWide(d, wcslen(d)) + " " + FromWide(t, wcslen(t));
+  char buf[64];
+  snprintf(buf, sizeof buf, "%02u.%02u.%04u %u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute,
+           st.wSecond);
+  return buf;
 }
 
 }  // namespace
@@ -202,10 +203,10 @@ TEST_F(EditCommands, ReadOnlyBlocksTypingOnly) {
 TEST_F(EditCommands, F5PutsTheDateAndTimeInPlaceOfTheSelection) {
   F->N15->Click();  // read-only: the command still works
   Put("ab|cd", 2, 3);
-  std::string before = LocaleNow();
+  std::string before = RussianNow();
   MSG m = {F->Memo1->Handle(), WM_KEYDOWN, VK_F5, 0};
   Application.HandleMessage(m);
-  std::string after = LocaleNow();
+  std::string after = RussianNow();
   std::string t = F->Memo1->Text();
   EXPECT_TRUE(t == "ab" + before + "cd" || t == "ab" + after + "cd") << t;
   EXPECT_NE(before.find(' '), std::string::npos) << "date, a blank, the time: " << before;
