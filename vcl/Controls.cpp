@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "DatTypes.h"
 #include "Dialogs.h"
 #include "Menus.h"
 #include "Wide.h"
@@ -73,12 +74,12 @@ HFONT TFont::Handle() {
   if (!FHandle) {
     LOGFONTW lf = {};
     lf.lfHeight = FHeight;
-    lf.lfWeight = (FStyle & fsBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (FStyle & fsItalic) ? 1 : 0;
-    lf.lfUnderline = (FStyle & fsUnderline) ? 1 : 0;
-    lf.lfStrikeOut = (FStyle & fsStrikeOut) ? 1 : 0;
+    // The style bits and pitch codes are the look record's; Win32 has its own.
+    int32_t weight = FW_NORMAL;
+    FontStyleToLogFont((uint8_t)FStyle, weight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut);
+    lf.lfWeight = weight;
     lf.lfCharSet = FCharset;
-    lf.lfPitchAndFamily = FPitch == fpFixed ? FIXED_PITCH : FPitch == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+    lf.lfPitchAndFamily = FontPitchToWin((uint8_t)FPitch);
     std::wstring n = ToWide(FName);
     wcsncpy(lf.lfFaceName, n.c_str(), LF_FACESIZE - 1);
     FHandle = CreateFontIndirectW(&lf);
@@ -337,6 +338,16 @@ bool TWinControl::HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Res
         Result = DefaultProc(Msg, W, L);
       }
       return true;
+    }
+    case WM_DRAWITEM: {
+      auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(L);
+      if (d->CtlType == ODT_MENU) return false;
+      TWinControl* c = FromHandle(d->hwndItem);
+      if (c && c->DrawItem(*d)) {
+        Result = TRUE;
+        return true;
+      }
+      return false;
     }
     case WM_INITMENUPOPUP:
       DispatchMenuPopup((HMENU)W);

@@ -19,6 +19,7 @@ const TColor clWindow = 0xFF000005;
 const TColor clBtnFace = 0xFF00000F;
 const TColor clGrayText = 0xFF000011;
 const TColor clInfoBk = 0xFF000018;
+const TColor clMenuBar = 0xFF00001E;
 const TColor clNone = 0x1FFFFFFF;
 COLORREF ColorToRGB(TColor C);
 
@@ -139,7 +140,7 @@ class TWinControl : public TObject {
 
   TFont Font;
   TColor Color() const { return FColor; }
-  void SetColor(TColor C);
+  virtual void SetColor(TColor C);
 
   // Lays out the aligned children (top, bottom, left, right, then client).
   void Realign();
@@ -153,6 +154,8 @@ class TWinControl : public TObject {
   // With the sender's command identifier (tool bars send one per button).
   virtual void CommandNotifyId(WORD Code, WORD Id) { CommandNotify(Code); }
   virtual LRESULT Notify(NMHDR* N) { return 0; }
+  // Owner-drawn controls paint themselves: the parent hands WM_DRAWITEM on.
+  virtual bool DrawItem(const DRAWITEMSTRUCT& D) { return false; }
 
  protected:
   void CreateHandle(const wchar_t* Class, DWORD Style, DWORD ExStyle, const std::string& Text,

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "DatTypes.h"
 #include "StdCtrls.h"
 #include "Wide.h"
 
@@ -219,10 +220,9 @@ bool TWin32Seam::FontDialog(TFontDialogRequest& R) {
   LOGFONTW lf = {};
   lf.lfHeight = R.Height;
   lf.lfCharSet = R.Charset;
-  lf.lfWeight = (R.Style & fsBold) ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = (R.Style & fsItalic) != 0;
-  lf.lfUnderline = (R.Style & fsUnderline) != 0;
-  lf.lfStrikeOut = (R.Style & fsStrikeOut) != 0;
+  int32_t weight = FW_NORMAL;
+  FontStyleToLogFont((uint8_t)R.Style, weight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut);
+  lf.lfWeight = weight;
   lf.lfPitchAndFamily = (BYTE)R.PitchAndFamily;
   std::wstring n = ToWide(R.Name);
   wcsncpy(lf.lfFaceName, n.c_str(), LF_FACESIZE - 1);
@@ -231,15 +231,27 @@ bool TWin32Seam::FontDialog(TFontDialogRequest& R) {
   cf.hwndOwner = GetActiveWindow();
   cf.lpLogFont = &lf;
   cf.rgbColors = ColorToRGB(R.Color);
-  cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+  cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | R.Options;
   if (!ChooseFontW(&cf)) return false;
   R.Name = FromWide(lf.lfFaceName, wcslen(lf.lfFaceName));
   R.Height = lf.lfHeight;
   R.Charset = lf.lfCharSet;
-  R.Style = (lf.lfWeight >= FW_BOLD ? (unsigned)fsBold : 0u) | (lf.lfItalic ? (unsigned)fsItalic : 0u) |
-            (lf.lfUnderline ? (unsigned)fsUnderline : 0u) | (lf.lfStrikeOut ? (unsigned)fsStrikeOut : 0u);
-  R.Color = cf.rgbColors;
+  R.Style = FontStyleFromLogFont(lf.lfWeight, lf.lfItalic, lf.lfUnderline, lf.lfStrikeOut);
+  if (R.Options & CF_EFFECTS) R.Color = cf.rgbColors;
   R.PitchAndFamily = lf.lfPitchAndFamily;
+  return true;
+}
+
+bool TWin32Seam::ColorDialog(TColor& Color) {
+  static COLORREF custom[16] = {};
+  CHOOSECOLORW cc = {};
+  cc.lStructSize = sizeof(cc);
+  cc.hwndOwner = GetActiveWindow();
+  cc.rgbResult = ColorToRGB(Color);
+  cc.lpCustColors = custom;
+  cc.Flags = CC_RGBINIT | CC_FULLOPEN;
+  if (!ChooseColorW(&cc)) return false;
+  Color = cc.rgbResult;
   return true;
 }
 
@@ -272,9 +284,8 @@ bool TWin32Seam::BrowseFolder(TBrowseFolderRequest& R) {
   return ok;
 }
 
-bool TWin32Seam::ShellOpen(const std::string& Target) {
-  return (INT_PTR)ShellExecuteW(GetActiveWindow(), L"open", ToWide(Target).c_str(), nullptr, nullptr,
-                                SW_SHOWNORMAL) > 32;
+bool TWin32Seam::ShellOpen(const std::string& Target, int Show) {
+  return (INT_PTR)ShellExecuteW(GetActiveWindow(), L"open", ToWide(Target).c_str(), nullptr, nullptr, Show) > 32;
 }
 
 void TWin32Seam::Beep(unsigned Type) { MessageBeep(Type); }

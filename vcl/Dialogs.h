@@ -8,6 +8,8 @@
 #include "Controls.h"
 #include "MsgDlgTypes.h"
 
+#include <commdlg.h>
+
 enum TMsgDlgBtn : unsigned {
   mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64,
   mbAll = 128, mbNoToAll = 256, mbYesToAll = 512, mbHelp = 1024
@@ -37,6 +39,9 @@ struct TFontDialogRequest {
   unsigned Style = 0;       // fsBold | fsItalic | ...
   TColor Color = clWindowText;
   int PitchAndFamily = 0;
+  // CHOOSEFONT flags beside the screen fonts and the start font: CF_EFFECTS
+  // offers colour, underline and strike-out; CF_ANSIONLY, CF_NOOEMFONTS ...
+  unsigned Options = CF_EFFECTS;
 };
 
 struct TBrowseFolderRequest {
@@ -53,8 +58,11 @@ class TUserSeam {
   virtual int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) = 0;
   virtual bool FileDialog(TFileDialogRequest& R) = 0;
   virtual bool FontDialog(TFontDialogRequest& R) = 0;
+  // Any colour; Color is in and out.
+  virtual bool ColorDialog(TColor& Color) = 0;
   virtual bool BrowseFolder(TBrowseFolderRequest& R) = 0;
-  virtual bool ShellOpen(const std::string& Target) = 0;
+  // Show: how the opened window shows (SW_SHOWNORMAL, SW_SHOWMAXIMIZED ...).
+  virtual bool ShellOpen(const std::string& Target, int Show = SW_SHOWNORMAL) = 0;
   virtual void Beep(unsigned Type) = 0;
 };
 
@@ -74,8 +82,9 @@ class TWin32Seam : public TUserSeam {
   int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) override;
   bool FileDialog(TFileDialogRequest& R) override;
   bool FontDialog(TFontDialogRequest& R) override;
+  bool ColorDialog(TColor& Color) override;
   bool BrowseFolder(TBrowseFolderRequest& R) override;
-  bool ShellOpen(const std::string& Target) override;
+  bool ShellOpen(const std::string& Target, int Show = SW_SHOWNORMAL) override;
   void Beep(unsigned Type) override;
 };
 

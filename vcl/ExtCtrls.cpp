@@ -113,29 +113,27 @@ static void LoadRichEdit() {
   }
 }
 
-TRichEdit::TRichEdit(TWinControl* AParent, int L, int T, int W, int H) : TCustomEdit((LoadRichEdit(), AParent)) {
-  CreateHandle(RICHEDIT_CLASSW,
-               WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_NOHIDESEL,
-               WS_EX_CLIENTEDGE, "");
+TRichEdit::TRichEdit(TWinControl* AParent, int L, int T, int W, int H, bool WordWrap)
+    : TCustomEdit((LoadRichEdit(), AParent)) {
+  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_NOHIDESEL;
+  if (!WordWrap) style |= WS_HSCROLL | ES_AUTOHSCROLL;
+  CreateHandle(RICHEDIT_CLASSW, style, WS_EX_CLIENTEDGE, "");
   SendMessageW(FHandle, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
+  // A null target device with width 1: lines are never wrapped.
+  if (!WordWrap) SendMessageW(FHandle, EM_SETTARGETDEVICE, 0, 1);
   SetDesignBounds(L, T, W, H);
 }
 
-void TRichEdit::SetBackColor(TColor C) {
-  SetColor(C);
+void TRichEdit::SetColor(TColor C) {
+  TCustomEdit::SetColor(C);
   SendMessageW(FHandle, EM_SETBKGNDCOLOR, 0, (LPARAM)ColorToRGB(C));
-}
-
-void TRichEdit::SetTextColor(TColor C) {
-  FTextColor = C;
-  ApplyTextColor();
 }
 
 void TRichEdit::ApplyTextColor() {
   CHARFORMAT2W cf = {};
   cf.cbSize = sizeof(cf);
   cf.dwMask = CFM_COLOR;
-  cf.crTextColor = ColorToRGB(FTextColor);
+  cf.crTextColor = ColorToRGB(Font.Color());
   SendMessageW(FHandle, EM_SETCHARFORMAT, SCF_ALL, (LPARAM)&cf);
   SendMessageW(FHandle, EM_SETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
 }

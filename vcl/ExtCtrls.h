@@ -54,18 +54,19 @@ class TSplitter : public TWinControl {
   int FStartHeight = 0;
 };
 
-// A read-only rich edit with a vertical scroll bar.
+// A read-only rich edit with a vertical scroll bar; without word wrap it
+// has a horizontal one too. Its text colour is Font.Color.
 class TRichEdit : public TCustomEdit {
  public:
-  TRichEdit(TWinControl* AParent, int L, int T, int W, int H);
-  void SetBackColor(TColor C);
-  void SetTextColor(TColor C);
+  TRichEdit(TWinControl* AParent, int L, int T, int W, int H, bool WordWrap = true);
+  void SetColor(TColor C) override;
+  void SetBackColor(TColor C) { SetColor(C); }
+  void SetTextColor(TColor C) { Font.SetColor(C); }
   void Clear() { SetText(""); }
   TPopupMenu* PopupMenu = nullptr;  // shown on a right click
   bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
 
  private:
-  TColor FTextColor = clWindowText;
   void ApplyTextColor();
   void FontChanged() override;
 };

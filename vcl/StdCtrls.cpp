@@ -317,11 +317,11 @@ int TMemo::FirstVisibleLine() const { return (int)SendMessageW(FHandle, EM_GETFI
 void TMemo::ScrollCaret() { SendMessageW(FHandle, EM_SCROLLCARET, 0, 0); }
 void TMemo::ScrollLines(int DeltaLines) { SendMessageW(FHandle, EM_LINESCROLL, 0, DeltaLines); }
 
-void TMemo::BeginUpdate() {
+void TCustomEdit::BeginUpdate() {
   if (FUpdateDepth++ == 0) SendMessageW(FHandle, WM_SETREDRAW, FALSE, 0);
 }
 
-void TMemo::EndUpdate() {
+void TCustomEdit::EndUpdate() {
   if (FUpdateDepth > 0 && --FUpdateDepth == 0) {
     SendMessageW(FHandle, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(FHandle, nullptr, TRUE);

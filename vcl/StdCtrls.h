@@ -72,11 +72,18 @@ class TCustomEdit : public TWinControl {
   void CopyToClipboard();
   void PasteFromClipboard();
 
+  // Line updates are not painted while a bracket is open.
+  void BeginUpdate();
+  void EndUpdate();
+
   void CommandNotify(WORD Code) override;
   bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
 
  protected:
   int FChangeSuppressed = 0;
+
+ private:
+  int FUpdateDepth = 0;
 };
 
 class TEdit : public TCustomEdit {
@@ -99,12 +106,6 @@ class TMemo : public TCustomEdit {
   int FirstVisibleLine() const;
   void ScrollCaret();
   void ScrollLines(int DeltaLines);
-  // Line updates are not painted while a bracket is open.
-  void BeginUpdate();
-  void EndUpdate();
-
- private:
-  int FUpdateDepth = 0;
 };
 
 class TPanel : public TWinControl {

@@ -1,18 +1,24 @@
 // The Settings menu and the tool buttons of the operations panel and the
 // message pane.
+#include "AboutFrm.h"
 #include "Unit1Win.h"
 
 void TCuemendForm::CreateSettingsMenu() {
   N9 = MainMenu1->Items.Add(new TMenuItem("N9", "Настройки"));
+  N17 = N9->Add(new TMenuItem("N17", "Шрифт"));
+  N17->OnClick = [this](TObject* S) { N17Click(S); };
   N21 = N9->Add(new TMenuItem("N21", "Панель операций", VK_F9));
   N21->Checked = true;
   N21->OnClick = [this](TObject* S) { N21Click(S); };
   N46 = N9->Add(new TMenuItem("N46", "Окно сообщений"));
   for (int i = 0; i < 5; ++i) N46->Add(new TMenuItem("N46_" + std::to_string(i + 1), ""))->RadioItem = true;
+  N46->Add(new TMenuItem("N46_6", "-"));
+  N46->Add(new TMenuItem("N46_7", ""));
   // The mode actions are made with the message pane, after the menus.
   auto bind = [this](TObject*) {
     TAction* acts[5] = {Action1.get(), Action2.get(), Action3.get(), Action4.get(), Action5.get()};
     for (int i = 0; i < 5; ++i) N46->Items[i]->Action = acts[i];
+    N46->Items[6]->Action = Action6.get();
   };
   N9->OnClick = bind;
   N46->OnClick = bind;
@@ -73,3 +79,11 @@ void TCuemendForm::N43Click(TObject*) {
   SetOperatePanel(3, "");
   Button5Click(nullptr);
 }
+
+void TCuemendForm::CreateHelpMenu() {
+  N22 = MainMenu1->Items.Add(new TMenuItem("N22", "Помощь"));
+  N60 = N22->Add(new TMenuItem("N60", "О программе..."));
+  N60->OnClick = [this](TObject* S) { N60Click(S); };
+}
+
+void TCuemendForm::N60Click(TObject*) { CuemendAbtFrm->ShowModal(); }

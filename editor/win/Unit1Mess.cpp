@@ -75,6 +75,10 @@ void TCuemendForm::CreateMessPane() {
   PopupMenu2.reset(new TPopupMenu());
   TMenuItem* N56 = PopupMenu2->Items.Add(new TMenuItem("N56", "Копировать в буфер"));
   N56->OnClick = [this](TObject* S) { N56Click(S); };
+  PopupMenu2->Items.Add(new TMenuItem("N57", "-"));
+  Action6.reset(new TAction("Action6", "Настроить вид"));
+  Action6->OnExecute = [this](TObject* S) { Action6Execute(S); };
+  PopupMenu2->Items.Add(new TMenuItem("N58", ""))->Action = Action6.get();
   RichEdit1->PopupMenu = PopupMenu2.get();
 
   ReparentControl(Memo1.get(), Panel3.get());

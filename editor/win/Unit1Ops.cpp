@@ -35,6 +35,9 @@ void TCuemendForm::CreateOpsMenus() {
   CreateEditMenuTail();
   N8 = MainMenu1->Items.Add(new TMenuItem("N8", "Текст"));
   N8->OnClick = [this](TObject* S) { N8Click(S); };
+  N6 = N8->Add(new TMenuItem("N6", "Отчёт"));
+  N6->OnClick = [this](TObject* S) { N6Click(S); };
+  N8->Add(new TMenuItem("N25", "-"));
   N10 = N8->Add(new TMenuItem("N10", "Отразить"));
   N10->OnClick = [this](TObject* S) { N10Click(S); };
   CreateTextMenuItems();

@@ -47,6 +47,7 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   N7->OnClick = [this](TObject* S) { N7Click(S); };
   CreateOpsMenus();
   CreateSettingsMenu();
+  CreateHelpMenu();
   MainMenu1->Attach(this);
 
   ToolBar1.reset(new TToolBar(this));
@@ -118,6 +119,7 @@ void TCuemendForm::SetStart() {
   TextWork.GetText = [this] { return Memo1->Text(); };
   TextWork.GetTextLen = [this] { return (int32_t)GetWindowTextLengthW(Memo1->Handle()); };
   TextWork.GetLineCount = [this] { return (int32_t)Memo1->LineCount(); };
+  CuemendAbtFrm->setPics();
   TextModified = false;
   FormatStale = true;
   // The designed defaults until the options load exists: messages in a
@@ -126,6 +128,9 @@ void TCuemendForm::SetStart() {
   FPrevMessWinMode = 3;
   SetOperatePanel(0, "");
   SetOpPanelVisible(true);
+  // The looks stay in memory with their defaults until the options load exists.
+  SetMemo1Font();
+  ApplyMessFont();
   CreateFindErr();
   SetStatus();
   Memo1->ClearSelection();
@@ -178,6 +183,8 @@ void TCuemendForm::N7Click(TObject*) { Close(); }
 
 void TCuemendForm::NormalizeScale() {
   if (Screen.PixelsPerInch() == 120) return;
+  CuemendAbtFrm->NormalizeScale();
+  ReportForm->NormalizeScale();
 }
 
 void TCuemendForm::SetShowHints(bool Value) {

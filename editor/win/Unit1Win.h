@@ -13,6 +13,7 @@
 #include "StdCtrls.h"
 #include "ToolBar.h"
 #include "Converts.h"
+#include "DatTypes.h"
 #include "Unit1.h"
 
 class TCuemendForm : public TForm {
@@ -281,6 +282,25 @@ class TCuemendForm : public TForm {
   bool InsertFromFile(const std::string& FileName);
   // ---- end of the editing block
 
+  // ---- looks, the report and the About box (Unit1Looks.cpp, Unit1Report.cpp).
+  TMenuItem* N6 = nullptr;   // "Отчёт"
+  TMenuItem* N17 = nullptr;  // "Шрифт"
+  TMenuItem* N22 = nullptr;  // "Помощь"
+  TMenuItem* N60 = nullptr;  // "О программе..."
+  std::unique_ptr<TAction> Action6;  // "Настроить вид"
+  void CreateHelpMenu();
+  // The editor takes FontNoEdit while typing is locked, FontEdit otherwise,
+  // with the face FontEditName.
+  void SetMemo1Font();
+  // The message pane takes FontMess with the face FontMessName.
+  void ApplyMessFont();
+  void DoReport();
+  void N6Click(TObject* Sender);
+  void N17Click(TObject* Sender);
+  void N60Click(TObject* Sender);
+  void Action6Execute(TObject* Sender);
+  // ---- end of the looks block
+
   // True once the close handler has freed the program's objects.
   bool Closed() const { return FClosed; }
 
@@ -317,6 +337,9 @@ std::string GetMyDocumentsDir();
 extern std::string RememberedText;
 extern double RememberedTime;
 extern std::string LastInsertFile;
+// The looks of the editor (editable, typing locked) and of the message pane.
+extern TTextFontRec FontEdit, FontNoEdit, FontMess;
+extern std::string FontEditName, FontMessName;
 // The current local date and time (Unit1Mess.cpp).
 double NowDateTime();
 bool FolderExists(const std::string& Dir);

@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Dialogs.h"
 
 struct TAsked {
-  std::string Kind;  // "message", "open", "save", "font", "folder", "shell", "beep"
+  std::string Kind;  // "message", "open", "save", "font", "color", "folder", "shell", "beep"
   int DlgType = 0;
   unsigned Buttons = 0;
   std::string Text;
@@ -21,6 +22,9 @@ struct TAnswer {
   bool Ok = true;            // dialogs
   std::string FileName;      // file dialogs and the folder picker
   int FilterIndex = 0;       // 0: keep the offered one
+  TColor Color = 0;          // the colour dialog
+  // The font dialog's choice beyond the face name in FileName.
+  std::function<void(TFontDialogRequest&)> Font;
 };
 
 class TScriptSeam : public TUserSeam {
@@ -39,6 +43,20 @@ class TScriptSeam : public TUserSeam {
     a.FilterIndex = FilterIndex;
     Answers.push_back(a);
   }
+  // The font dialog returns Name (empty: a face it cannot give back) and
+  // whatever Edit changes.
+  void AnswerFont(const std::string& Name, std::function<void(TFontDialogRequest&)> Edit = nullptr) {
+    TAnswer a;
+    a.FileName = Name;
+    a.Font = std::move(Edit);
+    Answers.push_back(a);
+  }
+  void AnswerColor(TColor C) {
+    TAnswer a;
+    a.Color = C;
+    Answers.push_back(a);
+  }
+  std::vector<TFontDialogRequest> FontRequests;
   void AnswerCancel() {
     TAnswer a;
     a.Ok = false;
@@ -72,9 +90,18 @@ class TScriptSeam : public TUserSeam {
   }
   bool FontDialog(TFontDialogRequest& R) override {
     Asked.push_back({"font", 0, 0, R.Name});
+    FontRequests.push_back(R);
     TAnswer a = Next("font dialog");
     if (!a.Ok) return false;
-    if (!a.FileName.empty()) R.Name = a.FileName;
+    R.Name = a.FileName;
+    if (a.Font) a.Font(R);
+    return true;
+  }
+  bool ColorDialog(TColor& C) override {
+    Asked.push_back({"color", 0, 0, ""});
+    TAnswer a = Next("colour dialog");
+    if (!a.Ok) return false;
+    C = a.Color;
     return true;
   }
   bool BrowseFolder(TBrowseFolderRequest& R) override {
@@ -84,8 +111,8 @@ class TScriptSeam : public TUserSeam {
     R.Folder = a.FileName;
     return true;
   }
-  bool ShellOpen(const std::string& Target) override {
-    Asked.push_back({"shell", 0, 0, Target});
+  bool ShellOpen(const std::string& Target, int Show = SW_SHOWNORMAL) override {
+    Asked.push_back({"shell", Show, 0, Target});
     return true;
   }
   void Beep(unsigned Type) override { Asked.push_back({"beep", (int)Type, 0, ""}); }

@@ -36,13 +36,16 @@ std::vector<std::string> Captions(const TMenuItem& M) {
   return v;
 }
 
-// The Russian short date and long time: "dd.MM.yyyy H:mm:ss", from the clock.
+// The Russian short date and long time: "dd.MM.yyyy H:mm:ss", from the clock;
+// the hours take a leading zero where the locale asks for one (Wine's does).
 std::string RussianNow() {
   SYSTEMTIME st;
   GetLocalTime(&st);
+  wchar_t lz[4] = {};
+  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ITLZERO, lz, 4);
   char buf[64];
-  snprintf(buf, sizeof buf, "%02u.%02u.%04u %u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute,
-           st.wSecond);
+  snprintf(buf, sizeof buf, lz[0] == L'1' ? "%02u.%02u.%04u %02u:%02u:%02u" : "%02u.%02u.%04u %u:%02u:%02u", st.wDay,
+           st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond);
   return buf;
 }
 
@@ -73,7 +76,7 @@ TEST_F(EditCommands, MenusHoldTheItemsInOrder) {
             (std::vector<std::string>{"Отменить", "-", "Вырезать", "Копировать", "Вставить", "Удалить", "-",
                                       "Выделить всё", "-", "Нормализация", "Поиск ошибок", "-", "Повтор сообщения",
                                       "-", "Время и дата"}));
-  EXPECT_EQ(Captions(*F->N8), (std::vector<std::string>{"Отразить", "-", "Запомнить текст",
+  EXPECT_EQ(Captions(*F->N8), (std::vector<std::string>{"Отчёт", "-", "Отразить", "-", "Запомнить текст",
                                                          "Восстановить запомненный текст", "-",
                                                          "Запретить ручной ввод"}));
   EXPECT_EQ(Captions(F->PopupMenu1->Items),

@@ -47,9 +47,11 @@ TEST_F(SettingsMenu, OperationsPanelButtonMenuAndF9AgreeAndTheHiddenHintIsColour
 
 TEST_F(SettingsMenu, MessageWindowItemsSwitchTheMode) {
   SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N46->SubMenu(), 0);
-  ASSERT_EQ(CuemendForm->N46->Items.size(), 5u);
+  ASSERT_EQ(CuemendForm->N46->Items.size(), 7u);
   EXPECT_EQ(CuemendForm->N46->Items[0]->CaptionText(), "Снизу");
   EXPECT_EQ(CuemendForm->N46->Items[4]->CaptionText(), "Отключить");
+  EXPECT_EQ(CuemendForm->N46->Items[5]->CaptionText(), "-");
+  EXPECT_EQ(CuemendForm->N46->Items[6]->CaptionText(), "Настроить вид");
   EXPECT_TRUE(CuemendForm->N46->Items[3]->IsChecked()) << "the message box by default";
   CuemendForm->N46->Items[0]->Click();
   EXPECT_EQ(CuemendForm->FMessWinMode, 0);

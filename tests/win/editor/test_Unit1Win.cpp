@@ -201,7 +201,12 @@ TEST(ProgramScale, DesignedGeometryFollowsTheScreenDensity) {
       EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(3), MulDiv(200, ppi, 120)) << ppi;
       EXPECT_EQ(GoForm->ClientWidth(), MulDiv(712, ppi, 120)) << ppi;
       EXPECT_EQ(GoForm->ClientHeight(), MulDiv(134, ppi, 120)) << ppi;
-      EXPECT_EQ(CuemendAbtFrm->ClientWidth(), MulDiv(433, ppi, 120)) << ppi;
+      // The About box widens only where its letter row, kept at its pixel
+      // size, needs the room.
+      std::vector<TImage*> Row = CuemendAbtFrm->Letters();
+      int RowWidth = Row.back()->Left() + Row.back()->Width() - Row[0]->Left();
+      EXPECT_EQ(CuemendAbtFrm->ClientWidth(), std::max(MulDiv(433, ppi, 120), 2 * MulDiv(138, ppi, 120) + RowWidth))
+          << ppi;
       TextModified = false;
       CuemendForm->Close();
       EditorTest::Pump();

@@ -1,0 +1,92 @@
+#include "ColorNames.h"
+
+#include "MyStrUnit.h"
+
+const TColorName ColorNames[ColorNameCount] = {
+    {"Custom...", "Настраиваемый...", CustomColorEntry},
+    {"Black", "Чёрный", 0x000000},
+    {"Maroon", "Малиновый", 0x000080},
+    {"Green", "Зелёный", 0x008000},
+    {"Olive", "Оливковый", 0x008080},
+    {"Navy", "Тёмно-синий", 0x800000},
+    {"Purple", "Сиреневый", 0x800080},
+    {"Teal", "Бирюзовый", 0x808000},
+    {"Gray", "Серый", 0x808080},
+    {"Silver", "Серебристый", 0xC0C0C0},
+    {"Red", "Красный", 0x0000FF},
+    {"Lime", "Травяной", 0x00FF00},
+    {"Yellow", "Жёлтый", 0x00FFFF},
+    {"Blue", "Синий", 0xFF0000},
+    {"Fuchsia", "Розовый", 0xFF00FF},
+    {"Aqua", "Голубой", 0xFFFF00},
+    {"White", "Белый", 0xFFFFFF},
+    {"Money Green", "Долларовый", 0xC0DCC0},
+    {"Sky Blue", "Небесный", 0xF0CAA6},
+    {"Cream", "Кремовый", 0xF0FBFF},
+    {"Medium Gray", "Умеренно-серый", 0xA4A0A0},
+};
+
+namespace {
+
+struct TSystemColorName {
+  const char* Name;
+  uint8_t Index;  // the system colour number
+};
+// The system colours with their readable names, in the platform colour box's order.
+const TSystemColorName SystemColors[] = {
+    {"Active Border", 10},
+    {"Active Caption", 2},
+    {"Application Workspace", 12},
+    {"Background", 1},
+    {"Button Face", 15},
+    {"Button Highlight", 20},
+    {"Button Shadow", 16},
+    {"Button Text", 18},
+    {"Caption Text", 9},
+    {"Gradient Active Caption", 27},
+    {"Gradient Inactive Caption", 28},
+    {"Gray Text", 17},
+    {"Highlight Background", 13},
+    {"Highlight Text", 14},
+    {"Hot Light", 26},
+    {"Inactive Border", 11},
+    {"Inactive Caption", 3},
+    {"Inactive Caption Text", 19},
+    {"Info Background", 24},
+    {"Info Text", 23},
+    {"Menu Background", 4},
+    {"Menu Bar", 30},
+    {"Menu Highlight", 29},
+    {"Menu Text", 7},
+    {"Scroll Bar", 0},
+    {"3D Dark Shadow", 21},
+    {"3D Light", 22},
+    {"Window Background", 5},
+    {"Window Frame", 6},
+    {"Window Text", 8},
+};
+
+}  // namespace
+
+int ColorNameIndex(const std::string& Name) {
+  for (int I = 0; I < ColorNameCount; ++I)
+    if (SameTextFast(Name, ColorNames[I].English)) return I;
+  return -1;
+}
+
+const std::vector<TColorBoxItem>& ColorBoxItems() {
+  static const std::vector<TColorBoxItem> Items = [] {
+    std::vector<TColorBoxItem> V;
+    for (const TColorName& C : ColorNames) V.push_back({C.Russian, C.Color});
+    for (const TSystemColorName& S : SystemColors) V.push_back({S.Name, 0xFF000000u | S.Index});
+    return V;
+  }();
+  return Items;
+}
+
+int ColorBoxIndexOf(uint32_t Color) {
+  const std::vector<TColorBoxItem>& Items = ColorBoxItems();
+  for (size_t I = 1; I < Items.size(); ++I)
+    if (Items[I].Color == Color) return static_cast<int>(I);
+  return -1;
+}

@@ -1,0 +1,32 @@
+// The colours the colour boxes of the font windows list, with their names:
+// the custom-colour entry, the 16 standard and 4 extended colours in Russian,
+// and the system colours under their English names.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Marks the custom-colour entry (no fixed colour of its own).
+const uint32_t CustomColorEntry = 0x1FFFFFFFu;
+
+struct TColorName {
+  const char* English;
+  const char* Russian;
+  uint32_t Color;  // $00BBGGRR
+};
+// Position 0 is the custom-colour entry, 1..16 the standard colours, 17..20
+// the extended ones, in the colour box's order.
+const int ColorNameCount = 21;
+extern const TColorName ColorNames[ColorNameCount];
+
+// Position of the first English name equal to Name (letter case aside), -1 for none.
+int ColorNameIndex(const std::string& Name);
+
+struct TColorBoxItem {
+  std::string Name;
+  uint32_t Color;
+};
+// Every entry of a colour box in its order; system colours are $FF0000nn.
+const std::vector<TColorBoxItem>& ColorBoxItems();
+// The entry that shows Color (the custom entry excluded), -1 for none.
+int ColorBoxIndexOf(uint32_t Color);

@@ -1,0 +1,48 @@
+// The looks of the editor and the message pane, and the windows that edit them.
+#include "DatTypesWin.h"
+#include "ExtCtrls.h"
+#include "MssOpt.h"
+#include "OptForm.h"
+#include "Unit1Win.h"
+
+namespace {
+const TColor MessPaneBkColor = 0x00FFEFBD;
+
+TTextFontRec DefaultLook(uint32_t BkColor, uint32_t Color = clWindowText) {
+  TTextFontRec R;
+  InitFontRec(R, BkColor);
+  R.Color = Color;
+  return R;
+}
+}  // namespace
+
+TTextFontRec FontEdit = DefaultLook(clWindow);
+TTextFontRec FontNoEdit = DefaultLook(clMenuBar);
+TTextFontRec FontMess = DefaultLook(MessPaneBkColor, clNavy);
+std::string FontEditName = "Lucida Console";
+std::string FontMessName = "MS Sans Serif";
+
+void TCuemendForm::SetMemo1Font() {
+  Memo1->BeginUpdate();
+  ApplyFontRecBkFirst(N15->Checked ? FontNoEdit : FontEdit, Memo1.get());
+  Memo1->Font.SetName(FontEditName);
+  Memo1->EndUpdate();
+}
+
+void TCuemendForm::ApplyMessFont() { ApplyFontRecAndName(RichEdit1.get(), FontMess, FontMessName); }
+
+void TCuemendForm::N17Click(TObject*) {
+  PostOptForm->SetStart();
+  if (PostOptForm->ShowModal() == mrOk) SetMemo1Font();
+}
+
+void TCuemendForm::Action6Execute(TObject*) {
+  MessOptForm->SetStart();
+  if (MessOptForm->ShowModal() != mrOk) return;
+  ApplyMessFont();
+  // The whole text takes the new look.
+  std::string T = RichEdit1->Text();
+  RichEdit1->SetText("");
+  RichEdit1->SetText(T);
+  InvalidateRect(RichEdit1->Handle(), nullptr, TRUE);
+}

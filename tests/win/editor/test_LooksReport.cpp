@@ -1,0 +1,432 @@
+// The looks of the editor and the message pane with their windows, the
+// report and the About box.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "AboutFrm.h"
+#include "DatTypesWin.h"
+#include "EditorFixture.h"
+#include "MssOpt.h"
+#include "OptForm.h"
+#include "ReprtFrm.h"
+#include "Wide.h"
+
+namespace {
+
+// Runs Inside once the modal loop that the next call starts is running.
+std::function<void()> gInside;
+void CALLBACK InsideModal(HWND, UINT, UINT_PTR Id, DWORD) {
+  KillTimer(nullptr, Id);
+  auto f = std::move(gInside);
+  gInside = nullptr;
+  if (f) f();
+}
+void WhileModal(std::function<void()> Inside) {
+  gInside = std::move(Inside);
+  SetTimer(nullptr, 0, 10, InsideModal);
+}
+void Press(TButton* B) { SendMessageW(B->Handle(), BM_CLICK, 0, 0); }
+
+// The user picks entry Index of a colour box.
+void Pick(TColorBox* Box, int Index) {
+  SendMessageW(Box->Handle(), CB_SETCURSEL, Index, 0);
+  SendMessageW(GetParent(Box->Handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Box->Handle()), CBN_SELCHANGE),
+               (LPARAM)Box->Handle());
+}
+int IndexOfName(TColorBox* Box, const std::string& Name) {
+  for (int i = 0; i < Box->ItemCount(); ++i)
+    if (Box->ItemName(i) == Name) return i;
+  return -1;
+}
+
+// What an edit control paints with: its parent's answer to WM_CTLCOLOR*.
+struct TPaintLook {
+  COLORREF Text, Back;
+  std::string Face;
+  LONG Height, Weight;
+  BYTE Italic, Pitch;
+};
+TPaintLook PaintLook(TWinControl* C, UINT Msg = WM_CTLCOLOREDIT) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(GetParent(C->Handle()), Msg, (WPARAM)dc, (LPARAM)C->Handle());
+  TPaintLook L{GetTextColor(dc), GetBkColor(dc), "", 0, 0, 0, 0};
+  DeleteDC(dc);
+  LOGFONTW lf = {};
+  HFONT f = (HFONT)SendMessageW(C->Handle(), WM_GETFONT, 0, 0);
+  GetObjectW(f, sizeof lf, &lf);
+  L.Face = FromWide(lf.lfFaceName, wcslen(lf.lfFaceName));
+  L.Height = lf.lfHeight;
+  L.Weight = lf.lfWeight;
+  L.Italic = lf.lfItalic;
+  L.Pitch = lf.lfPitchAndFamily & 3;
+  return L;
+}
+
+std::string RecordBytes(const TTextFontRec& R) {
+  auto B = R.ToBytes();
+  char buf[4 * 28];
+  int n = 0;
+  for (uint8_t b : B) n += snprintf(buf + n, sizeof buf - n, "%02X ", b);
+  return std::string(buf, n ? n - 1 : 0);
+}
+
+}  // namespace
+
+class Looks : public EditorTest {
+ public:
+  void SetUp() override {
+    EditorTest::SetUp();
+    F = CuemendForm;
+    SavedEdit = FontEdit;
+    SavedNoEdit = FontNoEdit;
+    SavedMess = FontMess;
+    SavedEditName = FontEditName;
+    SavedMessName = FontMessName;
+  }
+  void TearDown() override {
+    FontEdit = SavedEdit;
+    FontNoEdit = SavedNoEdit;
+    FontMess = SavedMess;
+    FontEditName = SavedEditName;
+    FontMessName = SavedMessName;
+    EditorTest::TearDown();
+  }
+  int Ppi() const { return Screen.PixelsPerInch(); }
+  TCuemendForm* F = nullptr;
+  TTextFontRec SavedEdit, SavedNoEdit, SavedMess;
+  std::string SavedEditName, SavedMessName;
+};
+
+TEST_F(Looks, EditorStartsInTheEditableLookAndTheReadOnlySwitchShowsTheLockedOne) {
+  TPaintLook L = PaintLook(F->Memo1.get());
+  EXPECT_EQ(L.Face, "Lucida Console");
+  EXPECT_EQ(L.Height, -MulDiv(8, Ppi(), 72));
+  EXPECT_EQ(L.Weight, FW_NORMAL);
+  EXPECT_EQ(L.Text, GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_EQ(L.Back, GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(F->Memo1->Font.Size(), 8);
+
+  F->N15Click(nullptr);
+  ASSERT_TRUE(F->Memo1->ReadOnly());
+  // A read-only edit control asks with WM_CTLCOLORSTATIC.
+  L = PaintLook(F->Memo1.get(), WM_CTLCOLORSTATIC);
+  EXPECT_EQ(L.Face, "Lucida Console");
+  EXPECT_EQ(L.Back, GetSysColor(COLOR_MENUBAR));
+  EXPECT_EQ(L.Text, GetSysColor(COLOR_WINDOWTEXT));
+
+  F->N15Click(nullptr);
+  EXPECT_EQ(PaintLook(F->Memo1.get()).Back, GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(Looks, RecordFieldsReachTheWin32FontAndComeBack) {
+  struct Case {
+    uint8_t Style, Pitch;
+    LONG Weight;
+    BYTE Italic, WinPitch;
+  };
+  const Case Cases[] = {{0, 0, FW_NORMAL, 0, DEFAULT_PITCH},
+                        {FontStyleBold, 1, FW_BOLD, 0, VARIABLE_PITCH},
+                        {FontStyleBold | FontStyleItalic, 2, FW_BOLD, 1, FIXED_PITCH},
+                        {FontStyleItalic | FontStyleUnderline | FontStyleStrikeOut, 2, FW_NORMAL, 1, FIXED_PITCH}};
+  for (const Case& C : Cases) {
+    TTextFontRec R;
+    InitFontRec(R, 0x00112233);
+    R.Color = 0x000000FF;
+    R.Style = C.Style;
+    R.Pitch = C.Pitch;
+    R.Size = 12;
+    R.Charset = RUSSIAN_CHARSET;
+    ApplyFontRecAndName(F->Memo1.get(), R, "Tahoma");
+    TPaintLook L = PaintLook(F->Memo1.get());
+    EXPECT_EQ(L.Face, "Tahoma");
+    EXPECT_EQ(L.Height, -MulDiv(12, Ppi(), 72));
+    EXPECT_EQ(L.Weight, C.Weight) << int(C.Style);
+    EXPECT_EQ(L.Italic, C.Italic) << int(C.Style);
+    EXPECT_EQ(L.Pitch, C.WinPitch) << int(C.Pitch);
+    EXPECT_EQ(L.Text, RGB(255, 0, 0));
+    EXPECT_EQ(L.Back, (COLORREF)0x00112233);
+
+    TTextFontRec Back;
+    Back.Color = 7;
+    Back.BkColor = 9;
+    ReadFontRec(F->Memo1->Font, Back);
+    EXPECT_EQ(Back.Style, C.Style);
+    EXPECT_EQ(Back.Pitch, C.Pitch);
+    EXPECT_EQ(Back.Size, 12);
+    EXPECT_EQ(Back.Height, -MulDiv(12, Ppi(), 72));
+    EXPECT_EQ(Back.Charset, RUSSIAN_CHARSET);
+    EXPECT_EQ(Back.Color, 7u);  // the colours are the windows' own business
+    EXPECT_EQ(Back.BkColor, 9u);
+  }
+}
+
+TEST_F(Looks, OnlyEditorsTakeALook) {
+  TTextFontRec R;
+  InitFontRec(R, 0x000000FF);
+  R.Size = 20;
+  TLabel Label(F, "x", 0, 0);
+  TButton Button(F, "x", 0, 0, 10, 10);
+  const std::string Face = Label.Font.Name();
+  const int Height = Label.Font.Height();
+  for (TWinControl* C : {(TWinControl*)&Label, (TWinControl*)&Button}) {
+    ApplyFontRecToEditor(R, C);
+    ApplyFontRecAndName(C, R, "Tahoma");
+    TFont Big;
+    Big.SetSize(30);
+    AssignEditorFont(C, &Big);
+    EXPECT_EQ(C->Font.Name(), Face);
+    EXPECT_EQ(C->Font.Height(), Height);
+    EXPECT_EQ(C->Color(), clNone);
+  }
+  ApplyFontRecToEditor(R, nullptr);
+  ApplyFontRecAndName(nullptr, R, "Tahoma");
+  AssignEditorFont(nullptr, &Label.Font);
+  const int MemoHeight = F->Memo1->Font.Height();
+  AssignEditorFont(F->Memo1.get(), nullptr);
+  EXPECT_EQ(F->Memo1->Font.Height(), MemoHeight);
+  EXPECT_EQ(F->Memo1->Font.Name(), "Lucida Console");
+}
+
+TEST_F(Looks, TextFontWindowOnAFirstStart) {
+  bool Seen = false;
+  WhileModal([&] {
+    Seen = true;
+    EXPECT_TRUE(PostOptForm->Visible());
+    EXPECT_EQ(PostOptForm->Caption(), "Настройка текста");
+    TColorBox* Boxes[] = {PostOptForm->ColorBox2.get(), PostOptForm->ColorBox3.get(), PostOptForm->ColorBox4.get(),
+                          PostOptForm->ColorBox5.get()};
+    const char* Want[] = {"Window Text", "Menu Bar", "Window Text", "Window Background"};
+    for (int i = 0; i < 4; ++i) {
+      TColorBox* B = Boxes[i];
+      EXPECT_EQ(B->ItemName(B->ItemIndex()), Want[i]) << i;
+      EXPECT_EQ(B->ItemName(0), "Настраиваемый...");
+      EXPECT_EQ(B->ItemName(1), "Чёрный");
+      EXPECT_EQ(B->ItemName(20), "Умеренно-серый");
+    }
+    EXPECT_EQ(PostOptForm->Memo1->Text(), "\r\n   Пример");
+    EXPECT_EQ(PaintLook(PostOptForm->Memo1.get(), WM_CTLCOLORSTATIC).Back, GetSysColor(COLOR_MENUBAR));
+    EXPECT_EQ(PaintLook(PostOptForm->Memo2.get(), WM_CTLCOLORSTATIC).Back, GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(PaintLook(PostOptForm->Memo2.get(), WM_CTLCOLORSTATIC).Face, "Lucida Console");
+    Press(PostOptForm->BitBtn2.get());
+  });
+  F->N17Click(nullptr);
+  EXPECT_TRUE(Seen);
+  EXPECT_FALSE(PostOptForm->Visible());
+}
+
+TEST_F(Looks, RedTextThenOkChangesTheRecordAndTheEditorCancelChangesNothing) {
+  const std::string Before = RecordBytes(FontEdit);
+  for (bool Ok : {false, true}) {
+    WhileModal([&] {
+      TColorBox* B = PostOptForm->ColorBox4.get();
+      Pick(B, IndexOfName(B, "Красный"));
+      EXPECT_EQ(PaintLook(PostOptForm->Memo2.get(), WM_CTLCOLORSTATIC).Text, RGB(255, 0, 0));
+      Press(Ok ? PostOptForm->BitBtn1.get() : PostOptForm->BitBtn2.get());
+    });
+    F->N17Click(nullptr);
+    if (!Ok) {
+      EXPECT_EQ(RecordBytes(FontEdit), Before);
+      EXPECT_EQ(PaintLook(F->Memo1.get()).Text, GetSysColor(COLOR_WINDOWTEXT));
+    }
+  }
+  // Red text; the rest as the window read it back: clWindow, charset 1, the
+  // height of 8 points on this screen, default pitch, 8 points, no style.
+  char Height[3];
+  snprintf(Height, sizeof Height, "%02X", (unsigned)(-MulDiv(8, Ppi(), 72) & 0xFF));
+  EXPECT_EQ(RecordBytes(FontEdit), std::string("FF 00 00 00 05 00 00 FF 01 00 00 00 ") + Height +
+                                       " FF FF FF 00 00 00 00 08 00 00 00 00 00 00 00");
+  EXPECT_EQ(PaintLook(F->Memo1.get()).Text, RGB(255, 0, 0));
+  // The locked look kept its own colours.
+  EXPECT_EQ(FontNoEdit.Color, clWindowText);
+  EXPECT_EQ(FontNoEdit.BkColor, clMenuBar);
+}
+
+TEST_F(Looks, AFontPickedAppliesToBothSamplesAndCancelDropsIt) {
+  Seam.AnswerFont("Tahoma", [](TFontDialogRequest& R) {
+    R.Height = -20;
+    R.Style = fsBold;
+  });
+  WhileModal([&] {
+    Press(PostOptForm->Button2.get());
+    for (TMemo* M : {PostOptForm->Memo1.get(), PostOptForm->Memo2.get()}) {
+      TPaintLook L = PaintLook(M, WM_CTLCOLORSTATIC);
+      EXPECT_EQ(L.Face, "Tahoma");
+      EXPECT_EQ(L.Height, -20);
+      EXPECT_EQ(L.Weight, FW_BOLD);
+    }
+    EXPECT_EQ(PaintLook(PostOptForm->Memo1.get(), WM_CTLCOLORSTATIC).Back, GetSysColor(COLOR_MENUBAR));
+    Press(PostOptForm->BitBtn2.get());
+  });
+  F->N17Click(nullptr);
+  ASSERT_EQ(Seam.FontRequests.size(), 1u);
+  EXPECT_EQ(Seam.FontRequests[0].Name, "Lucida Console");
+  EXPECT_EQ(Seam.FontRequests[0].Options, 0u);
+  EXPECT_EQ(PaintLook(F->Memo1.get()).Face, "Lucida Console");
+  // The next opening shows the stored look again.
+  WhileModal([&] {
+    EXPECT_EQ(PaintLook(PostOptForm->Memo1.get(), WM_CTLCOLORSTATIC).Face, "Lucida Console");
+    EXPECT_EQ(PaintLook(PostOptForm->Memo1.get(), WM_CTLCOLORSTATIC).Height, -MulDiv(8, Ppi(), 72));
+    Press(PostOptForm->BitBtn1.get());
+  });
+  F->N17Click(nullptr);
+  EXPECT_EQ(FontEditName, "Lucida Console");
+}
+
+TEST_F(Looks, AFaceTheDialogCannotGiveBackKeepsThePreviousFace) {
+  Seam.AnswerFont("", [](TFontDialogRequest& R) { R.Height = -16; });
+  Seam.Answer(mrOk);
+  WhileModal([&] {
+    Press(PostOptForm->Button2.get());
+    Press(PostOptForm->BitBtn1.get());
+  });
+  F->N17Click(nullptr);
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Выбранный шрифт не удалось получить. Оставлен прежний шрифт \"Lucida Console\".");
+  EXPECT_EQ(Seam.Messages()[0].DlgType, mtWarning);
+  EXPECT_EQ(FontEditName, "Lucida Console");
+  EXPECT_EQ(FontEdit.Height, -16);
+  EXPECT_EQ(PaintLook(F->Memo1.get()).Face, "Lucida Console");
+}
+
+TEST_F(Looks, MessageFontWindowOkKeepsThePaneText) {
+  F->SwitchMessWin(0, false);
+  F->ShowMess("Первое сообщение", 2, false);
+  const std::string Pane = F->RichEdit1->Text();
+  ASSERT_NE(Pane.find("Первое сообщение"), std::string::npos);
+  Seam.AnswerFont("Tahoma", [](TFontDialogRequest& R) { R.Height = -MulDiv(12, Screen.PixelsPerInch(), 72); });
+  WhileModal([&] {
+    EXPECT_EQ(MessOptForm->Caption(), "Настрока шрифта окна сообщений");
+    EXPECT_EQ(MessOptForm->Label5->Text(), "MS Sans Serif");
+    EXPECT_EQ(MessOptForm->Label6->Text(), "8");
+    EXPECT_EQ(MessOptForm->ColorBox1->ItemName(MessOptForm->ColorBox1->ItemIndex()), "Тёмно-синий");
+    Press(MessOptForm->BitBtn3.get());
+    EXPECT_EQ(MessOptForm->Label5->Text(), "Tahoma");
+    EXPECT_EQ(MessOptForm->Label6->Text(), "12");
+    Pick(MessOptForm->ColorBox2.get(), IndexOfName(MessOptForm->ColorBox2.get(), "Кремовый"));
+    Press(MessOptForm->BitBtn1.get());
+  });
+  F->Action6->Execute();
+  ASSERT_EQ(Seam.FontRequests.size(), 1u);
+  EXPECT_EQ(Seam.FontRequests[0].Options, (unsigned)(CF_ANSIONLY | CF_NOOEMFONTS | CF_NOSIMULATIONS | CF_NOVECTORFONTS));
+  EXPECT_EQ(F->RichEdit1->Text(), Pane);
+  EXPECT_EQ(FontMessName, "Tahoma");
+  EXPECT_EQ(FontMess.Size, 12);
+  EXPECT_EQ(FontMess.BkColor, 0x00F0FBFFu);
+  EXPECT_EQ(FontMess.Color, clNavy);
+  EXPECT_EQ(F->RichEdit1->Font.Name(), "Tahoma");
+  EXPECT_EQ(F->RichEdit1->Color(), 0x00F0FBFFu);
+}
+
+// ---- the report ------------------------------------------------------------
+
+TEST_F(Looks, ReportOpensModalWidenedOnceAndCentred) {
+  F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n");
+  const int W0 = ReportForm->Width();
+  const int Wide = std::min(2 * W0, Screen.Width() / 2);
+  for (int Round = 0; Round < 2; ++Round) {
+    bool Seen = false;
+    WhileModal([&] {
+      Seen = true;
+      EXPECT_TRUE(ReportForm->Visible());
+      EXPECT_TRUE(ReportForm->Modal());
+      EXPECT_FALSE(IsWindowEnabled(F->Handle()));
+      EXPECT_EQ(ReportForm->Caption(), "Отчёт");
+      EXPECT_EQ(ReportForm->Width(), Wide);
+      if (Screen.Width() > Wide) {
+        EXPECT_EQ(ReportForm->Left(), (Screen.Width() - Wide) / 2);
+      }
+      EXPECT_EQ(ReportForm->Tag, W0);
+      const std::string T = ReportForm->RichEdit1->Text();
+      EXPECT_EQ(T.substr(0, 35), "  Текст:\r\n        Размер: 41 байт\r\n");
+      EXPECT_NE(T.find("            Ошибки: Не обнаружено"), std::string::npos);
+      // The edit and the button follow the wider window.
+      EXPECT_EQ(ReportForm->RichEdit1->Width(), ReportForm->ClientWidth());
+      EXPECT_GT(ReportForm->BitBtn1->Left(), ReportForm->ClientWidth() / 2);
+      Press(ReportForm->BitBtn1.get());
+    });
+    F->N6Click(nullptr);
+    EXPECT_TRUE(Seen);
+    EXPECT_FALSE(ReportForm->Visible());
+    EXPECT_TRUE(IsWindowEnabled(F->Handle()));
+  }
+}
+
+TEST_F(Looks, ReportNamesTheFileAndTheSpinBoxValues) {
+  const std::string Dir = TestTempDir("cuemend-report");
+  const std::string File = Dir + "Фильм.srt";
+  WriteBytes(File, "1\r\n00:00:01,000 --> 00:00:01,100\r\nA\r\n\r\n2\r\n00:00:02,000 --> 00:00:40,000\r\nB\r\n");
+  ASSERT_TRUE(F->OpenFromFile(File));
+  F->Edit6->SetText("300");
+  F->Edit15->SetText("30");
+  std::string T;
+  WhileModal([&] {
+    T = ReportForm->RichEdit1->Text();
+    Press(ReportForm->BitBtn1.get());
+  });
+  F->N6Click(nullptr);
+  std::string Folder = Dir.substr(0, Dir.size() - 1);
+  EXPECT_EQ(T.substr(0, T.find("\r\n  Текст:")), "  Файл: Фильм.srt\r\n  Путь: " + Folder + "\r\n");
+  const std::string Tail = "\r\n                 Длительность меньше [300 ms]: 1"
+                           "\r\n                 Длительность больше [30 sec]: 1";
+  ASSERT_GE(T.size(), Tail.size());
+  EXPECT_EQ(T.substr(T.size() - Tail.size()), Tail);
+}
+
+// ---- the About box ---------------------------------------------------------
+
+TEST_F(Looks, AboutBoxShowsItsTextsAndOpensOnlyTheLinkPlaceholder) {
+  bool Seen = false;
+  WhileModal([&] {
+    Seen = true;
+    EXPECT_TRUE(CuemendAbtFrm->Visible());
+    SendMessageW(CuemendAbtFrm->Handle(), WM_CLOSE, 0, 0);
+  });
+  F->N60Click(nullptr);
+  EXPECT_TRUE(Seen);
+  EXPECT_FALSE(CuemendAbtFrm->Visible());
+  EXPECT_EQ(CuemendAbtFrm->Caption(), "О программе Cuemend...");
+  EXPECT_EQ(CuemendAbtFrm->Label1->Text(), "Редактор Субтитров SRT");
+  EXPECT_EQ(CuemendAbtFrm->Label2->Text(), "ver  1.031");
+  EXPECT_GE(CuemendAbtFrm->Label2->Top(), CuemendAbtFrm->Label1->Top() + CuemendAbtFrm->Label1->Height());
+  // The second "e" shows the first one's picture.
+  EXPECT_EQ(CuemendAbtFrm->Image5->Picture(), CuemendAbtFrm->Image3->Picture());
+  SendMessageW(CuemendAbtFrm->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(CuemendAbtFrm->Label3->Handle()), STN_CLICKED),
+               (LPARAM)CuemendAbtFrm->Label3->Handle());
+  ASSERT_EQ(Seam.Asked.size(), 1u);
+  EXPECT_EQ(Seam.Asked[0].Kind, "shell");
+  EXPECT_EQ(Seam.Asked[0].Text, "http://cuemend.example/");
+  EXPECT_EQ(Seam.Asked[0].DlgType, SW_SHOWMAXIMIZED);
+}
+
+TEST(AboutScale, LettersKeepTheirPixelsAndTheRowIsCentred) {
+  for (int ppi : {96, 120, 144}) {
+    Screen.SetPixelsPerInch(ppi);
+    {
+      TScriptSeam seam;
+      CreateProgramWindows();
+      EditorTest::Pump();
+      TCuemendAbtFrm* A = CuemendAbtFrm;
+      std::vector<TImage*> Row = A->Letters();
+      int Bottom = Row[0]->Top() + Row[0]->Height();
+      for (TImage* I : Row) {
+        EXPECT_EQ(I->Width(), I->Picture()->Width()) << ppi;
+        EXPECT_EQ(I->Height(), I->Picture()->Height()) << ppi;
+        EXPECT_EQ(I->Top() + I->Height(), Bottom) << ppi;
+      }
+      EXPECT_EQ(Row[0]->Height(), 45) << ppi;
+      EXPECT_EQ(Row[1]->Height(), 34) << ppi;
+      int RowWidth = Row.back()->Left() + Row.back()->Width() - Row[0]->Left();
+      EXPECT_LE(std::abs(Row[0]->Left() - (A->ClientWidth() - RowWidth) / 2), 1) << ppi;
+      EXPECT_GT(A->Label1->Top(), Bottom) << ppi;
+      EXPECT_GT(A->Label2->Top(), A->Label1->Top() + A->Label1->Height() - 1) << ppi;
+      EXPECT_LE(A->Label3->Left() + A->Label3->Width(), A->ClientWidth()) << ppi;
+      EXPECT_LE(A->Label3->Top() + A->Label3->Height(), A->ClientHeight()) << ppi;
+      TextModified = false;
+      CuemendForm->Close();
+      EditorTest::Pump();
+      DestroyProgramWindows();
+    }
+  }
+  Screen.SetPixelsPerInch(0);
+}
