@@ -1,5 +1,6 @@
 # mingw-w64 trees: the programs (i686 is the product) and the Windows tests,
 # run under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
+enable_language(RC)
 add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0600 NOMINMAX)
 # No mingw DLLs beside the programs.
 add_link_options(-static -static-libgcc -static-libstdc++)
@@ -62,6 +63,13 @@ cuemend_win_test(win_core_tests ${CMAKE_SOURCE_DIR}/tests/native editor_core uni
 target_include_directories(win_core_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/native)
 cuemend_win_test(win_common_tests ${CMAKE_SOURCE_DIR}/tests/win/common vcl)
 cuemend_win_test(win_editor_tests ${CMAKE_SOURCE_DIR}/tests/win/editor editor_forms)
+# The tests' windows carry the editor's icon as the program's do, and the
+# icon tests read the programs built beside them.
+target_sources(win_editor_tests PRIVATE ${CMAKE_SOURCE_DIR}/editor/main/Cuemend.rc)
+add_dependencies(win_editor_tests Cuemend)
+if(TARGET Uninstall)
+  add_dependencies(win_editor_tests Uninstall)
+endif()
 if(TARGET uninst_forms)
   cuemend_win_test(win_uninst_tests ${CMAKE_SOURCE_DIR}/tests/win/uninstaller uninst_forms)
 endif()
