@@ -28,6 +28,30 @@ add_executable(Cuemend WIN32 ${EDITOR_MAIN_SRC})
 target_link_libraries(Cuemend PRIVATE editor_forms)
 target_link_options(Cuemend PRIVATE -municode)
 
+# The product (i686) ships stripped programs, their symbols kept beside them
+# for crash reports; the test build keeps its symbols in the programs.
+set(CUEMEND_PRODUCT OFF)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  set(CUEMEND_PRODUCT ON)
+endif()
+function(cuemend_split_debug target)
+  if(NOT CUEMEND_PRODUCT)
+    return()
+  endif()
+  set(exe $<TARGET_FILE_NAME:${target}>)
+  set(dbg $<TARGET_FILE_BASE_NAME:${target}>.debug)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${exe} ${dbg}
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug --strip-unneeded --add-gnu-debuglink=${dbg} ${exe}
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
+    VERBATIM)
+  add_test(NAME ${target}_shipped
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:${target}>
+            -DDEBUG_FILE=$<TARGET_FILE_DIR:${target}>/${dbg} -P ${CMAKE_SOURCE_DIR}/cmake/check-shipped.cmake)
+  set_tests_properties(${target}_shipped PROPERTIES LABELS product)
+endfunction()
+cuemend_split_debug(Cuemend)
+
 file(GLOB UNINST_WIN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/uninstaller/win/*.cpp)
 if(UNINST_WIN_SRC)
   add_library(uninst_forms STATIC ${UNINST_WIN_SRC})
@@ -37,6 +61,7 @@ if(UNINST_WIN_SRC)
   add_executable(Uninstall WIN32 ${UNINST_MAIN_SRC})
   target_link_libraries(Uninstall PRIVATE uninst_forms)
   target_link_options(Uninstall PRIVATE -municode)
+  cuemend_split_debug(Uninstall)
 endif()
 
 # GoogleTest from Debian's sources, linked statically.
