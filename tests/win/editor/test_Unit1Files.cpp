@@ -33,6 +33,15 @@ class FileCommands : public EditorTest {
     }
     EditorTest::TearDown();
   }
+  // ro.srt holding "old", opened, made read-only, the editor showing "new".
+  std::string OpenReadOnlyFile() {
+    std::string path = Dir + "ro.srt";
+    WriteBytes(path, "old");
+    EXPECT_TRUE(CuemendForm->OpenFromFile(path));
+    SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
+    CuemendForm->Memo1->SetText("new");
+    return path;
+  }
   std::string Dir;
 };
 
@@ -178,11 +187,7 @@ TEST_F(FileCommands, SrtTextUnderAnotherExtensionAsksOnce) {
 }
 
 TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
-  std::string path = Dir + "ro.srt";
-  WriteBytes(path, "old");
-  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
-  SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
-  CuemendForm->Memo1->SetText("new");
+  std::string path = OpenReadOnlyFile();
   Seam.Answer(mrOk);  // the error box
   Guarded([&] { CuemendForm->N4->Click(); });
   EXPECT_EQ(ReadBytes(path), "old");
@@ -204,11 +209,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
 
 TEST_F(FileCommands, AFailedSaveOnCloseKeepsTheProgramAndTheNextCloseAsksAgain) {
   const std::string q = "Текст был изменён. Сохранить изменения в файл ro.srt?";
-  std::string path = Dir + "ro.srt";
-  WriteBytes(path, "old");
-  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
-  SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
-  CuemendForm->Memo1->SetText("new");
+  std::string path = OpenReadOnlyFile();
   Seam.Answer(mrYes);  // the save question
   Seam.Answer(mrOk);   // the error box
   Guarded([&] { CuemendForm->Close(); });
@@ -232,11 +233,7 @@ TEST_F(FileCommands, AFailedSaveOnCloseKeepsTheProgramAndTheNextCloseAsksAgain) 
 // cannot be written: the window, the text and the old file all stay.
 TEST_F(FileCommands, AFailedSaveOnACloseMessageKeepsTheWindowAndTheText) {
   const std::string q = "Текст был изменён. Сохранить изменения в файл ro.srt?";
-  std::string path = Dir + "ro.srt";
-  WriteBytes(path, "old");
-  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
-  SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
-  CuemendForm->Memo1->SetText("new");
+  std::string path = OpenReadOnlyFile();
   HWND h = CuemendForm->Handle();
   const struct {
     UINT Msg;
