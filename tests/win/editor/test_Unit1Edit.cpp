@@ -36,16 +36,13 @@ std::vector<std::string> Captions(const TMenuItem& M) {
   return v;
 }
 
-// The Russian short date and long time: "dd.MM.yyyy H:mm:ss", from the clock;
-// the hours take a leading zero where the locale asks for one (Wine's does).
+// The Russian short date and long time as Wine gives them: "dd.MM.yyyy HH:mm:ss".
 std::string RussianNow() {
   SYSTEMTIME st;
   GetLocalTime(&st);
-  wchar_t lz[4] = {};
-  GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ITLZERO, lz, 4);
   char buf[64];
-  snprintf(buf, sizeof buf, lz[0] == L'1' ? "%02u.%02u.%04u %02u:%02u:%02u" : "%02u.%02u.%04u %u:%02u:%02u", st.wDay,
-           st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond);
+  snprintf(buf, sizeof buf, "%02u.%02u.%04u %02u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute,
+           st.wSecond);
   return buf;
 }
 
