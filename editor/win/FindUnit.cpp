@@ -12,8 +12,8 @@ TFindForm* FindForm = nullptr;
 TFindForm::TFindForm() : TForm("Найти", 615, 138, bsDialog, fsStayOnTop) {
   Label1.reset(Named(new TLabel(this, "Что:", 12, 20), "Label1"));
   Edit1.reset(Named(new TEdit(this, 60, 16, 400, 24), "Edit1"));
-  Button1.reset(Named(new TButton(this, "Найти далее", 480, 14, 120, 30), "Button1"));
-  Button2.reset(Named(new TButton(this, "Закрыть", 480, 52, 120, 30), "Button2"));
+  Button1.reset(Named(new TButton(this, "Найти далее", 474, 14, 132, 30), "Button1"));
+  Button2.reset(Named(new TButton(this, "Закрыть", 474, 52, 132, 30), "Button2"));
   CheckBox1.reset(Named(new TCheckBox(this, "С учётом регистра", 12, 76, 200, 24), "CheckBox1",
                         "Поиск текста с учётом регистра букв"));
   GroupBox1.reset(Named(new TGroupBox(this, "Направление", 250, 56, 210, 68), "GroupBox1"));

@@ -33,11 +33,11 @@ TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) 
   RadioButton1.reset(Named(new TRadioButton(GroupBox1.get(), "Вверх", 14, 28, 86, 24), "RadioButton1"));
   RadioButton2.reset(Named(new TRadioButton(GroupBox1.get(), "Вниз", 110, 28, 86, 24), "RadioButton2"));
   RadioButton2->SetChecked(true);
-  Button1.reset(Named(new TButton(this, "Найти далее", 480, 10, 124, 28), "Button1"));
-  Button2.reset(Named(new TButton(this, "Заменить", 480, 43, 124, 28), "Button2"));
-  Button3.reset(Named(new TButton(this, "Заменить всё", 480, 76, 124, 28), "Button3"));
-  Button4.reset(Named(new TButton(this, "Полная отмена", 480, 109, 124, 28), "Button4"));
-  Button5.reset(Named(new TButton(this, "Закрыть", 480, 146, 124, 28), "Button5"));
+  Button1.reset(Named(new TButton(this, "Найти далее", 474, 10, 132, 28), "Button1"));
+  Button2.reset(Named(new TButton(this, "Заменить", 474, 43, 132, 28), "Button2"));
+  Button3.reset(Named(new TButton(this, "Заменить всё", 474, 76, 132, 28), "Button3"));
+  Button4.reset(Named(new TButton(this, "Полная отмена", 474, 109, 132, 28), "Button4"));
+  Button5.reset(Named(new TButton(this, "Закрыть", 474, 146, 132, 28), "Button5"));
 
   Button1->OnClick = [this](TObject* S) { Button1Click(S); };
   Button2->OnClick = [this](TObject* S) { Button2Click(S); };
