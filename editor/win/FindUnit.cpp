@@ -35,13 +35,17 @@ TFindForm::~TFindForm() {
   if (FindForm == this) FindForm = nullptr;
 }
 
-void TFindForm::FindText() {
+void FindStepInEditor(const std::string& S, bool Forward, bool CaseSensitive) {
   TCuemendForm* M = CuemendForm;
-  std::string S = Edit1->Text();
-  if (TrimRightLen(S) == 0) return;
   if ((int32_t)S.size() > M->TextLen()) return;
-  FindInEdit(M->Memo1.get(), RadioButton2->Checked(), CheckBox1->Checked(), S, false);
+  FindInEdit(M->Memo1.get(), Forward, CaseSensitive, S, false);
   M->SetStatus();
+}
+
+void TFindForm::FindText() {
+  const std::string S = Edit1->Text();
+  if (TrimRightLen(S) == 0) return;
+  FindStepInEditor(S, RadioButton2->Checked(), CheckBox1->Checked());
 }
 
 void TFindForm::Button1Click(TObject*) { FindText(); }

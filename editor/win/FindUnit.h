@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Controls.h"
 #include "StdCtrls.h"
@@ -35,6 +36,9 @@ class TFindForm : public TForm {
 
 extern TFindForm* FindForm;
 
+// The find step of both windows on the editor from its selection; a text
+// longer than the editor's is not looked for. The caller rejects blanks.
+void FindStepInEditor(const std::string& S, bool Forward, bool CaseSensitive);
 // The dialog keys of the find and replace windows: Esc closes the window,
 // Enter presses the focused button, or in a field runs OnField with it.
 bool ToolWindowKeys(TForm* F, UINT Msg, WPARAM W, LPARAM L, const std::function<void(TWinControl*)>& OnField);

@@ -13,8 +13,6 @@ std::string ReplMemWith;
 std::string FullUndoText;
 bool EditsUpdating = false;
 
-static bool IsBlankText(const std::string& S) { return TrimRightLen(S) == 0; }
-
 TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) {
   Label1.reset(Named(new TLabel(this, "Что:", 12, 20), "Label1"));
   Edit1.reset(Named(new TEdit(this, 60, 16, 400, 24), "Edit1"));
@@ -102,15 +100,12 @@ void TReplform::SetUndo(const std::string& S) {
 }
 
 void TReplform::Button1Click(TObject*) {
-  TCuemendForm* M = CuemendForm;
   const std::string S = Edit1->Text();
-  if (IsBlankText(S)) {
+  if (TrimRightLen(S) == 0) {
     MessageBeepSp(0);
     return;
   }
-  if ((int32_t)S.size() > M->TextLen()) return;
-  FindInEdit(M->Memo1.get(), RadioButton2->Checked(), CheckBox1->Checked(), S, false);
-  M->SetStatus();
+  FindStepInEditor(S, RadioButton2->Checked(), CheckBox1->Checked());
 }
 
 void TReplform::Button2Click(TObject*) {
