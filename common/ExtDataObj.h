@@ -92,8 +92,8 @@ class TExtData {
   void RefreshAll();
   void Pack();  // closes the slots of deleted items
 
-  // Fills the list from a "."-separated list; tokens with a blank, "|", ";"
-  // or "\" are dropped. Adds nothing without a bound view.
+  // Fills the list from a "."-separated list; names IsGoodExt refuses and
+  // repeats are dropped. Adds nothing without a bound view.
   void SetExtList(const std::string& S);
   void GetExtList(bool OnlyOurs, std::string& S) const;
   static void NextExt(const std::string& S, int32_t& Pos, std::string& Ext);
@@ -123,6 +123,9 @@ class TExtData {
 
   // One mask "*.ext" of the uninstaller's edit: True with the extension in
   // ExtOrMsg, or False with the message.
+  // A name the list can hold: not empty, no blank, control character, "|"
+  // or any of BadExtChars.
+  static bool IsGoodExt(const std::string& Ext);
   static bool ParseExtToken(const std::string& Token, bool& CanAssoc, std::string& ExtOrMsg);
 
   // The dialog filter from the items; Kinds: 1 given types, 2 editor files,
@@ -131,6 +134,7 @@ class TExtData {
 
  private:
   bool FListRead = false;
+  TExtDataItem* NewItem(const std::string& Ext);  // appended, not shown
 };
 
 // The program's one list (the editor's or the uninstaller's).
