@@ -296,16 +296,18 @@ int32_t TExtData::AddBackedUpOurs() {
   return Added;
 }
 
-void TExtData::CleanupBackups() {
+bool TExtData::CleanupBackups(bool EvenUnread) {
   // With the list unread nothing tells which backups are still needed.
-  if (!FListRead) return;
+  if (!FListRead && !EvenUnread) return true;
+  bool Ok = true;
   try {
     std::unique_ptr<TRegistry> Reg = NewRegistry(static_cast<uint32_t>(BackupRootKey));
-    if (!Reg) return;
+    if (!Reg) return false;
     std::vector<std::string> Names;
+    if (!Reg->KeyExists(LastExtRegKey)) return true;
     {
       std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(LastExtRegKey);
-      if (!K || !K->GetKeyNames(Names)) return;
+      if (!K || !K->GetKeyNames(Names)) return false;
     }
     for (size_t i = Names.size(); i-- > 0;) {
       const TExtDataItem* Own = FindExt(Names[i]);
@@ -315,11 +317,13 @@ void TExtData::CleanupBackups() {
       std::string Command;
       ReadOpenCommand(Names[i], Command);
       if (SameTextFast(Command, ProgExeName)) continue;
-      DeleteKeyTree(Reg.get(), std::string(LastExtRegKey) + "\\" + Names[i]);
+      if (!DeleteKeyTree(Reg.get(), std::string(LastExtRegKey) + "\\" + Names[i])) Ok = false;
     }
     DeleteKeyChainIfEmpty(Reg.get(), LastExtRegKey, 3);
   } catch (...) {
+    return false;
   }
+  return Ok;
 }
 
 TExtData* ExtData = nullptr;

@@ -105,8 +105,11 @@ class TExtData {
   bool SaveToRegistry();  // clears Modified on success
   // Deletes the association backups of extensions that are neither the
   // list's own nor still the editor's in the shell, then prunes the keys
-  // LastExt, Cuemend and Norvane above them while they are empty.
-  void CleanupBackups();
+  // LastExt, Cuemend and Norvane above them while they are empty. Does
+  // nothing while the stored list is unread, unless EvenUnread (the
+  // uninstaller, which gave back every backup still in use). False when a
+  // backup that is no longer needed stays.
+  bool CleanupBackups(bool EvenUnread = false);
 
   // Removes the item at Index (0-based; any other does nothing), giving its
   // extension back first when it is the editor's. The bound view is left to

@@ -83,6 +83,8 @@ class UninstFormTest : public testing::Test {
     RegWipe(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane");
   }
   void SetUp() override {
+    // These tests delete files: the host's root (drive Z:) must be out of reach.
+    ASSERT_EQ(GetFileAttributesW(L"Z:\\"), INVALID_FILE_ATTRIBUTES) << "hide the prefix's dosdevices/z: first";
     WipeRegistry();
     wchar_t T[MAX_PATH];
     ASSERT_GT(GetTempPathW(MAX_PATH, T), 0u);
@@ -117,7 +119,9 @@ class UninstFormTest : public testing::Test {
     // taken from the current folder, which may be on the host's drive Z:).
     std::string Trimmed = Path;
     TrimBlanks(Trimmed);
-    ASSERT_TRUE(Trimmed.empty() || FullPathOf(Trimmed).compare(0, Root.size() + 1, Root + "\\") == 0) << Path;
+    ASSERT_TRUE(Trimmed.empty() || IsDriveRelative(Trimmed) ||
+                FullPathOf(Trimmed).compare(0, Root.size() + 1, Root + "\\") == 0)
+        << Path;
     Form->Edit1->SetText(Path);
     Seam.Answer(Answer);
     Form->BitBtn1Click();
@@ -207,7 +211,7 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
   struct Case {
     const char* What;
     std::function<void(UninstFormTest&)> Seed;
-    std::string Path;  // relative to Root; "" for none
+    std::string Path;  // from "\\": below Root; "" for none; else as typed
     std::function<std::vector<std::string>(UninstFormTest&)> Step3;
     const char* Summary;
   };
@@ -218,6 +222,22 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
        [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Пропущено"}; }, Ok},
       {"missing path", [](UninstFormTest&) {}, "\\Nowhere",
        [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"}; },
+       Partly},
+      {"a folder without the program",
+       [](UninstFormTest& T) {
+         T.Install();
+         DeleteFileW(ToWide(T.Prog + "\\Cuemend.exe").c_str());
+       },
+       "\\Cuemend",
+       [](UninstFormTest&) {
+         return std::vector<std::string>{std::string(FileHeader) +
+                                         "Неудачно. В папке нет файла \"Cuemend.exe\", ничего не удалено"};
+       },
+       Partly},
+      {"a drive-relative name", [](UninstFormTest& T) { T.Install(); }, "C:",
+       [](UninstFormTest&) {
+         return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не от корня диска"};
+       },
        Partly},
       {"path is a file", [](UninstFormTest& T) { MakeFile(T.Root + "\\file"); }, "\\file",
        [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"}; },
@@ -274,8 +294,12 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
     C.Seed(*this);
     Seam.Asked.clear();
     MakeForm();
-    RunOn(C.Path.empty() ? "" : Root + C.Path);
+    const bool Below = !C.Path.empty() && C.Path[0] == '\\';
+    RunOn(Below ? Root + C.Path : C.Path);
     EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines(C.Step3(*this), C.Summary))) << C.What;
+    if (Form->Memo1->Text().find("Неудачно.") != std::string::npos) {
+      EXPECT_TRUE(Exists(Prog + "\\Help\\Help.html") || !Exists(Prog)) << C.What;
+    }
     EXPECT_EQ(Seam.Messages().size(), 1u) << C.What;
     Form.reset();
   }
@@ -288,7 +312,8 @@ TEST_F(UninstFormTest, RelativePathIsTakenFromTheCurrentFolder) {
   ASSERT_TRUE(SetCurrentDirectoryW(ToWide(Root).c_str()));
   MakeForm();
   RunOn("  Cuemend  ");
-  SetCurrentDirectoryW(Old);
+  // Where the run started may be out of reach (drive Z: hidden): never stay in Root.
+  if (!SetCurrentDirectoryW(Old)) SetCurrentDirectoryW(ToWide(Root.substr(0, Root.rfind('\\'))).c_str());
   EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines(AllGone("Успешно удалена"), "  Опреция удаления завершилась успешно.")));
   EXPECT_FALSE(Exists(Prog));
 }
