@@ -649,10 +649,15 @@ static void SaveAssocBackup(TRegistry& Classes, TRegistry& Machine, const std::s
       Must(SaveKeyToBuffer(Buf, K, &Classes, 0));
       ++Count;
     }
-  if (!Count) return;
   const std::string B = Base + "\\" + Ext;
   const std::string Fresh = B + ".new";  // no extension holds a dot
   Undo.Guard(Machine, B);
+  if (!Count) {
+    // Nothing was there before us: an older backup would later bring back
+    // an association that no longer existed.
+    Must(DeleteKeyTree(&Machine, B));
+    return;
+  }
   Undo.Guard(Machine, Fresh);
   auto WriteCopies = [&](const std::string& Dest) {
     Must(DeleteKeyTree(&Machine, Dest));

@@ -546,6 +546,12 @@ TEST_F(OneFailureTest, RegisterAndGiveBack) {
                  [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
   EveryCallFails("fresh", [this] { Store.Make(HKLM, "\\SOFTWARE"); },
                  [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
+  EveryCallFails("fresh, an old backup left",
+                 [this] {
+                   Store.Make(HKLM, "\\SOFTWARE");
+                   Str(HKLM, Backup + "\\.srt", "", "Old.srt");
+                 },
+                 [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
   EveryCallFails("give back the old owner's keys",
                  [&] {
                    Foreign();
@@ -559,6 +565,17 @@ TEST_F(OneFailureTest, RegisterAndGiveBack) {
                    Str(HKCR, "\\srtfile\\shell\\edit\\command", "", "notepad.exe %1");
                  },
                  [] { return UnregisterFileType("srt", Backup); });
+}
+
+// Taking over an extension nobody held replaces an old backup by nothing:
+// giving it back then leaves no association, not the old one.
+TEST_F(OneFailureTest, OldBackupIsNotBroughtBackAfterAFreshTakeOver) {
+  Str(HKLM, Backup + "\\.srt", "", "Old.srt");
+  ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
+  EXPECT_FALSE(Store.Exists(HKLM, Backup));
+  ASSERT_TRUE(UnregisterFileType("srt", Backup));
+  EXPECT_FALSE(Store.Exists(HKCR, "\\.srt"));
+  EXPECT_FALSE(Store.Exists(HKCR, "\\srtfile"));
 }
 
 // A backup that is there but cannot be opened is no missing backup: the
