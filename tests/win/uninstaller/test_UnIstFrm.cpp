@@ -319,6 +319,34 @@ TEST_F(UninstFormTest, RelativePathIsTakenFromTheCurrentFolder) {
   EXPECT_FALSE(Exists(Prog));
 }
 
+// The program in the prefix's drive root: the field proposes "C:\\", the
+// files go and the root itself is only reported.
+TEST_F(UninstFormTest, ProgramInTheDriveRoot) {
+  const std::string At = "C:\\";
+  ASSERT_FALSE(Exists(At + "Cuemend.exe"));
+  ASSERT_FALSE(Exists(At + "Help"));
+  CreateDirectoryW(L"C:\\Help", nullptr);
+  CreateDirectoryW(L"C:\\Help\\help.files", nullptr);
+  MakeFile(At + "Cuemend.exe");
+  MakeFile(At + "Help\\Help.html");
+  for (const char* H : UninstHelpFiles) MakeFile(At + "Help\\help.files\\" + H);
+  ASSERT_TRUE(RegisterFileType("ass", At + "Cuemend.exe", LastExtRegKey, ""));
+  MakeForm();
+  EXPECT_EQ(Form->Edit1->Text(), At);
+  Seam.Answer(mrYes);
+  Form->BitBtn1Click();
+  Pump();
+  EXPECT_EQ(Form->Memo1->Text(),
+            Lines(FileLines({FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён",
+                             "     Файл \"Help\\Help.html\": Успешно удалён", "     Файлы ресурсов справки: Успешно удалены",
+                             "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
+                             "     Папка \"C:\\\": Отмена удаления, папка не пустая"},
+                            "  Опреция удаления завершилась успешно.", "Успешно")));
+  EXPECT_FALSE(Exists(At + "Cuemend.exe"));
+  EXPECT_FALSE(Exists(At + "Help"));
+  EXPECT_TRUE(Exists(At + "windows"));
+}
+
 // The picker: its own window, driven as a person drives it. The folders
 // offered are looked at while the window is on screen, then a key ends it.
 struct PickerScript {
