@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "MainOpt.h"
 #include "MyRegistry.h"
+#include "ReplUnit.h"
 #include "Sp_Procs.h"
 #include "Unit1Options.h"
 #include "Unit1Win.h"
@@ -57,8 +58,18 @@ void TCuemendForm::ApplyOptions(const TOptValues& V) {
   LastInsertFile = V.LastInsertFile;
   LastOpenFilterType = V.LastOpenFilterType;
   LastSaveFilterType = V.LastSaveFilterType;
-  // Rows 6 to 20 (replace and go-to windows) stay in StoredOptions until
-  // those windows take them.
+  // Replace window: a text of blanks only counts as empty.
+  BlankToEmpty(V.Repl_MemWhat, ReplMemWhat);
+  BlankToEmpty(V.Repl_MemWith, ReplMemWith);
+  if (Replform) {
+    std::string S;
+    BlankToEmpty(V.Repl_What, S);
+    Replform->Edit1->SetText(S);
+    BlankToEmpty(V.Repl_With, S);
+    Replform->Edit2->SetText(S);
+  }
+  // Rows 10 to 20 (the go-to window) stay in StoredOptions until that
+  // window takes them.
 
   if (MainOptForm1) MainOptForm1->ApplyOptions(V);
   MaxFileSizeKB = V.MaxFileSize;
@@ -132,6 +143,13 @@ void TCuemendForm::GatherOptions(TOptValues& V) {
   V.LastInsertFile = LastInsertFile;
   V.LastOpenFilterType = LastOpenFilterType;
   V.LastSaveFilterType = LastSaveFilterType;
+
+  BlankToEmpty(ReplMemWhat, V.Repl_MemWhat);
+  BlankToEmpty(ReplMemWith, V.Repl_MemWith);
+  if (Replform) {
+    BlankToEmpty(Replform->Edit1->Text(), V.Repl_What);
+    BlankToEmpty(Replform->Edit2->Text(), V.Repl_With);
+  }
 
   if (MainOptForm1) MainOptForm1->GatherOptions(V);
   V.MaxFileSize = MaxFileSizeKB;

@@ -4,6 +4,7 @@
 #include "EditorFixture.h"
 #include "MainOpt.h"
 #include "MyRegistry.h"
+#include "ReplUnit.h"
 #include "RegDump.h"
 
 namespace {
@@ -236,4 +237,27 @@ TEST_F(OptionsStore, ASettingsKeyThatCannotBeWrittenIsToldOnceAndTheCloseGoesOn)
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[1].Text, "Не удалось сохранить настройки программы в реестре. Изменённые настройки будут потеряны.");
   EXPECT_EQ(m[1].DlgType, mtError);
+}
+
+TEST_F(OptionsStore, TheReplaceWindowsTextsComeBackAndBlanksAreStoredEmpty) {
+  CloseProgram();
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_What", L"кот");
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_With", L"   ");
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_MemWhat", L"a");
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_MemWith", L"b");
+  DestroyProgramWindows();
+  Pump();
+  CreateProgramWindows();
+  Pump();
+  EXPECT_EQ(Replform->Edit1->Text(), "кот");
+  EXPECT_EQ(Replform->Edit2->Text(), "");
+  EXPECT_EQ(ReplMemWhat, "a");
+  EXPECT_EQ(ReplMemWith, "b");
+  Replform->Edit2->SetText(" \t ");
+  ReplMemWhat = "  ";
+  CloseProgram();
+  EXPECT_EQ(RawValue(L"Repl_What"), "1:3A0435044204" "0000");
+  EXPECT_EQ(RawValue(L"Repl_With"), "1:0000");
+  EXPECT_EQ(RawValue(L"Repl_MemWhat"), "1:0000");
+  EXPECT_EQ(RawValue(L"Repl_MemWith"), "1:62000000");
 }
