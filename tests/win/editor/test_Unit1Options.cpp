@@ -256,7 +256,7 @@ TEST_F(OptionsStore, TheReplaceWindowsTextsComeBackAndBlanksAreStoredEmpty) {
   Replform->Edit2->SetText(" \t ");
   ReplMemWhat = "  ";
   CloseProgram();
-  EXPECT_EQ(RawValue(L"Repl_What"), "1:3A0435044204" "0000");
+  EXPECT_EQ(RawValue(L"Repl_What"), "1:3A043E044204" "0000");
   EXPECT_EQ(RawValue(L"Repl_With"), "1:0000");
   EXPECT_EQ(RawValue(L"Repl_MemWhat"), "1:0000");
   EXPECT_EQ(RawValue(L"Repl_MemWith"), "1:62000000");
