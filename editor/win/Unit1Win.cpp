@@ -136,7 +136,7 @@ void TCuemendForm::SetStart() {
   else if (FStartState == 1)
     ShowWindow(FHandle, SW_MINIMIZE);
   if (Memo1->CanFocus()) Memo1->SetFocus();
-  OpenCmdLineFile();
+  OpenCmdLineFile(GetCommandLineW());
 }
 
 void TCuemendForm::FormClose(TObject*, TCloseAction& Action) {
