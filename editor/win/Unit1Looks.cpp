@@ -5,23 +5,6 @@
 #include "OptForm.h"
 #include "Unit1Win.h"
 
-namespace {
-const TColor MessPaneBkColor = 0x00FFEFBD;
-
-TTextFontRec DefaultLook(uint32_t BkColor, uint32_t Color = clWindowText) {
-  TTextFontRec R;
-  InitFontRec(R, BkColor);
-  R.Color = Color;
-  return R;
-}
-}  // namespace
-
-TTextFontRec FontEdit = DefaultLook(clWindow);
-TTextFontRec FontNoEdit = DefaultLook(clMenuBar);
-TTextFontRec FontMess = DefaultLook(MessPaneBkColor, clNavy);
-std::string FontEditName = "Lucida Console";
-std::string FontMessName = "MS Sans Serif";
-
 void TCuemendForm::SetMemo1Font() {
   Memo1->BeginUpdate();
   ApplyFontRecBkFirst(N15->Checked ? FontNoEdit : FontEdit, Memo1.get());
