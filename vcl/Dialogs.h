@@ -35,13 +35,6 @@ struct TFontDialogRequest {
   unsigned Options = CF_EFFECTS;
 };
 
-struct TBrowseFolderRequest {
-  std::string Caption;
-  std::string Folder;       // in and out
-  // Accepts a folder (OK is enabled only for folders it accepts).
-  std::function<bool(const std::string&)> Accept;
-};
-
 class TUserSeam {
  public:
   virtual ~TUserSeam() = default;
@@ -55,7 +48,6 @@ class TUserSeam {
   virtual bool FontDialog(TFontDialogRequest& R) = 0;
   // Any colour; Color is in and out.
   virtual bool ColorDialog(TColor& Color) = 0;
-  virtual bool BrowseFolder(TBrowseFolderRequest& R) = 0;
   // Show: how the opened window shows (SW_SHOWNORMAL, SW_SHOWMAXIMIZED ...).
   virtual bool ShellOpen(const std::string& Target, int Show = SW_SHOWNORMAL) = 0;
   virtual void Beep(unsigned Type) = 0;
@@ -78,7 +70,6 @@ class TWin32Seam : public TUserSeam {
   bool RunFileDialog(TFileDialogRequest& R) override;
   bool FontDialog(TFontDialogRequest& R) override;
   bool ColorDialog(TColor& Color) override;
-  bool BrowseFolder(TBrowseFolderRequest& R) override;
   bool ShellOpen(const std::string& Target, int Show = SW_SHOWNORMAL) override;
   void Beep(unsigned Type) override;
 };

@@ -12,7 +12,7 @@
 #include "Wide.h"
 
 struct TAsked {
-  std::string Kind;  // "message", "open", "save", "font", "color", "folder", "shell", "beep"
+  std::string Kind;  // "message", "open", "save", "font", "color", "shell", "beep"
   int DlgType = 0;
   unsigned Buttons = 0;
   std::string Text;
@@ -112,13 +112,6 @@ class TScriptSeam : public TUserSeam {
     TAnswer a = Next("colour dialog");
     if (!a.Ok) return false;
     C = a.Color;
-    return true;
-  }
-  bool BrowseFolder(TBrowseFolderRequest& R) override {
-    Asked.push_back({"folder", 0, 0, R.Caption});
-    TAnswer a = Next("folder picker");
-    if (!a.Ok) return false;
-    R.Folder = a.FileName;
     return true;
   }
   bool ShellOpen(const std::string& Target, int Show = SW_SHOWNORMAL) override {
