@@ -50,7 +50,8 @@ class TUserSeam {
   virtual bool RunFileDialog(TFileDialogRequest& R) = 0;
   virtual bool FontDialog(TFontDialogRequest& R) = 0;
   virtual bool BrowseFolder(TBrowseFolderRequest& R) = 0;
-  virtual bool ShellOpen(const std::string& Target) = 0;
+  // ShowCmd: how the opened window shows (SW_SHOW ...).
+  virtual bool ShellOpen(const std::string& Target, int ShowCmd = SW_SHOWNORMAL) = 0;
   virtual void Beep(unsigned Type) = 0;
 };
 
@@ -71,7 +72,7 @@ class TWin32Seam : public TUserSeam {
   bool RunFileDialog(TFileDialogRequest& R) override;
   bool FontDialog(TFontDialogRequest& R) override;
   bool BrowseFolder(TBrowseFolderRequest& R) override;
-  bool ShellOpen(const std::string& Target) override;
+  bool ShellOpen(const std::string& Target, int ShowCmd = SW_SHOWNORMAL) override;
   void Beep(unsigned Type) override;
 };
 
