@@ -374,30 +374,22 @@ void TMainOptForm1::EndRegRun(bool Register, const std::vector<std::string>& Fai
   if (!T.empty()) MessageDlg(T, mtError, mbOKButton);
 }
 
-void TMainOptForm1::Button3Click(TObject*) {
-  SetRegButtons();
-  if (!Button3->Enabled()) return;
-  std::vector<std::string> Failed;
-  try {
-    Failed = RunRegisterExts(SelectedItems(), CheckBox2->Checked(), ShellHooksForRuns());
-  } catch (...) {
-    EndRegRun(true, {"?"});
-    throw;
-  }
-  EndRegRun(true, Failed);
-}
+void TMainOptForm1::Button3Click(TObject*) { RegRun(true); }
 
-void TMainOptForm1::Button4Click(TObject*) {
+void TMainOptForm1::Button4Click(TObject*) { RegRun(false); }
+
+void TMainOptForm1::RegRun(bool Register) {
   SetRegButtons();
-  if (!Button4->Enabled()) return;
+  if (!(Register ? Button3 : Button4)->Enabled()) return;
   std::vector<std::string> Failed;
   try {
-    Failed = RunUnregisterExts(SelectedItems(), CheckBox2->Checked(), ShellHooksForRuns());
+    Failed = Register ? RunRegisterExts(SelectedItems(), CheckBox2->Checked(), ShellHooksForRuns())
+                      : RunUnregisterExts(SelectedItems(), CheckBox2->Checked(), ShellHooksForRuns());
   } catch (...) {
-    EndRegRun(false, {"?"});
+    EndRegRun(Register, {"?"});
     throw;
   }
-  EndRegRun(false, Failed);
+  EndRegRun(Register, Failed);
 }
 
 // ---- drawing --------------------------------------------------------------

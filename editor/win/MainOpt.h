@@ -67,6 +67,8 @@ class TMainOptForm1 : public TForm {
  private:
   // The selected entries' items, in list order.
   std::vector<TExtDataItem*> SelectedItems() const;
+  // "Рег+" (Register) or "Рег-" over the selected entries.
+  void RegRun(bool Register);
   // Buttons, repaint and the shell notice; then the failures, if any.
   void EndRegRun(bool Register, const std::vector<std::string>& Failed);
   std::unique_ptr<TExtListView> FExtView;
