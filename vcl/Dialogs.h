@@ -48,8 +48,8 @@ class TUserSeam {
   virtual bool FontDialog(TFontDialogRequest& R) = 0;
   // Any colour; Color is in and out.
   virtual bool ColorDialog(TColor& Color) = 0;
-  // Show: how the opened window shows (SW_SHOWNORMAL, SW_SHOWMAXIMIZED ...).
-  virtual bool ShellOpen(const std::string& Target, int Show = SW_SHOWNORMAL) = 0;
+  // ShowCmd: how the opened window shows (SW_SHOW ...).
+  virtual bool ShellOpen(const std::string& Target, int ShowCmd = SW_SHOWNORMAL) = 0;
   virtual void Beep(unsigned Type) = 0;
 };
 
@@ -70,7 +70,7 @@ class TWin32Seam : public TUserSeam {
   bool RunFileDialog(TFileDialogRequest& R) override;
   bool FontDialog(TFontDialogRequest& R) override;
   bool ColorDialog(TColor& Color) override;
-  bool ShellOpen(const std::string& Target, int Show = SW_SHOWNORMAL) override;
+  bool ShellOpen(const std::string& Target, int ShowCmd = SW_SHOWNORMAL) override;
   void Beep(unsigned Type) override;
 };
 

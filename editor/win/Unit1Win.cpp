@@ -47,7 +47,7 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   N7->OnClick = [this](TObject* S) { N7Click(S); };
   CreateOpsMenus();
   CreateSettingsMenu();
-  CreateHelpMenu();
+  CreateHelpMenus();
   MainMenu1->Attach(this);
 
   ToolBar1.reset(new TToolBar(this));
@@ -127,11 +127,10 @@ void TCuemendForm::SetStart() {
   SetStatus();
   Memo1->ClearSelection();
   Memo1->ClearUndo();
-  SetShowHints(MainOptForm1->ShowHints);
-  // The list view of the program options window comes with that window.
-  StartExtData(nullptr);
+  SetShowHints(MainOptForm1->CheckBox4->Checked());
+  StartExtData(MainOptForm1->ExtListView());
   NormalizeScale();
-  if (Panel1->Tag == 0 && !MainOptForm1->ShowPanel) SetOpPanelVisible(false);
+  if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
   Show();
   if (FStartState == 2)
     ShowWindow(FHandle, SW_MAXIMIZE);
@@ -181,6 +180,7 @@ void TCuemendForm::N7Click(TObject*) { Close(); }
 
 void TCuemendForm::NormalizeScale() {
   if (Screen.PixelsPerInch() == 120) return;
+  if (MainOptForm1) MainOptForm1->NormalizeScale();
   CuemendAbtFrm->NormalizeScale();
   ReportForm->NormalizeScale();
 }

@@ -33,7 +33,18 @@ class TCuemendForm : public TForm {
   TMenuItem* N9 = nullptr;
   TMenuItem* N21 = nullptr;   // "Панель операций", F9
   TMenuItem* N46 = nullptr;   // "Окно сообщений"
+  TMenuItem* N18 = nullptr;   // "Программа"
   void CreateSettingsMenu();
+  void N18Click(TObject* Sender);
+  // "Помощь" and "Сайты" (Unit1Help.cpp).
+  TMenuItem* N22 = nullptr;   // "Помощь"
+  TMenuItem* N16 = nullptr;   // "Справка", F1
+  TMenuItem* N61 = nullptr;   // "Сайты"
+  TMenuItem* N62 = nullptr;   // "Сабы"
+  TMenuItem* N111 = nullptr;  // "Другое"
+  void CreateHelpMenus();
+  void N16Click(TObject* Sender);
+  void SiteMenuItemClick(TObject* Sender);
   // "Правка": "Поиск ошибок" and "Повтор сообщения".
   TMenuItem* N43 = nullptr;
   TMenuItem* N53 = nullptr;
@@ -293,10 +304,8 @@ class TCuemendForm : public TForm {
   // ---- looks, the report and the About box (Unit1Looks.cpp, Unit1Report.cpp).
   TMenuItem* N6 = nullptr;   // "Отчёт"
   TMenuItem* N17 = nullptr;  // "Шрифт"
-  TMenuItem* N22 = nullptr;  // "Помощь"
   TMenuItem* N60 = nullptr;  // "О программе..."
   std::unique_ptr<TAction> Action6;  // "Настроить вид"
-  void CreateHelpMenu();
   // The editor takes FontNoEdit while typing is locked, FontEdit otherwise,
   // with the face FontEditName.
   void SetMemo1Font();

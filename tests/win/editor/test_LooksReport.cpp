@@ -396,7 +396,7 @@ TEST_F(Looks, AboutBoxShowsItsTextsAndOpensOnlyTheLinkPlaceholder) {
   ASSERT_EQ(Seam.Asked.size(), 1u);
   EXPECT_EQ(Seam.Asked[0].Kind, "shell");
   EXPECT_EQ(Seam.Asked[0].Text, "http://cuemend.example/");
-  EXPECT_EQ(Seam.Asked[0].DlgType, SW_SHOWMAXIMIZED);
+  EXPECT_EQ(Seam.Asked[0].Buttons, (unsigned)SW_SHOWMAXIMIZED);
 }
 
 TEST(AboutScale, LettersKeepTheirPixelsAndTheRowIsCentred) {
