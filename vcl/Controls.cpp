@@ -338,6 +338,15 @@ bool TWinControl::HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Res
       }
       return true;
     }
+    case WM_DRAWITEM: {
+      auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(L);
+      TWinControl* c = d->CtlType == ODT_MENU ? nullptr : FromHandle(d->hwndItem);
+      if (c && c->DrawItem(*d)) {
+        Result = TRUE;
+        return true;
+      }
+      return false;
+    }
     case WM_INITMENUPOPUP:
       DispatchMenuPopup((HMENU)W);
       return false;
@@ -358,6 +367,11 @@ bool TWinControl::HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Res
 }
 
 bool TWinControl::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  if (Msg == WM_SETCURSOR && Cursor == crHandPoint && (HWND)W == FHandle && LOWORD(L) == HTCLIENT) {
+    SetCursor(LoadCursor(nullptr, IDC_HAND));
+    Result = TRUE;
+    return true;
+  }
   return HandleParentMessage(Msg, W, L, Result);
 }
 

@@ -53,6 +53,9 @@ class TScreen {
 };
 extern TScreen Screen;
 
+// The mouse cursor over a control.
+enum TCursor { crDefault, crHandPoint };
+
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 
@@ -105,6 +108,7 @@ class TWinControl : public TObject {
   std::string Hint;
   TWinControl* Parent;
   TAlign Align = alNone;
+  TCursor Cursor = crDefault;
   TNotifyEvent OnClick;
 
   HWND Handle() const { return FHandle; }
@@ -153,6 +157,8 @@ class TWinControl : public TObject {
   // With the sender's command identifier (tool bars send one per button).
   virtual void CommandNotifyId(WORD Code, WORD Id) { CommandNotify(Code); }
   virtual LRESULT Notify(NMHDR* N) { return 0; }
+  // An owner-drawn control paints itself (WM_DRAWITEM of its parent).
+  virtual bool DrawItem(const DRAWITEMSTRUCT& D) { return false; }
 
  protected:
   void CreateHandle(const wchar_t* Class, DWORD Style, DWORD ExStyle, const std::string& Text,

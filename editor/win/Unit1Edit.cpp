@@ -107,6 +107,7 @@ void TCuemendForm::CreateEditActions() {
   N31 = bound("N31", ActionPaste.get());
   N32 = bound("N32", ActionDel.get());
   N26->Add(new TMenuItem("N33", "-"));
+  CreateGoCommand();
   N40 = bound("N40", ActionSelAll.get());
   N26->Add(new TMenuItem("N41", "-"));
 
@@ -173,8 +174,11 @@ void TCuemendForm::PopupMenu1Popup(TObject*) {
 
 void TCuemendForm::Action7Execute(TObject*) {
   if (!Memo1->CanUndo()) return;
-  TReadOnlyLift lift(Memo1.get());
-  Memo1->Undo();
+  {
+    TReadOnlyLift lift(Memo1.get());
+    Memo1->Undo();
+  }
+  SetEditButSp();
 }
 
 void TCuemendForm::Action8Execute(TObject*) {
@@ -240,6 +244,7 @@ void TCuemendForm::N12Click(TObject*) {
 void TCuemendForm::N15Click(TObject*) {
   N15->Checked = !N15->Checked;
   Memo1->SetReadOnly(N15->Checked);
+  SetEditButSp();
 }
 
 // ---- insertions ------------------------------------------------------------

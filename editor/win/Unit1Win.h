@@ -281,6 +281,59 @@ class TCuemendForm : public TForm {
   bool InsertFromFile(const std::string& FileName);
   // ---- end of the editing block
 
+  // ---- the editing box of the operations panel and navigation
+  // (Unit1EditBox.cpp).
+  std::unique_ptr<TGroupBox> GroupBox6;
+  std::unique_ptr<TButton> BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11;
+  std::unique_ptr<TBevel> Bevel6, Bevel7;
+  std::unique_ptr<TLabel> Label13, Label14, Label17;
+  std::unique_ptr<TButton> Button22, Button23, Button24, Button30, Button31, Button32, Button9,
+      Button10, Button11, Button16, Button17;
+  std::unique_ptr<TEdit> Edit11, Edit17;
+  std::unique_ptr<TUpDown> UpDown7, UpDown10;
+  std::unique_ptr<TDateTimePicker> DateTimePicker1;
+  std::unique_ptr<TCheckBox> CheckBox7, CheckBox6, CheckBox10;
+  int GroupBox6Tag = 0;  // the full height while the navigation rows are folded
+  void CreateEditBox();
+  void SetFullOpEditPanel(bool Show);
+  void SetEditButSp();
+  // The paste button's look follows the clipboard.
+  void SetPasteButLook();
+  void JumpToLine(int32_t Line);
+  void ShowNavError(const std::string& Text);
+  void GoTimeStr(TObject* Sender, int32_t Mode);
+  // GetPrevCanStr inside the line-copy bracket.
+  bool GetPrevCanStr(int32_t& Line, bool Block, std::string& ErrText);
+  void BitBtn7Click(TObject* Sender);
+  void BitBtn8Click(TObject* Sender);
+  void BitBtn9Click(TObject* Sender);
+  void BitBtn11Click(TObject* Sender);
+  void Button16Click(TObject* Sender);
+  void Button17Click(TObject* Sender);
+  void Button22Click(TObject* Sender);
+  void Button23Click(TObject* Sender);
+  void Button24Click(TObject* Sender);
+  void Edit11Change(TObject* Sender);
+  void Edit11KeyPress(TObject* Sender, char& Key);
+  void Button30Click(TObject* Sender);
+  void Button31Click(TObject* Sender);
+  void Button32Click(TObject* Sender);
+  void Edit17Change(TObject* Sender);
+  void Edit17KeyPress(TObject* Sender, char& Key);
+  void Button9Click(TObject* Sender);
+  void Button10Click(TObject* Sender);
+  void Button11Click(TObject* Sender);
+  // The go-to window's command and tool button (GoFrm.cpp).
+  std::unique_ptr<TAction> ActionGo;
+  TMenuItem* N38 = nullptr;  // "Перейти", Ctrl+G
+  TToolButton* ToolButton17 = nullptr;
+  void CreateGoCommand();
+  void CreateGoToolButton();
+  void ActionGoExecute(TObject* Sender);
+  void ToolButton17Click(TObject* Sender);
+  void GoFormSp();
+  // ---- end of the editing box block
+
   // True once the close handler has freed the program's objects.
   bool Closed() const { return FClosed; }
 
