@@ -36,6 +36,11 @@ void ChainControlsRight(TWinControl* Anchor, TWinControl* C1, TWinControl* C2 = 
 // grey, default cursor) look of a control that acts as a link button.
 void SetLinkLook(TWinControl* Control, bool Active);
 
+// Searches Edit's text for FindText and selects the match; a miss beeps and
+// tells the user, offering once to continue from the other end.
+void FindInEdit(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::string& FindText,
+                bool FromEdge);
+
 // A message box with OK for a message kind (0 warning, 1 error,
 // 2 information, 3 confirmation). Kept apart from the form library's
 // dialog header, whose kind names clash with those of the core.

@@ -36,14 +36,13 @@ std::vector<std::string> Captions(const TMenuItem& M) {
   return v;
 }
 
-// The Russian short date and long time: "dd.MM.yyyy H:mm:ss", from the clock.
-// Hours with or without a leading zero, as the locale writes them.
-std::string RussianNow(bool PadHour = false) {
+// The Russian short date and long time as Wine gives them: "dd.MM.yyyy HH:mm:ss".
+std::string RussianNow() {
   SYSTEMTIME st;
   GetLocalTime(&st);
   char buf[64];
-  snprintf(buf, sizeof buf, PadHour ? "%02u.%02u.%04u %02u:%02u:%02u" : "%02u.%02u.%04u %u:%02u:%02u", st.wDay,
-           st.wMonth, st.wYear, st.wHour, st.wMinute, st.wSecond);
+  snprintf(buf, sizeof buf, "%02u.%02u.%04u %02u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute,
+           st.wSecond);
   return buf;
 }
 
@@ -204,14 +203,12 @@ TEST_F(EditCommands, ReadOnlyBlocksTypingOnly) {
 TEST_F(EditCommands, F5PutsTheDateAndTimeInPlaceOfTheSelection) {
   F->N15->Click();  // read-only: the command still works
   Put("ab|cd", 2, 3);
-  std::string before = RussianNow(), beforePad = RussianNow(true);
+  std::string before = RussianNow();
   MSG m = {F->Memo1->Handle(), WM_KEYDOWN, VK_F5, 0};
   Application.HandleMessage(m);
-  std::string after = RussianNow(), afterPad = RussianNow(true);
+  std::string after = RussianNow();
   std::string t = F->Memo1->Text();
-  EXPECT_TRUE(t == "ab" + before + "cd" || t == "ab" + after + "cd" || t == "ab" + beforePad + "cd" ||
-              t == "ab" + afterPad + "cd")
-      << t;
+  EXPECT_TRUE(t == "ab" + before + "cd" || t == "ab" + after + "cd") << t;
   EXPECT_NE(before.find(' '), std::string::npos) << "date, a blank, the time: " << before;
   OpenMenu(F->N26);
   F->N27->Click();
