@@ -370,6 +370,10 @@ namespace {
 // unknown direction).
 bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Direction,
               int32_t& From, int32_t& To, std::string& ErrText) {
+  if (Count == 0) {
+    ErrText = "Текст отсутствует";
+    return false;
+  }
   const int32_t Last = static_cast<int32_t>(Count) - 1;
   switch (Direction) {
     case NavWholeText:
@@ -408,10 +412,6 @@ bool GoBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int
                    int32_t& NumberLine, int32_t Direction, std::string& ErrText) {
   ErrText.clear();
   try {
-    if (Lines.empty()) {
-      ErrText = "Текст отсутствует";
-      return false;
-    }
     int32_t From = 0, To = 0;
     if (!NavRange(Lines.size(), CaretLine, CaretCol, Direction, From, To, ErrText)) return false;
     const int32_t Wanted = NumberLine;
@@ -445,10 +445,6 @@ bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t Caret
             bool WithSeconds, bool Nearest) {
   ErrText.clear();
   try {
-    if (Lines.empty()) {
-      ErrText = "Текст отсутствует";
-      return false;
-    }
     int32_t From = 0, To = 0;
     if (!NavRange(Lines.size(), CaretLine, CaretCol, Direction, From, To, ErrText)) return false;
     const int32_t Wanted = TimeLine;

@@ -37,23 +37,19 @@ std::string CheckLinePos(int32_t Line) {
   return CheckLinePos(TextWork.TextLines, Line);
 }
 
-bool GoFirstLine(TWinControl* Sender, int32_t& Line) {
+// The first or last line: a text of one line only beeps.
+static bool GoEdgeLine(TWinControl* Sender, int32_t& Line,
+                       bool (*Finder)(const std::vector<std::string>&, int32_t&)) {
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
   TTextWorkBracket B(TextWork);
-  if (GoFirstLine(TextWork.TextLines, Line)) return true;
+  if (Finder(TextWork.TextLines, Line)) return true;
   MessageBeepSp(0);
   return false;
 }
 
-bool GoLastLine(TWinControl* Sender, int32_t& Line) {
-  TBusyGuard G(Sender);
-  if (!G.Free()) return false;
-  TTextWorkBracket B(TextWork);
-  if (GoLastLine(TextWork.TextLines, Line)) return true;
-  MessageBeepSp(0);
-  return false;
-}
+bool GoFirstLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoFirstLine); }
+bool GoLastLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoLastLine); }
 
 bool GoPrevBlock(TWinControl* Sender, bool Block, int32_t& Line, std::string& ErrText) {
   ErrText.clear();

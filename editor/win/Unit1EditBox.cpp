@@ -125,22 +125,10 @@ static void FocusMemo(TMemo* M) {
   if (M->CanFocus()) M->SetFocus();
 }
 
-void TCuemendForm::BitBtn7Click(TObject* S) {
-  Action7Execute(S);
-  FocusMemo(Memo1.get());
-}
-void TCuemendForm::BitBtn8Click(TObject* S) {
-  Action8Execute(S);
-  FocusMemo(Memo1.get());
-}
-void TCuemendForm::BitBtn9Click(TObject* S) {
-  ActionCopyExecute(S);
-  FocusMemo(Memo1.get());
-}
-void TCuemendForm::BitBtn11Click(TObject* S) {
-  ActionDelExecute(S);
-  FocusMemo(Memo1.get());
-}
+void TCuemendForm::BitBtn7Click(TObject* S) { Action7Execute(S); FocusMemo(Memo1.get()); }
+void TCuemendForm::BitBtn8Click(TObject* S) { Action8Execute(S); FocusMemo(Memo1.get()); }
+void TCuemendForm::BitBtn9Click(TObject* S) { ActionCopyExecute(S); FocusMemo(Memo1.get()); }
+void TCuemendForm::BitBtn11Click(TObject* S) { ActionDelExecute(S); FocusMemo(Memo1.get()); }
 
 void TCuemendForm::Button16Click(TObject*) { SetFullOpEditPanel(false); }
 void TCuemendForm::Button17Click(TObject*) { SetFullOpEditPanel(true); }
