@@ -89,9 +89,21 @@ HFONT TFont::Handle() {
 // ---- window procedures -----------------------------------------------------
 
 // No exception crosses a window procedure: it is shown and the loop goes on.
+// A handler that threw has handled its message with a zero answer: the
+// default procedure must not act on it (it would destroy the window on
+// WM_CLOSE, agree to WM_QUERYENDSESSION, type the key or paste).
 static bool CallWndProc(TWinControl* C, UINT Msg, WPARAM W, LPARAM L, LRESULT& R) {
-  bool handled = false;
-  Guarded([&] { handled = C->WndProc(Msg, W, L, R); });
+  bool handled = false, threw = true;
+  Guarded([&] {
+    handled = C->WndProc(Msg, W, L, R);
+    threw = false;
+  });
+  if (threw) {
+    R = 0;
+    // Else the same paint would come again, and its error with it.
+    if (Msg == WM_PAINT && C->Handle()) ValidateRect(C->Handle(), nullptr);
+    return true;
+  }
   return handled;
 }
 

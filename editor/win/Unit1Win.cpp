@@ -285,11 +285,12 @@ bool TCuemendForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
       Result = WMChangeCBChain(W, L);
       return true;
     case WM_QUERYENDSESSION:
-      // Cancel in the save question vetoes the log-off.
+      // Cancel in the save question, a failed save, or the question still
+      // waiting for its answer veto the log-off.
       Result = FALSE;
-      if (FClosed || FClosing) {
+      if (FClosed) {
         Result = TRUE;
-      } else {
+      } else if (!FClosing) {
         FSessionDropAgreed = AskForSaveOnce();
         Result = FSessionDropAgreed ? TRUE : FALSE;
       }

@@ -92,6 +92,32 @@ TEST_F(ProgramStart, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_TRUE(TextModified);
 }
 
+// A handler that threw has handled its key: the edit control never acts on it.
+TEST_F(ProgramStart, AKeyWhoseHandlerThrowsDoesNothing) {
+  HWND memo = CuemendForm->Memo1->Handle();
+  auto keepPress = CuemendForm->Memo1->OnKeyPress;
+  auto keepDown = CuemendForm->Memo1->OnKeyDown;
+  CuemendForm->Memo1->OnKeyPress = [](TObject*, char&) { throw std::runtime_error("Сбой клавиши"); };
+  CuemendForm->Memo1->OnKeyDown = [](TObject*, uint16_t&, TShiftState) { throw std::runtime_error("Сбой клавиши"); };
+  CuemendForm->Memo1->SetText("ab");
+  CuemendForm->Memo1->Select(0, 0);
+  const struct {
+    UINT Msg;
+    WPARAM W;
+  } Keys[] = {{WM_CHAR, 'x'}, {WM_KEYDOWN, VK_DELETE}};
+  for (const auto& k : Keys) {
+    Seam.Answer(mrOk);
+    SendMessageW(memo, k.Msg, k.W, 1);
+    EXPECT_EQ(CuemendForm->Memo1->Text(), "ab") << k.Msg;
+  }
+  CuemendForm->Memo1->OnKeyPress = keepPress;
+  CuemendForm->Memo1->OnKeyDown = keepDown;
+  auto msgs = Seam.Messages();
+  ASSERT_EQ(msgs.size(), 2u);
+  EXPECT_EQ(msgs[0].Text, "Сбой клавиши");
+  EXPECT_EQ(msgs[1].Text, "Сбой клавиши");
+}
+
 TEST_F(ProgramStart, ExitFromTheFileMenuClosesTheProgram) {
   CuemendForm->N7->Click();
   EXPECT_TRUE(CuemendForm->Closed());
@@ -104,6 +130,24 @@ TEST_F(ProgramStart, EndSessionClosesOnlyWhenTheSessionReallyEnds) {
   EXPECT_FALSE(CuemendForm->Closed());
   SendMessageW(CuemendForm->Handle(), WM_ENDSESSION, TRUE, 0);
   EXPECT_TRUE(CuemendForm->Closed());
+}
+
+// While the save question of a close waits for its answer, Windows must not
+// be told the session may end.
+TEST_F(ProgramStart, LogOffWhileTheCloseQuestionIsOnScreenIsRefused) {
+  CuemendForm->Memo1->SetText("words");
+  HWND h = CuemendForm->Handle();
+  LRESULT during = -1;
+  Seam.WhileAsked = [&](const TAsked&) {
+    if (during == -1) during = SendMessageW(h, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  };
+  Seam.Answer(mrCancel);
+  SendMessageW(h, WM_CLOSE, 0, 0);
+  Seam.WhileAsked = nullptr;
+  EXPECT_EQ(during, FALSE);
+  EXPECT_FALSE(CuemendForm->Closed());
+  ASSERT_EQ(Seam.Messages().size(), 1u) << "no second question";
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "words");
 }
 
 // A clipboard viewer that joined before the editor.
