@@ -140,6 +140,11 @@ LRESULT CALLBACK VclSubclassProc(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR,
   return handled ? r : DefSubclassProc(H, Msg, W, L);
 }
 
+HICON ProgramIcon(bool Small) {
+  int cx = GetSystemMetrics(Small ? SM_CXSMICON : SM_CXICON), cy = GetSystemMetrics(Small ? SM_CYSMICON : SM_CYICON);
+  return (HICON)LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, cx, cy, LR_SHARED);
+}
+
 void RegisterVclClasses() {
   static bool done = false;
   if (done) return;
@@ -153,7 +158,8 @@ void RegisterVclClasses() {
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
   wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-  wc.hIcon = LoadIcon(GetModuleHandleW(nullptr), MAKEINTRESOURCE(1));
+  wc.hIcon = ProgramIcon(false);
+  wc.hIconSm = ProgramIcon(true);
   if (!wc.hIcon) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
   wc.lpszClassName = VclWindowClass;
   RegisterClassExW(&wc);
@@ -402,6 +408,9 @@ TForm::TForm(const std::string& ACaption, int DesignClientWidth, int DesignClien
   if (AStyle == fsStayOnTop) ex |= WS_EX_TOPMOST;
   HWND owner = Application.MainForm ? Application.MainForm->Handle() : nullptr;
   CreateHandle(VclWindowClass, style, ex, ACaption, owner);
+  // Set on the window itself: a dialog frame shows only an icon given so.
+  if (HICON big = ProgramIcon(false)) SendMessageW(FHandle, WM_SETICON, ICON_BIG, (LPARAM)big);
+  if (HICON sm = ProgramIcon(true)) SendMessageW(FHandle, WM_SETICON, ICON_SMALL, (LPARAM)sm);
   if (!Application.MainForm) Application.MainForm = this;
   SetClientSize(DesignToScreen(DesignClientWidth), DesignToScreen(DesignClientHeight));
 }

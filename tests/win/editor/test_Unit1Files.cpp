@@ -509,3 +509,35 @@ TEST_F(FileCommands, SaveAsAndSaveAsCopyAskBeforeOverwriting) {
   EXPECT_TRUE(Seam.FileRequests[1].OverwritePrompt);
   EXPECT_EQ(ReadBytes(Dir + "as_[копия][001].srt"), "t");
 }
+
+// The File menu as its table gives it: these captions, no shortcut and no
+// accelerator; Ctrl+O and Ctrl+S in the editor open and save nothing.
+TEST_F(FileCommands, FileMenuHasItsCaptionsAndNoShortCuts) {
+  TCuemendForm* F = CuemendForm;
+  EXPECT_EQ(F->N1->Caption, "Файл");
+  wchar_t bar[64] = {};
+  GetMenuStringW(GetMenu(F->Handle()), 0, bar, 64, MF_BYPOSITION);
+  EXPECT_EQ(FromWide(bar, wcslen(bar)), "Файл");
+  std::vector<std::string> captions;
+  for (TMenuItem* I : F->N1->Items) {
+    captions.push_back(I->CaptionText());
+    EXPECT_EQ(I->ShortCutKey(), 0) << I->Name;
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"Открыть", "Открыть файл", "-", "Сохранить", "Сохранить как...",
+                                                "Сохранить как копию", "-", "Выход"}));
+  F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n");
+  F->Memo1->SetFocus();
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  for (WPARAM key : {'O', 'S'}) {
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG m = {F->Memo1->Handle(), WM_KEYDOWN, key, 1};
+    Application.HandleMessage(m);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    Pump();
+  }
+  EXPECT_TRUE(Seam.Asked.empty()) << Seam.Asked[0].Kind;
+  EXPECT_EQ(F->Memo1->Text(), "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n");
+}
