@@ -15,6 +15,7 @@ void TCuemendForm::CreateEditBox() {
     B.reset(Named(Made, Name, Hint));
     return Made;
   };
+  CreateEditFindRows();
   // Clipboard row, between two lines.
   Bevel7.reset(Named(new TBevel(G, 8, 118, 201, 2), "Bevel7"));
   struct {

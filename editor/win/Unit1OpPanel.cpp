@@ -128,6 +128,7 @@ void TCuemendForm::SetOperatePanel(int Index, const std::string& Name) {
       SetDiapEdits(false, nullptr);
       break;
     case kOpEdit:
+      SetOpEditFndBtns(TextLen() >= 1);
       SetEditButSp();
       SetDiapEdits(false, GroupBox6.get());
       SetPasteButLook();

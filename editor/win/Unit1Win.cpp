@@ -134,6 +134,7 @@ void TCuemendForm::SetStart() {
   Memo1->ClearSelection();
   Memo1->ClearUndo();
   SetShowHints(true);
+  SetOpEditFndBtns(false);
   // The go-to window's style box reacts from now on.
   if (GoForm) GoForm->CheckBox3->Tag = 1;
   // The list view of the program options window comes with that window.
@@ -187,6 +188,8 @@ void TCuemendForm::NormalizeScale() {
   ChainControlsRight(Button22.get(), Button23.get(), Button24.get());
   ChainControlsRight(Button30.get(), Button31.get(), Button32.get());
   ChainControlsRight(Button10.get(), Button11.get(), Button9.get());
+  ChainControlsRight(Button3.get(), Button6.get());
+  ChainControlsRight(Button7.get(), Button8.get());
   ChainControlsRight(BitBtn7.get(), BitBtn8.get(), BitBtn9.get(), BitBtn10.get(), BitBtn11.get());
   const int D = ((Bevel7->Left() + Bevel7->Width()) - (BitBtn11->Left() + BitBtn11->Width())) / 2;
   if (D > 1 || D < -1) {
@@ -222,6 +225,7 @@ void TCuemendForm::Memo1Change(TObject*) {
   FormatStale = true;
   TextModified = true;
   if (FindErr) FindErr->TextChanged = true;
+  SetOpEditFndBtns(TextLen() >= 1);
   SetStatus();
 }
 

@@ -289,6 +289,10 @@ class TCuemendForm : public TForm {
   // ---- the editing box of the operations panel and navigation
   // (Unit1EditBox.cpp).
   std::unique_ptr<TGroupBox> GroupBox6;
+  std::unique_ptr<TLabel> Label11, Label12;
+  std::unique_ptr<TEdit> Edit9, Edit10;
+  std::unique_ptr<TButton> Button3, Button6, Button7, Button8, Button14;
+  std::unique_ptr<TCheckBox> CheckBox8;
   std::unique_ptr<TButton> BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11;
   std::unique_ptr<TBevel> Bevel6, Bevel7;
   std::unique_ptr<TLabel> Label13, Label14, Label17;
@@ -300,6 +304,19 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TCheckBox> CheckBox7, CheckBox6, CheckBox10;
   int GroupBox6Tag = 0;  // the full height while the navigation rows are folded
   void CreateEditBox();
+  // The search and replace rows (Unit1EditFind.cpp).
+  void CreateEditFindRows();
+  void SetOpEditFndBtns(bool Enable);
+  void FindText(bool FromEdge);
+  void Edit9Change(TObject* Sender);
+  void Edit9KeyPress(TObject* Sender, char& Key);
+  void Button3Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button14Click(TObject* Sender);
+  void Button3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Button6MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void SetFullOpEditPanel(bool Show);
   void SetEditButSp();
   // The paste button's look follows the clipboard.
@@ -358,6 +375,8 @@ class TCuemendForm : public TForm {
 };
 
 extern TCuemendForm* CuemendForm;
+// The editing box's search direction: true toward the start of the text.
+extern bool EditFindBackward;
 
 // Program-wide state of the main window's unit.
 extern bool TextModified;

@@ -273,6 +273,124 @@ TEST_F(NavTest, ClipboardButtonsShowWhetherTheyWouldAct) {
   EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
 }
 
+// ---- search and replace in the editing box ----------------------------------
+
+TEST_F(NavTest, SearchButtonsFollowTheFieldAndTheText) {
+  OpenEditBox();
+  TButton* Five[] = {F()->Button3.get(), F()->Button6.get(), F()->Button7.get(), F()->Button8.get(),
+                     F()->Button14.get()};
+  auto enabled = [&](bool Want) {
+    for (TButton* B : Five) EXPECT_EQ(B->Enabled(), Want) << B->Name;
+  };
+  F()->Edit9->SetText("foo");
+  enabled(false);  // an empty editor
+  F()->Memo1->SetFocus();
+  Type(F()->Memo1->Handle(), L"x");
+  enabled(true);
+  EXPECT_EQ(F()->Button6->Font.Style(), (unsigned)(fsBold | fsUnderline));
+  EXPECT_EQ(F()->Button3->Font.Style(), (unsigned)fsBold);
+  // Blanks only ("Пск" of spaces and a tab): all five off, Enter does nothing.
+  F()->Memo1->SetText("a  \t b");
+  F()->Memo1->Select(0, 0);
+  F()->Edit9->SetText(" \t ");
+  enabled(false);
+  EXPECT_EQ(F()->Button6->Font.Style(), 0u);
+  Type(F()->Edit9->Handle(), L"\r");
+  EXPECT_EQ(F()->Memo1->SelLength(), 0);
+  EXPECT_EQ(Seam.Asked.size(), 0u);
+  F()->Edit9->SetText("b");
+  enabled(true);
+}
+
+TEST_F(NavTest, RightClickChoosesTheDirectionWithoutSearching) {
+  F()->Memo1->SetText("x foo y foo z");
+  OpenEditBox();
+  F()->Edit9->SetText("foo");
+  F()->Memo1->Select(13, 13);
+  ASSERT_FALSE(EditFindBackward);
+  // A right click on ">" while forward: nothing changes.
+  SendMessageW(F()->Button6->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
+  SendMessageW(F()->Button6->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(3, 3));
+  EXPECT_FALSE(EditFindBackward);
+  SendMessageW(F()->Button3->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
+  SendMessageW(F()->Button3->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(3, 3));
+  EXPECT_TRUE(EditFindBackward);
+  EXPECT_EQ(F()->Button3->Font.Style(), (unsigned)(fsBold | fsUnderline));
+  EXPECT_EQ(F()->Button6->Font.Style(), (unsigned)fsBold);
+  EXPECT_EQ(F()->Memo1->SelStart(), 13) << "nothing searched";
+  EXPECT_EQ(Seam.Asked.size(), 0u);
+  // Enter in "Пск" searches in the marked direction: upward.
+  Type(F()->Edit9->Handle(), L"\r");
+  EXPECT_EQ(F()->Memo1->SelStart(), 8);
+  EXPECT_EQ(F()->Memo1->SelLength(), 3);
+  Type(F()->Edit10->Handle(), L"\r");
+  EXPECT_EQ(F()->Memo1->SelStart(), 2);
+  // ">" searches forward and moves the mark back.
+  F()->Button6->Click();
+  EXPECT_EQ(F()->Memo1->SelStart(), 8);
+  EXPECT_FALSE(EditFindBackward);
+  EXPECT_EQ(F()->Button6->Font.Style(), (unsigned)(fsBold | fsUnderline));
+  // From the edges.
+  F()->Button8->Click();
+  EXPECT_EQ(F()->Memo1->SelStart(), 8);
+  EXPECT_TRUE(EditFindBackward);
+  F()->Button7->Click();
+  EXPECT_EQ(F()->Memo1->SelStart(), 2);
+  EXPECT_FALSE(EditFindBackward);
+  // A search text longer than the whole text does nothing at all.
+  F()->Edit9->SetText("a much longer text than that");
+  F()->Button6->Click();
+  EXPECT_EQ(Seam.Asked.size(), 0u);
+}
+
+TEST_F(NavTest, ReplaceStepsThroughEachOccurrenceOnceInBothDirections) {
+  struct Case {
+    bool Up;
+    const char *Text, *Find, *Repl, *Result;
+    bool Case;
+  };
+  const Case Cases[] = {
+      {true, "a a a", "a", "ab", "ab ab ab", false},
+      {false, "a a a", "a", "ab", "ab ab ab", false},
+      {true, "abc x ABC", "abc", "ABC", "ABC x ABC", false},
+      {true, "x a a", "a", "", "x  ", false},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Text + std::string(C.Up ? " up" : " down"));
+    F()->Memo1->SetText(C.Text);
+    F()->Memo1->ClearUndo();
+    OpenEditBox();
+    F()->CheckBox8->SetChecked(C.Case);
+    F()->Edit9->SetText(C.Find);
+    F()->Edit10->SetText(C.Repl);
+    const int n = (int)std::string(C.Text).size();
+    // Up: from the end; down: the first one found from the start.
+    if (C.Up) {
+      F()->Memo1->Select(n, n);
+      EditFindBackward = true;
+      F()->Edit9Change(nullptr);
+      F()->Button14->Click();  // only finds
+    } else {
+      F()->Button7->Click();
+    }
+    Seam.Asked.clear();
+    Seam.Answer(mrNo);
+    int presses = 0;
+    while (Seam.Messages().empty() && presses < 10) {
+      F()->Button14->Click();
+      ++presses;
+    }
+    EXPECT_EQ(F()->Memo1->Text(), C.Result);
+    EXPECT_EQ(presses, C.Up && std::string(C.Text) == "x a a" ? 2 : std::string(C.Text) == "a a a" ? 3 : 2);
+    ASSERT_EQ(Seam.Messages().size(), 1u);
+    EXPECT_EQ(Seam.Messages()[0].Text,
+              std::string("Не удаётся найти \"") + C.Find + "\". Начать поиск сначала?");
+    // Each replacement is its own undo step.
+    F()->Memo1->Undo();
+    EXPECT_NE(F()->Memo1->Text(), C.Result);
+  }
+}
+
 // ---- the go-to window ------------------------------------------------------
 
 TEST_F(NavTest, GoToSwitchesBetweenModalAndTopMostInPlace) {
