@@ -369,12 +369,13 @@ TGroupBox::TGroupBox(TWinControl* AParent, const std::string& ACaption, int L, i
 }
 
 bool TGroupBox::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
-  // The button class paints only the frame and caption: the inside is
-  // filled here, or whatever was on screen stays behind.
-  if (Msg == WM_ERASEBKGND) {
+  // The button class paints only the frame and the caption: under a parent
+  // that clips its children the inside would keep stale pixels.
+  if (Msg == WM_ERASEBKGND && !FBrush) {
+    HBRUSH B = (HBRUSH)SendMessageW(GetParent(FHandle), WM_CTLCOLORSTATIC, W, (LPARAM)FHandle);
     RECT r;
     GetClientRect(FHandle, &r);
-    FillRect((HDC)W, &r, FBrush ? FBrush : GetSysColorBrush(COLOR_BTNFACE));
+    FillRect((HDC)W, &r, B ? B : GetSysColorBrush(COLOR_BTNFACE));
     Result = 1;
     return true;
   }

@@ -282,8 +282,10 @@ void TCuemendForm::CreateGoCommand() {
 }
 
 void TCuemendForm::CreateGoToolButton() {
-  ToolButton17 = ToolBar1->AddButton("ToolButton17", "", siFind, "Перейти");
-  ToolButton17->ImageMap = {{12, siFind}, {13, siFind}};
+  // The standard arrow image: a jump.
+  const int kArrow = 4;
+  ToolButton17 = ToolBar1->AddButton("ToolButton17", "", kArrow, "Перейти");
+  ToolButton17->ImageMap = {{12, kArrow}, {13, kArrow}};
   ToolButton17->SetImageIndex(12);
   ToolButton17->OnClick = [this](TObject* S) { ToolButton17Click(S); };
 }

@@ -108,7 +108,7 @@ void SetLinkLook(TWinControl* Control, bool Active) {
   if (!LinkLookChange(Active, (Control->Font.Style() & fsBold) != 0, (int32_t)Control->Font.Color(), Look))
     return;
   Control->Font.SetColor((TColor)Look.Color);
-  Control->Font.SetStyle(Look.Bold ? fsBold : 0);
+  Control->Font.SetStyle(Look.Bold ? (unsigned)fsBold : 0u);
   Control->Cursor = Look.HandCursor ? crHandPoint : crDefault;
   if (Control->Handle()) InvalidateRect(Control->Handle(), nullptr, TRUE);
 }

@@ -45,6 +45,7 @@ void TCuemendForm::N26Click(TObject*) {
   SetMenuEdit();
   ActionGo->Enabled = LineCount() > 1;
   N42->SetEnabled(TextLen() > 0);
+  RefreshFindActions();
   RefreshEditMenuChecks();
 }
 
