@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "MyStrUnit.h"
 
@@ -401,6 +402,24 @@ bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Directi
   return false;
 }
 
+// Whether S holds a decimal digit, eight bytes at a time: a line without
+// one gives no time, and most subtitle text lines have none.
+bool HasDigit(const std::string& S) {
+  const char* P = S.data();
+  size_t N = S.size();
+  const uint64_t Ones = ~uint64_t(0) / 255, High = Ones * 128, Low7 = Ones * 127;
+  for (; N >= 8; P += 8, N -= 8) {
+    uint64_t X;
+    std::memcpy(&X, P, 8);
+    // A byte between '0' - 1 and '9' + 1, exclusive (bytes of 128 and above
+    // never count).
+    if (((Ones * (127 + 58) - (X & Low7)) & ~X & ((X & Low7) + Ones * (127 - 47))) & High) return true;
+  }
+  for (; N > 0; ++P, --N)
+    if (IsDigit(static_cast<unsigned char>(*P))) return true;
+  return false;
+}
+
 const char* NavPrefix(int32_t Direction, const char* Whole, const char* Before,
                       const char* After) {
   return Direction == NavBeforeCaret ? Before : Direction == NavAfterCaret ? After : Whole;
@@ -453,7 +472,8 @@ bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t Caret
     for (int32_t I = From; I <= To; ++I) {
       const std::string& L = Lines[I];
       int32_t T = 0;
-      if (L.empty() || !GetLineTime(L, Format, T, WithSeconds, false)) continue;
+      if (L.empty() || (Format == 1 && !HasDigit(L)) || !GetLineTime(L, Format, T, WithSeconds, false))
+        continue;
       const int64_t D = std::llabs(static_cast<int64_t>(Wanted) - T);
       if (Nearest && (Best < 0 || D <= BestDist)) {
         Best = I;

@@ -184,6 +184,11 @@ TEST(NavigateTest, ByTime) {
       {Minute, 65000, NavAfterCaret, true, false, false, 0,
        "Следующего времени \"0:01:05\" не найдено"},
       {{}, 1000, NavWholeText, true, false, false, 0, "Текст отсутствует"},
+      // Digits anywhere in a line, past Cyrillic text or at a word's edge.
+      {{"Привет, мир", "Ёлка ёлка ёлка 0:00:15,000", ""}, 15000, NavWholeText, true, false, true, 1, ""},
+      {{"abcdefg1 2 3,456", ""}, 3723000, NavWholeText, true, false, true, 0, ""},
+      {{"ЯЯЯЯЯЯЯЯ", "ЯЯЯЯЯЯЯЯЯЯЯЯЯЯЯ9:8:7/654", ""}, 32887000, NavWholeText, true, false, true, 1, ""},
+      {{"/:/:/:/:/:/:/:/:", "@@@@@@@@0 0 9,000"}, 9000, NavWholeText, true, false, true, 1, ""},
   };
   for (const Case& C : Cases) {
     int32_t T = C.Wanted;
