@@ -48,6 +48,7 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   N7->OnClick = [this](TObject* S) { N7Click(S); };
   CreateOpsMenus();
   CreateSettingsMenu();
+  CreateHelpMenus();
   MainMenu1->Attach(this);
 
   ToolBar1.reset(new TToolBar(this));
@@ -128,14 +129,13 @@ void TCuemendForm::SetStart() {
   SetStatus();
   Memo1->ClearSelection();
   Memo1->ClearUndo();
-  SetShowHints(MainOptForm1->ShowHints);
+  SetShowHints(MainOptForm1->CheckBox4->Checked());
   SetOpEditFndBtns(false);
   // The go-to window's style box reacts from now on.
   if (GoForm) GoForm->CheckBox3->Tag = 1;
-  // The list view of the program options window comes with that window.
-  StartExtData(nullptr);
+  StartExtData(MainOptForm1->ExtListView());
   NormalizeScale();
-  if (Panel1->Tag == 0 && !MainOptForm1->ShowPanel) SetOpPanelVisible(false);
+  if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
   Show();
   if (FStartState == 2)
     ShowWindow(FHandle, SW_MAXIMIZE);
@@ -201,6 +201,7 @@ void TCuemendForm::NormalizeScale() {
     Bevel6->SetWidth(Bevel6->Width() - D);
   }
   if (GoForm) GoForm->NormalizeScale();
+  if (MainOptForm1) MainOptForm1->NormalizeScale();
 }
 
 void TCuemendForm::SetShowHints(bool Value) {
