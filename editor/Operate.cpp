@@ -1,6 +1,9 @@
 #include "Operate.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 
 #include "MyStrUnit.h"
 
@@ -48,9 +51,17 @@ void AppendZeroPad(std::string& S, int64_t Value, int Width) {
   while (N > 0) S += Buf[--N];
 }
 
-bool IsNavBlockNumberAt(const std::vector<std::string>& Lines, size_t I) {
-  return I + 1 < Lines.size() && StrToBlockNumber(Lines[I]) >= 0 &&
-         PosFrom(" --> ", Lines[I + 1], 12) > 0;
+// The number line is read strictly once its trailing blanks are cut, which
+// is exactly the tolerant reading.
+int32_t NavBlockNumberAt(const std::vector<std::string>& Lines, size_t I) {
+  if (I + 1 >= Lines.size()) return -1;
+  const int32_t N = StrToBlockNumberTrim(Lines[I]);
+  if (N < 0 || PosFrom(" --> ", Lines[I + 1], 12) <= 0) return -1;
+  return N;
+}
+
+inline bool IsNavBlockNumberAt(const std::vector<std::string>& Lines, size_t I) {
+  return NavBlockNumberAt(Lines, I) >= 0;
 }
 
 }  // namespace
@@ -280,4 +291,209 @@ std::string MakeTimingLine(int32_t StartTime, int32_t EndTime,
   const int32_t Keep = TrimRightLen(OldLine);
   if (TailPos >= 1 && TailPos <= Keep) S.append(OldLine, TailPos - 1, Keep - TailPos + 1);
   return S;
+}
+
+// ---- navigation ------------------------------------------------------------
+
+std::string CheckLinePos(const std::vector<std::string>& Lines, int32_t Line) {
+  if (Line >= 0 && static_cast<size_t>(Line) < Lines.size()) return std::string();
+  return "Строки с заданной позицией (" + std::to_string(static_cast<int64_t>(Line) + 1) +
+         ") не существует";
+}
+
+bool GoFirstLine(const std::vector<std::string>& Lines, int32_t& Line) {
+  if (Lines.size() < 2) return false;
+  Line = 0;
+  return true;
+}
+
+bool GoLastLine(const std::vector<std::string>& Lines, int32_t& Line) {
+  if (Lines.size() < 2) return false;
+  Line = static_cast<int32_t>(Lines.size()) - 1;
+  return true;
+}
+
+bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Block,
+                   std::string& ErrText) {
+  ErrText.clear();
+  const int32_t N = static_cast<int32_t>(Lines.size());
+  if (N == 0) {
+    ErrText = "Текст отсутствует";
+    return false;
+  }
+  if (N == 1 || Line < 0) {
+    ErrText = "Предыдущей строки не существует";
+    return false;
+  }
+  // The last entry is N - 1: a line beyond it stands for the last one.
+  const int32_t I = std::min(Line, N - 1);
+  if (!Block) {
+    Line = I;
+    return true;
+  }
+  const int32_t J = FindPrevBlockStart(Lines, I);
+  if (J < 0) {
+    ErrText = "Предыдущего блока не найдено";
+    return false;
+  }
+  Line = J;
+  return true;
+}
+
+bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+                 int32_t& Line, std::string& ErrText) {
+  int32_t L = CaretCol == 0 ? CaretLine - 1 : CaretLine;
+  if (!GetPrevCanStr(Lines, L, true, ErrText)) return false;
+  Line = L;
+  return true;
+}
+
+bool GoNextBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t& Line,
+                 std::string& ErrText) {
+  ErrText.clear();
+  const int64_t Start = static_cast<int64_t>(CaretLine) + 1;
+  if (Start >= static_cast<int64_t>(Lines.size())) {
+    ErrText = "Следующей строки не существует";
+    return false;
+  }
+  const int32_t J = FindNextBlockStart(Lines, static_cast<int32_t>(Start));
+  if (J < 0) {
+    ErrText = "Следующего блока не найдено";
+    return false;
+  }
+  Line = J;
+  return true;
+}
+
+namespace {
+
+// Lines From .. To of a search direction, or False (ErrText empty for an
+// unknown direction).
+bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Direction,
+              int32_t& From, int32_t& To, std::string& ErrText) {
+  if (Count == 0) {
+    ErrText = "Текст отсутствует";
+    return false;
+  }
+  const int32_t Last = static_cast<int32_t>(Count) - 1;
+  switch (Direction) {
+    case NavWholeText:
+      From = 0;
+      To = Last;
+      return true;
+    case NavBeforeCaret:
+      From = 0;
+      To = CaretCol == 0 ? CaretLine - 1 : CaretLine;
+      if (To <= 0) {
+        ErrText = "Предыдущей строки не существует";
+        return false;
+      }
+      if (To > Last) To = Last;
+      return true;
+    case NavAfterCaret:
+      if (CaretLine >= Last) {
+        ErrText = "Следующей строки не существует";
+        return false;
+      }
+      From = CaretLine < 0 ? 0 : CaretLine + 1;
+      To = Last;
+      return true;
+  }
+  return false;
+}
+
+// Whether S holds a decimal digit, eight bytes at a time: a line without
+// one gives no time, and most subtitle text lines have none.
+bool HasDigit(const std::string& S) {
+  const char* P = S.data();
+  size_t N = S.size();
+  const uint64_t Ones = ~uint64_t(0) / 255, High = Ones * 128, Low7 = Ones * 127;
+  for (; N >= 8; P += 8, N -= 8) {
+    uint64_t X;
+    std::memcpy(&X, P, 8);
+    // A byte between '0' - 1 and '9' + 1, exclusive (bytes of 128 and above
+    // never count).
+    if (((Ones * (127 + 58) - (X & Low7)) & ~X & ((X & Low7) + Ones * (127 - 47))) & High) return true;
+  }
+  for (; N > 0; ++P, --N)
+    if (IsDigit(static_cast<unsigned char>(*P))) return true;
+  return false;
+}
+
+const char* NavPrefix(int32_t Direction, const char* Whole, const char* Before,
+                      const char* After) {
+  return Direction == NavBeforeCaret ? Before : Direction == NavAfterCaret ? After : Whole;
+}
+
+}  // namespace
+
+bool GoBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+                   int32_t& NumberLine, int32_t Direction, std::string& ErrText) {
+  ErrText.clear();
+  try {
+    int32_t From = 0, To = 0;
+    if (!NavRange(Lines.size(), CaretLine, CaretCol, Direction, From, To, ErrText)) return false;
+    const int32_t Wanted = NumberLine;
+    int32_t Found = -1;
+    bool PrevBlank = From == 0 || IsBlankLine(Lines[From - 1]);
+    for (int32_t I = From; I <= To; ++I) {
+      if (IsBlankLine(Lines[I])) {
+        PrevBlank = true;
+        continue;
+      }
+      if (PrevBlank && NavBlockNumberAt(Lines, I) == Wanted) {
+        Found = I;
+        if (Direction != NavBeforeCaret) break;
+      }
+      PrevBlank = false;
+    }
+    if (Found >= 0) {
+      NumberLine = Found;
+      return true;
+    }
+    ErrText = std::string(NavPrefix(Direction, "Б", "Предыдущего б", "Следующего б")) +
+              "лока с номером \"" + std::to_string(Wanted) + "\" не найдено";
+  } catch (...) {
+    ErrText = "Сбой программы при поиске блока для перехода";
+  }
+  return false;
+}
+
+bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t CaretLine,
+            int32_t CaretCol, int32_t& TimeLine, int32_t Direction, std::string& ErrText,
+            bool WithSeconds, bool Nearest) {
+  ErrText.clear();
+  try {
+    int32_t From = 0, To = 0;
+    if (!NavRange(Lines.size(), CaretLine, CaretCol, Direction, From, To, ErrText)) return false;
+    const int32_t Wanted = TimeLine;
+    int32_t Found = -1, Best = -1;
+    int64_t BestDist = 0;
+    for (int32_t I = From; I <= To; ++I) {
+      const std::string& L = Lines[I];
+      int32_t T = 0;
+      if (L.empty() || (Format == 1 && !HasDigit(L)) || !GetLineTime(L, Format, T, WithSeconds, false))
+        continue;
+      const int64_t D = std::llabs(static_cast<int64_t>(Wanted) - T);
+      if (Nearest && (Best < 0 || D <= BestDist)) {
+        Best = I;
+        BestDist = D;
+      }
+      if (T == Wanted) {
+        Found = I;
+        if (Direction != NavBeforeCaret) break;
+      }
+    }
+    if (Found < 0 && Nearest) Found = Best;
+    if (Found >= 0) {
+      TimeLine = Found;
+      return true;
+    }
+    ErrText = std::string(NavPrefix(Direction, "В", "Предыдущего в", "Следующего в")) +
+              "ремени \"" + FormatTimeShort(Wanted, WithSeconds) + "\" не найдено";
+    if (Nearest) ErrText += ". Ближайшего к нему времени не найдено";
+  } catch (...) {
+    ErrText = "Сбой программы при поиске времени для перехода";
+  }
+  return false;
 }

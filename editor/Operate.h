@@ -59,3 +59,36 @@ bool WalkTimingBlocks(const std::vector<std::string>& Lines, int32_t Count,
 // the old line after TailPos without its trailing blanks.
 std::string MakeTimingLine(int32_t StartTime, int32_t EndTime,
                            const std::string& OldLine, int32_t TailPos);
+
+// ---- navigation ------------------------------------------------------------
+// The finders over the line copy (all its entries, the empty one after a
+// final line break included). The caret is the 0-based line and column of
+// the selection end. Each gives the target line, or False with an error text
+// (an empty text: nothing to report). The form adds the busy guard of the
+// starting control and the line-copy bracket.
+
+// Directions of the searches by number and by time.
+const int32_t NavWholeText = 0;
+const int32_t NavBeforeCaret = 1;
+const int32_t NavAfterCaret = 2;
+
+// Empty when Line is an entry, else "Строки с заданной позицией (n) не существует".
+std::string CheckLinePos(const std::vector<std::string>& Lines, int32_t Line);
+bool GoFirstLine(const std::vector<std::string>& Lines, int32_t& Line);
+bool GoLastLine(const std::vector<std::string>& Lines, int32_t& Line);
+// The previous line (Block false) or the nearest block start at or above
+// Line (Block true).
+bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Block,
+                   std::string& ErrText);
+bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+                 int32_t& Line, std::string& ErrText);
+bool GoNextBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t& Line,
+                 std::string& ErrText);
+// NumberLine: the block number in, its number line out.
+bool GoBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+                   int32_t& NumberLine, int32_t Direction, std::string& ErrText);
+// TimeLine: the wanted time in (already cut to the grain asked), the line
+// out. Format is the current text's TSubFormat.
+bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t CaretLine,
+            int32_t CaretCol, int32_t& TimeLine, int32_t Direction, std::string& ErrText,
+            bool WithSeconds, bool Nearest);

@@ -84,3 +84,59 @@ void CALLBACK TTimer::Proc(HWND, UINT, UINT_PTR Id, DWORD) {
     if (ev) ev(t);
   });
 }
+
+// ---- TDateTimePicker -------------------------------------------------------
+
+TDateTimePicker::TDateTimePicker(TWinControl* AParent, int L, int T, int W, int H) : TWinControl(AParent) {
+  INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_DATE_CLASSES};
+  InitCommonControlsEx(&icc);
+  CreateHandle(DATETIMEPICK_CLASSW, WS_VISIBLE | WS_TABSTOP | DTS_TIMEFORMAT | DTS_UPDOWN, 0, "");
+  SendMessageW(FHandle, DTM_SETFORMATW, 0, (LPARAM)L"H:mm:ss");
+  SetDesignBounds(L, T, W, H);
+  SYSTEMTIME st = {};
+  st.wYear = 2000;
+  st.wMonth = 1;
+  st.wDay = 1;
+  SendMessageW(FHandle, DTM_SETSYSTEMTIME, GDT_VALID, (LPARAM)&st);
+}
+
+double TDateTimePicker::Time() const {
+  SYSTEMTIME st = {};
+  if (SendMessageW(FHandle, DTM_GETSYSTEMTIME, 0, (LPARAM)&st) != GDT_VALID) return 0;
+  return (((st.wHour * 60.0 + st.wMinute) * 60.0 + st.wSecond) * 1000.0 + st.wMilliseconds) / 86400000.0;
+}
+
+void TDateTimePicker::SetTime(double T) {
+  double frac = T - (double)(long long)T;
+  if (frac < 0) frac += 1;
+  long long ms = (long long)(frac * 86400000.0 + 0.5);
+  if (ms >= 86400000) ms = 86399999;
+  SYSTEMTIME st = {};
+  st.wYear = 2000;
+  st.wMonth = 1;
+  st.wDay = 1;
+  st.wHour = (WORD)(ms / 3600000);
+  st.wMinute = (WORD)(ms / 60000 % 60);
+  st.wSecond = (WORD)(ms / 1000 % 60);
+  st.wMilliseconds = (WORD)(ms % 1000);
+  double was = Time();
+  SendMessageW(FHandle, DTM_SETSYSTEMTIME, GDT_VALID, (LPARAM)&st);
+  if (Time() != was && OnChange) OnChange(this);
+}
+
+LRESULT TDateTimePicker::Notify(NMHDR* N) {
+  if (N->code == DTN_DATETIMECHANGE && OnChange) OnChange(this);
+  return 0;
+}
+
+bool TDateTimePicker::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  if (Msg == WM_CHAR && OnKeyPress) {
+    char k = W < 128 ? (char)W : '?';
+    OnKeyPress(this, k);
+    if (k == 0) {
+      Result = 0;
+      return true;
+    }
+  }
+  return TWinControl::WndProc(Msg, W, L, Result);
+}

@@ -38,3 +38,17 @@ class TTimer : public TObject {
   bool FEnabled = false;
   UINT_PTR FId = 0;
 };
+
+// A time-only picker (hours, minutes, seconds). The time is the fraction of
+// a day, as TDateTime keeps it.
+class TDateTimePicker : public TWinControl {
+ public:
+  TDateTimePicker(TWinControl* AParent, int L, int T, int W, int H);
+  TNotifyEvent OnChange;
+  TKeyPressEvent OnKeyPress;
+  double Time() const;
+  // Fires OnChange when the time changes, as a user change would.
+  void SetTime(double T);
+  LRESULT Notify(NMHDR* N) override;
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
+};

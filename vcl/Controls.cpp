@@ -387,6 +387,11 @@ bool TWinControl::HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Res
 }
 
 bool TWinControl::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  if (Msg == WM_SETCURSOR && Cursor == crHandPoint && (HWND)W == FHandle && LOWORD(L) == HTCLIENT) {
+    SetCursor(LoadCursor(nullptr, IDC_HAND));
+    Result = TRUE;
+    return true;
+  }
   return HandleParentMessage(Msg, W, L, Result);
 }
 

@@ -54,6 +54,9 @@ class TScreen {
 };
 extern TScreen Screen;
 
+// The mouse cursor over a control.
+enum TCursor { crDefault, crHandPoint };
+
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 
@@ -106,6 +109,7 @@ class TWinControl : public TObject {
   std::string Hint;
   TWinControl* Parent;
   TAlign Align = alNone;
+  TCursor Cursor = crDefault;
   TNotifyEvent OnClick;
 
   HWND Handle() const { return FHandle; }

@@ -37,9 +37,36 @@ void TLabel::CommandNotify(WORD Code) {
 // ---- TButton ---------------------------------------------------------------
 
 TButton::TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TButton(AParent, ACaption, L, T, W, H, BS_PUSHBUTTON) {}
+
+TButton::TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H, DWORD Style)
     : TWinControl(AParent) {
-  CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, ACaption);
+  CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | Style, 0, ACaption);
   SetDesignBounds(L, T, W, H);
+}
+
+TBitBtn::TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TButton(AParent, ACaption, L, T, W, H, BS_OWNERDRAW) {}
+
+bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& D) {
+  HDC dc = D.hDC;
+  RECT r = D.rcItem;
+  bool pushed = (D.itemState & ODS_SELECTED) != 0;
+  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+  std::wstring t = ToWide(Text());
+  HGDIOBJ old = SelectObject(dc, Font.Handle());
+  SetBkMode(dc, TRANSPARENT);
+  bool disabled = (D.itemState & ODS_DISABLED) != 0;
+  SetTextColor(dc, ColorToRGB(disabled ? clGrayText : Font.Color()));
+  RECT tr = r;
+  if (pushed) OffsetRect(&tr, 1, 1);
+  DrawTextW(dc, t.c_str(), (int)t.size(), &tr, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(dc, old);
+  if (D.itemState & ODS_FOCUS) {
+    InflateRect(&r, -3, -3);
+    DrawFocusRect(dc, &r);
+  }
+  return true;
 }
 
 void TButton::Click() {

@@ -18,6 +18,17 @@ class TButton : public TWinControl {
   int ModalResult = mrNone;
   void Click();
   void CommandNotify(WORD Code) override;
+
+ protected:
+  TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H, DWORD Style);
+};
+
+// A push button drawn by the program, so that its caption shows the font's
+// colour and style (a plain push button ignores the colour).
+class TBitBtn : public TButton {
+ public:
+  TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
+  bool DrawItem(const DRAWITEMSTRUCT& D) override;
 };
 
 class TCheckBox : public TWinControl {

@@ -102,6 +102,7 @@ void TCuemendForm::CreateFindErrBox() {
   Button12->Font.SetHeight(-DesignToScreen(20));
   Button13.reset(Named(new TButton(G, "Поз.", 152, 296, 49, 33), "Button13", "Искать с текущей позиции"));
   Button13->Font.SetHeight(-DesignToScreen(13));
+  for (TButton* B : {Button5.get(), Button12.get(), Button13.get()}) B->Cursor = crHandPoint;
   CheckBox12.reset(Named(new TCheckBox(G, "Длит >, sec", 16, 56, 100, 20), "CheckBox12",
                           "Считать ошибочными блоки с длительностью отображения больше указанной"));
   Edit15.reset(Named(new TEdit(G, 120, 56, 57, 24, "20"), "Edit15", nullptr));

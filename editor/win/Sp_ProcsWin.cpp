@@ -3,6 +3,8 @@
 #include <typeinfo>
 
 #include "Dialogs.h"
+#include "OtherProcs.h"
+
 #include "Sp_Procs.h"
 
 int32_t ScrollToLine(TMemo* Memo, int32_t Line) {
@@ -62,6 +64,53 @@ void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown) {
     if (ClampIntText(Edit->Text(), UpDown->Min(), UpDown->Max(), New)) Edit->SetText(New);
   } catch (...) {
   }
+}
+
+void LimitEditLength(int32_t MaxLen, TWinControl* Control) {
+  if (!Control || !HasEditText(Control)) return;
+  std::string T = Control->Text();
+  if (!LimitTextLength(T, MaxLen)) return;
+  Control->SetText(T);
+  MessageBeepSp(0);
+}
+
+void ShowControlsBelow(TWinControl* Parent, bool Visible, int32_t MinTop) {
+  if (!Parent) return;
+  const auto& Kids = Parent->Controls();
+  for (size_t i = Kids.size(); i-- > 0;)
+    if (Kids[i]->Top() >= MinTop) Kids[i]->SetVisible(Visible);
+}
+
+void EnableChildControls(TWinControl* Parent, bool Enabled) {
+  if (!Parent) return;
+  const auto& Kids = Parent->Controls();
+  for (size_t i = Kids.size(); i-- > 0;) Kids[i]->SetEnabled(Enabled);
+}
+
+void ChainControlsRight(TWinControl* Anchor, TWinControl* C1, TWinControl* C2, TWinControl* C3,
+                        TWinControl* C4) {
+  if (!Anchor || !C1) return;
+  TWinControl* Chain[] = {C1, C2, C3, C4};
+  TCtrlRect R[5];
+  R[0] = {Anchor->Left(), Anchor->Top(), Anchor->Width(), Anchor->Height()};
+  int n = 0;
+  while (n < 4 && Chain[n]) {
+    R[n + 1] = {Chain[n]->Left(), Chain[n]->Top(), Chain[n]->Width(), Chain[n]->Height()};
+    ++n;
+  }
+  ChainRectsRight(&R[0], &R[1], n > 1 ? &R[2] : nullptr, n > 2 ? &R[3] : nullptr, n > 3 ? &R[4] : nullptr);
+  for (int i = 0; i < n; ++i) Chain[i]->SetLeft(R[i + 1].Left);
+}
+
+void SetLinkLook(TWinControl* Control, bool Active) {
+  if (!Control) return;
+  TLinkLook Look;
+  if (!LinkLookChange(Active, (Control->Font.Style() & fsBold) != 0, (int32_t)Control->Font.Color(), Look))
+    return;
+  Control->Font.SetColor((TColor)Look.Color);
+  Control->Font.SetStyle(Look.Bold ? (unsigned)fsBold : 0u);
+  Control->Cursor = Look.HandCursor ? crHandPoint : crDefault;
+  if (Control->Handle()) InvalidateRect(Control->Handle(), nullptr, TRUE);
 }
 
 int MessageBoxOfKind(const std::string& Text, uint8_t Kind) {

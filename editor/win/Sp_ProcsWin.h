@@ -21,6 +21,21 @@ void FilterCtrlText(int32_t MaxLen, TWinControl* Control);
 // Change filter: digits only, MaxLen, clamped into the up-down's range.
 void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown);
 
+// Only a TEdit or TComboBox itself (no derived class): a text above MaxLen
+// is cut to MaxLen and written back, with a beep.
+void LimitEditLength(int32_t MaxLen, TWinControl* Control);
+// Every child whose Top is at least MinTop gets Visible (last child first).
+void ShowControlsBelow(TWinControl* Parent, bool Visible, int32_t MinTop);
+// Every child gets Enabled (last child first).
+void EnableChildControls(TWinControl* Parent, bool Enabled);
+// C1 right after Anchor, C2 after C1 ..., each overlapping the one before by
+// one pixel, up to the first null one; only Left changes.
+void ChainControlsRight(TWinControl* Anchor, TWinControl* C1, TWinControl* C2 = nullptr,
+                        TWinControl* C3 = nullptr, TWinControl* C4 = nullptr);
+// The active (bold, window-text colour, hand cursor) or inactive (plain,
+// grey, default cursor) look of a control that acts as a link button.
+void SetLinkLook(TWinControl* Control, bool Active);
+
 // Searches Edit's text for FindText and selects the match; a miss beeps and
 // tells the user, offering once to continue from the other end.
 void FindInEdit(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::string& FindText,

@@ -109,6 +109,7 @@ void TCuemendForm::CreateEditActions() {
   N32 = bound("N32", ActionDel.get());
   N26->Add(new TMenuItem("N33", "-"));
   CreateFindActions();
+  CreateGoCommand();
   N40 = bound("N40", ActionSelAll.get());
   N26->Add(new TMenuItem("N41", "-"));
 
@@ -175,8 +176,11 @@ void TCuemendForm::PopupMenu1Popup(TObject*) {
 
 void TCuemendForm::Action7Execute(TObject*) {
   if (!Memo1->CanUndo()) return;
-  TReadOnlyLift lift(Memo1.get());
-  Memo1->Undo();
+  {
+    TReadOnlyLift lift(Memo1.get());
+    Memo1->Undo();
+  }
+  SetEditButSp();
 }
 
 void TCuemendForm::Action8Execute(TObject*) {
@@ -242,6 +246,7 @@ void TCuemendForm::N12Click(TObject*) {
 void TCuemendForm::N15Click(TObject*) {
   N15->Checked = !N15->Checked;
   Memo1->SetReadOnly(N15->Checked);
+  SetEditButSp();
 }
 
 // ---- insertions ------------------------------------------------------------

@@ -23,6 +23,7 @@ class TChooserCombo : public TComboBox {
 const char* const kOperations[7] = {"Нет операции",        "Реадктирование",     "Нормализация",
                                     "Поиск ошибок",        "Смещение тайминга", "Растяжене тайминга",
                                     "Конвертирование"};
+const int kOpEdit = 1;
 const int kOpFindErr = 3;
 }  // namespace
 
@@ -42,7 +43,7 @@ void TCuemendForm::CreateOpPanel() {
   ComboBox1.reset(C);
   ComboBox1->Name = "ComboBox1";
   ComboBox1->Tag = -2;
-  FOpItems = {0, 2, kOpFindErr, 4, 5, 6};
+  FOpItems = {0, kOpEdit, 2, kOpFindErr, 4, 5, 6};
   for (int op : FOpItems) ComboBox1->AddItem(kOperations[op]);
   C->OnEnter = [this](TObject* S) { ComboBox1Enter(S); };
   C->OnExit = [this](TObject* S) { ComboBox1Exit(S); };
@@ -78,6 +79,7 @@ void TCuemendForm::CreateOpPanel() {
   GroupBox2Tag = DesignToScreen(144);
   CreateFindErrBox();
   GroupBox3->SetVisible(false);
+  CreateEditBox();
   CreateOpsBoxes();
   SetDiapEdits(false, nullptr);
 }
@@ -119,10 +121,17 @@ void TCuemendForm::SetOperatePanel(int Index, const std::string& Name) {
   int i = ComboBox1->ItemIndex();
   int Op = i >= 0 && i < (int)FOpItems.size() ? FOpItems[i] : -1;
   GroupBox3->SetVisible(Op == kOpFindErr);
+  GroupBox6->SetVisible(Op == kOpEdit);
   ShowOpsBox(Op);
   switch (Op) {
     case 0:
       SetDiapEdits(false, nullptr);
+      break;
+    case kOpEdit:
+      SetOpEditFndBtns(TextLen() >= 1);
+      SetEditButSp();
+      SetDiapEdits(false, GroupBox6.get());
+      SetPasteButLook();
       break;
     case kOpFindErr:
       SetFindErrButs(true);

@@ -46,6 +46,7 @@ void TCuemendForm::CreateOpsMenus() {
 // Menu states are set only when the menu opens.
 void TCuemendForm::N26Click(TObject*) {
   SetMenuEdit();
+  ActionGo->Enabled = LineCount() > 1;
   N42->SetEnabled(TextLen() > 0);
   RefreshFindActions();
   RefreshEditMenuChecks();

@@ -48,8 +48,11 @@ void TCuemendForm::showPosition() {
     int32_t B = GetCurBlockNumber(Start);
     StatusBar1->SetPanelText(1, BlockNoText(B));
     StatusBar1->SetPanelText(2, BlockTimeText(Start));
+  } else {
+    GoForm->setInfo();
   }
   if (GroupBox3 && GroupBox3->Visible()) SetFindErrButs(true);
+  if (GroupBox6 && GroupBox6->Visible()) SetEditButSp();
 }
 
 int32_t TCuemendForm::GetCurBlockNumber(int32_t& StartTime) {

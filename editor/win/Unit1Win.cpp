@@ -13,6 +13,7 @@
 #include "ReprtFrm.h"
 #include "FndErrBox.h"
 #include "Unit1.h"
+#include "Sp_ProcsWin.h"
 
 TCuemendForm* CuemendForm = nullptr;
 
@@ -57,6 +58,7 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   ToolButton11 = ToolBar1->AddButton("ToolButton11", "", siSave, "Сохранить");
   ToolButton11->OnClick = [this](TObject* S) { N4Click(S); };
   CreateToolButtons();
+  CreateGoToolButton();
   StatusBar1.reset(new TStatusBar(this, {110, 110, 130, 200}));
   StatusBar1->Name = "StatusBar1";
   Memo1.reset(new TMemo(this, 0, 0, 100, 100));
@@ -108,6 +110,7 @@ void TCuemendForm::FormCreate(TObject*) {
 }
 
 void TCuemendForm::SetStart() {
+  GroupBox6->SetDoubleBuffered(true);
   Memo1->ClearRaw();
   RememberedText.clear();
   CurFileName.clear();
@@ -128,6 +131,9 @@ void TCuemendForm::SetStart() {
   Memo1->ClearSelection();
   Memo1->ClearUndo();
   SetShowHints(MainOptForm1->CheckBox4->Checked());
+  SetOpEditFndBtns(false);
+  // The go-to window's style box reacts from now on.
+  if (GoForm) GoForm->CheckBox3->Tag = 1;
   StartExtData(MainOptForm1->ExtListView());
   NormalizeScale();
   if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
@@ -180,6 +186,22 @@ void TCuemendForm::N7Click(TObject*) { Close(); }
 
 void TCuemendForm::NormalizeScale() {
   if (Screen.PixelsPerInch() == 120) return;
+  // The rows of small buttons of the editing box stay joined.
+  ChainControlsRight(Button22.get(), Button23.get(), Button24.get());
+  ChainControlsRight(Button30.get(), Button31.get(), Button32.get());
+  ChainControlsRight(Button10.get(), Button11.get(), Button9.get());
+  ChainControlsRight(Button3.get(), Button6.get());
+  ChainControlsRight(Button7.get(), Button8.get());
+  ChainControlsRight(BitBtn7.get(), BitBtn8.get(), BitBtn9.get(), BitBtn10.get(), BitBtn11.get());
+  const int D = ((Bevel7->Left() + Bevel7->Width()) - (BitBtn11->Left() + BitBtn11->Width())) / 2;
+  if (D > 1 || D < -1) {
+    for (TButton* B : {BitBtn7.get(), BitBtn8.get(), BitBtn9.get(), BitBtn10.get(), BitBtn11.get()})
+      B->SetLeft(B->Left() + D);
+  } else {
+    Bevel7->SetWidth(Bevel7->Width() - D);
+    Bevel6->SetWidth(Bevel6->Width() - D);
+  }
+  if (GoForm) GoForm->NormalizeScale();
   if (MainOptForm1) MainOptForm1->NormalizeScale();
   CuemendAbtFrm->NormalizeScale();
   ReportForm->NormalizeScale();
@@ -208,6 +230,7 @@ void TCuemendForm::Memo1Change(TObject*) {
   FormatStale = true;
   TextModified = true;
   if (FindErr) FindErr->TextChanged = true;
+  SetOpEditFndBtns(TextLen() >= 1);
   SetStatus();
 }
 
@@ -226,6 +249,12 @@ void ReleaseTextWork() {
 LRESULT TCuemendForm::WMDrawClipboard(WPARAM W, LPARAM L) {
   LRESULT r = 0;
   if (FNextClipViewer) r = SendMessageW(FNextClipViewer, WM_DRAWCLIPBOARD, 0, 0);
+  if (GroupBox6 && GroupBox6->Visible()) {
+    try {
+      SetPasteButLook();
+    } catch (...) {
+    }
+  }
   return r;
 }
 

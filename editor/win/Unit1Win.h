@@ -317,6 +317,75 @@ class TCuemendForm : public TForm {
   void N60Click(TObject* Sender);
   void Action6Execute(TObject* Sender);
   // ---- end of the looks block
+  // ---- the editing box of the operations panel and navigation
+  // (Unit1EditBox.cpp).
+  std::unique_ptr<TGroupBox> GroupBox6;
+  std::unique_ptr<TLabel> Label11, Label12;
+  std::unique_ptr<TEdit> Edit9, Edit10;
+  std::unique_ptr<TButton> Button3, Button6, Button7, Button8, Button14;
+  std::unique_ptr<TCheckBox> CheckBox8;
+  std::unique_ptr<TButton> BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11;
+  std::unique_ptr<TBevel> Bevel6, Bevel7;
+  std::unique_ptr<TLabel> Label13, Label14, Label17;
+  std::unique_ptr<TButton> Button22, Button23, Button24, Button30, Button31, Button32, Button9,
+      Button10, Button11, Button16, Button17;
+  std::unique_ptr<TEdit> Edit11, Edit17;
+  std::unique_ptr<TUpDown> UpDown7, UpDown10;
+  std::unique_ptr<TDateTimePicker> DateTimePicker1;
+  std::unique_ptr<TCheckBox> CheckBox7, CheckBox6, CheckBox10;
+  int GroupBox6Tag = 0;  // the full height while the navigation rows are folded
+  void CreateEditBox();
+  // The search and replace rows (Unit1EditFind.cpp).
+  void CreateEditFindRows();
+  void SetOpEditFndBtns(bool Enable);
+  void FindText(bool FromEdge);
+  void Edit9Change(TObject* Sender);
+  void Edit9KeyPress(TObject* Sender, char& Key);
+  void Button3Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button14Click(TObject* Sender);
+  void Button3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Button6MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void SetFullOpEditPanel(bool Show);
+  void SetEditButSp();
+  // The paste button's look follows the clipboard.
+  void SetPasteButLook();
+  void JumpToLine(int32_t Line);
+  void ShowNavError(const std::string& Text);
+  void GoTimeStr(TObject* Sender, int32_t Mode);
+  // GetPrevCanStr inside the line-copy bracket.
+  bool GetPrevCanStr(int32_t& Line, bool Block, std::string& ErrText);
+  void BitBtn7Click(TObject* Sender);
+  void BitBtn8Click(TObject* Sender);
+  void BitBtn9Click(TObject* Sender);
+  void BitBtn11Click(TObject* Sender);
+  void Button16Click(TObject* Sender);
+  void Button17Click(TObject* Sender);
+  void Button22Click(TObject* Sender);
+  void Button23Click(TObject* Sender);
+  void Button24Click(TObject* Sender);
+  void Edit11Change(TObject* Sender);
+  void Edit11KeyPress(TObject* Sender, char& Key);
+  void Button30Click(TObject* Sender);
+  void Button31Click(TObject* Sender);
+  void Button32Click(TObject* Sender);
+  void Edit17Change(TObject* Sender);
+  void Edit17KeyPress(TObject* Sender, char& Key);
+  void Button9Click(TObject* Sender);
+  void Button10Click(TObject* Sender);
+  void Button11Click(TObject* Sender);
+  // The go-to window's command and tool button (GoFrm.cpp).
+  std::unique_ptr<TAction> ActionGo;
+  TMenuItem* N38 = nullptr;  // "Перейти", Ctrl+G
+  TToolButton* ToolButton17 = nullptr;
+  void CreateGoCommand();
+  void CreateGoToolButton();
+  void ActionGoExecute(TObject* Sender);
+  void ToolButton17Click(TObject* Sender);
+  void GoFormSp();
+  // ---- end of the editing box block
 
   // ---- settings in the registry (Unit1Options.cpp).
   bool RegLoadOptions();
@@ -365,6 +434,8 @@ class TCuemendForm : public TForm {
 };
 
 extern TCuemendForm* CuemendForm;
+// The editing box's search direction: true toward the start of the text.
+extern bool EditFindBackward;
 
 // Program-wide state of the main window's unit.
 extern bool TextModified;

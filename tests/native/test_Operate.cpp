@@ -221,13 +221,19 @@ TEST_F(OperateBlockFinderTest, NumberBelowTextAndArrowPlaces) {
   EXPECT_EQ(FindNextBlockStart(Glued, 0), -1);
   EXPECT_EQ(FindPrevBlockStart(Glued, 4), 0);
 
-  // Navigation takes an arrow from character 12 on, not before, and no
-  // blank after the number.
+  // Navigation takes an arrow from character 12 on, not before; the number
+  // line is trimmed first ("3 ", "4\t"), but a blank before it is no number.
   const std::vector<std::string> Arrows = {
-      "", "1", "0:00:01,000 --> 0:00:02,000", "", "2", "0:0:01,000 --> x", "", "3 ", TimeLine12};
+      "", "1", "0:00:01,000 --> 0:00:02,000", "", "2", "0:0:01,000 --> x", "", "3 ", TimeLine12,
+      "", "4\t", TimeLine12, "", " 5", TimeLine12};
   EXPECT_EQ(FindNextBlockStart(Arrows, 0), 1);
-  EXPECT_EQ(FindNextBlockStart(Arrows, 2), -1);
-  EXPECT_EQ(FindPrevBlockStart(Arrows, 8), 1);
+  EXPECT_EQ(FindNextBlockStart(Arrows, 2), 7);
+  EXPECT_EQ(FindNextBlockStart(Arrows, 8), 10);
+  EXPECT_EQ(FindNextBlockStart(Arrows, 11), -1);
+  EXPECT_EQ(FindPrevBlockStart(Arrows, 8), 7);
+  EXPECT_EQ(FindPrevBlockStart(Arrows, 11), 10);
+  EXPECT_EQ(FindPrevBlockStart(Arrows, 14), 10);
+  EXPECT_EQ(FindPrevBlockStart(Arrows, 6), 1);
 }
 
 TEST(OperateInputChecksTest, RangeAndShift) {

@@ -12,8 +12,8 @@ class PanelTest : public EditorTest {
  public:
   TCuemendForm* F() { return CuemendForm; }
   void ChooseFindErr() {
-    ASSERT_EQ(F()->ComboBox1->Item(2), "Поиск ошибок");
-    F()->ComboBox1->SetItemIndex(2);
+    ASSERT_EQ(F()->ComboBox1->Item(3), "Поиск ошибок");
+    F()->ComboBox1->SetItemIndex(3);
     Pump();
   }
   int CaretLine() {
@@ -207,7 +207,7 @@ TEST_F(StatusBarTest, ChangeInsideABracketRefreshesAfterIt) {
 using OperationsPanel = PanelTest;
 
 TEST_F(OperationsPanel, TheChooserShowsExactlyTheChosenBox) {
-  ASSERT_EQ(F()->ComboBox1->ItemCount(), 6) << "only the boxes built so far";
+  ASSERT_EQ(F()->ComboBox1->ItemCount(), 7);
   EXPECT_EQ(F()->ComboBox1->Item(0), "Нет операции");
   EXPECT_EQ(F()->ComboBox1->ItemIndex(), 0);
   EXPECT_FALSE(F()->GroupBox3->Visible());
@@ -224,7 +224,7 @@ TEST_F(OperationsPanel, TheChooserShowsExactlyTheChosenBox) {
   F()->SetOperatePanel(9, "");
   EXPECT_EQ(F()->ComboBox1->ItemIndex(), 0);
   F()->SetOperatePanel(3, "");
-  EXPECT_EQ(F()->ComboBox1->ItemIndex(), 2);
+  EXPECT_EQ(F()->ComboBox1->ItemIndex(), 3);
   EXPECT_TRUE(F()->GroupBox3->Visible());
   F()->SetOpPanelVisible(false);
   EXPECT_FALSE(F()->Panel1->Visible());

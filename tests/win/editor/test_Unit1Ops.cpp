@@ -335,21 +335,23 @@ TEST_F(WholeTextOps, ChooserShowsExactlyTheChosenBox) {
   TCuemendForm* F = CuemendForm;
   std::vector<std::string> items;
   for (int i = 0; i < F->ComboBox1->ItemCount(); ++i) items.push_back(F->ComboBox1->Item(i));
-  EXPECT_EQ(items, (std::vector<std::string>{"Нет операции", "Нормализация", "Поиск ошибок", "Смещение тайминга",
-                                            "Растяжене тайминга", "Конвертирование"}));
-  TWinControl* boxes[] = {F->GroupBox2.get(), F->GroupBox3.get(), F->GroupBox1.get(), F->GroupBox4.get(),
-                          F->GroupBox5.get()};
+  EXPECT_EQ(items, (std::vector<std::string>{"Нет операции", "Реадктирование", "Нормализация", "Поиск ошибок",
+                                            "Смещение тайминга", "Растяжене тайминга", "Конвертирование"}));
+  TWinControl* boxes[] = {F->GroupBox6.get(), F->GroupBox2.get(), F->GroupBox3.get(), F->GroupBox1.get(),
+                          F->GroupBox4.get(), F->GroupBox5.get()};
   struct {
     int Op;
     TWinControl* Box;
     bool Range;
-  } cases[] = {{0, nullptr, false},          {2, F->GroupBox2.get(), false}, {3, F->GroupBox3.get(), false},
+  } cases[] = {{0, nullptr, false},          {1, F->GroupBox6.get(), false},
+               {2, F->GroupBox2.get(), false}, {3, F->GroupBox3.get(), false},
                {4, F->GroupBox1.get(), true}, {5, F->GroupBox4.get(), true},  {6, F->GroupBox5.get(), false}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.Op);
     F->SetOperatePanel(c.Op, "");
+    EXPECT_EQ(F->ComboBox1->ItemIndex(), c.Op);
     EXPECT_EQ(F->ComboBox1->Item(F->ComboBox1->ItemIndex()), std::string(
-        c.Op == 0 ? "Нет операции" : c.Op == 2 ? "Нормализация" : c.Op == 3 ? "Поиск ошибок"
+        c.Op == 0 ? "Нет операции" : c.Op == 1 ? "Реадктирование" : c.Op == 2 ? "Нормализация" : c.Op == 3 ? "Поиск ошибок"
         : c.Op == 4 ? "Смещение тайминга" : c.Op == 5 ? "Растяжене тайминга" : "Конвертирование"));
     for (TWinControl* b : boxes) EXPECT_EQ(b->Visible(), b == c.Box) << b->Name;
     EXPECT_EQ(F->Edit3->Visible(), c.Range);

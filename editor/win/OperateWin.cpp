@@ -1,0 +1,95 @@
+#include "OperateWin.h"
+
+#include "Dialogs.h"
+#include "Sp_ProcsWin.h"
+#include "Unit1Win.h"
+
+namespace {
+
+// Holds the sender's Tag at 1 while a finder runs.
+class TBusyGuard {
+ public:
+  explicit TBusyGuard(TWinControl* S) : FSender(S), FFree(!S || S->Tag == 0) {
+    if (FFree && FSender) FSender->Tag = 1;
+  }
+  ~TBusyGuard() {
+    if (FFree && FSender) FSender->Tag = 0;
+  }
+  TBusyGuard(const TBusyGuard&) = delete;
+  TBusyGuard& operator=(const TBusyGuard&) = delete;
+  bool Free() const { return FFree; }
+
+ private:
+  TWinControl* FSender;
+  bool FFree;
+};
+
+TCaretPos Caret() {
+  TCaretPos P{0, 0};
+  GetCaretLineCol(CuemendForm->Memo1.get(), P);
+  return P;
+}
+
+}  // namespace
+
+std::string CheckLinePos(int32_t Line) {
+  TTextWorkBracket B(TextWork);
+  return CheckLinePos(TextWork.TextLines, Line);
+}
+
+// The first or last line: a text of one line only beeps.
+static bool GoEdgeLine(TWinControl* Sender, int32_t& Line,
+                       bool (*Finder)(const std::vector<std::string>&, int32_t&)) {
+  TBusyGuard G(Sender);
+  if (!G.Free()) return false;
+  TTextWorkBracket B(TextWork);
+  if (Finder(TextWork.TextLines, Line)) return true;
+  MessageBeepSp(0);
+  return false;
+}
+
+bool GoFirstLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoFirstLine); }
+bool GoLastLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoLastLine); }
+
+bool GoPrevBlock(TWinControl* Sender, bool Block, int32_t& Line, std::string& ErrText) {
+  ErrText.clear();
+  TBusyGuard G(Sender);
+  if (!G.Free()) return false;
+  const TCaretPos P = Caret();
+  int32_t L = P.X == 0 ? P.Y - 1 : P.Y;
+  if (!CuemendForm->GetPrevCanStr(L, Block, ErrText)) return false;
+  Line = L;
+  return true;
+}
+
+bool GoNextBlock(TWinControl* Sender, int32_t& Line, std::string& ErrText) {
+  ErrText.clear();
+  TBusyGuard G(Sender);
+  if (!G.Free()) return false;
+  TTextWorkBracket B(TextWork);
+  try {
+    return GoNextBlock(TextWork.TextLines, Caret().Y, Line, ErrText);
+  } catch (...) {
+    return false;
+  }
+}
+
+bool GoBlockNumber(TWinControl* Sender, int32_t& NumberLine, int32_t Direction, std::string& ErrText) {
+  ErrText.clear();
+  TBusyGuard G(Sender);
+  if (!G.Free()) return false;
+  TTextWorkBracket B(TextWork);
+  const TCaretPos P = Caret();
+  return GoBlockNumber(TextWork.TextLines, P.Y, P.X, NumberLine, Direction, ErrText);
+}
+
+bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::string& ErrText,
+            bool WithSeconds, bool Nearest) {
+  ErrText.clear();
+  TBusyGuard G(Sender);
+  if (!G.Free()) return false;
+  TTextWorkBracket B(TextWork);
+  const TCaretPos P = Caret();
+  const uint8_t Format = CuemendForm->CurrentFormat();
+  return GoTime(TextWork.TextLines, Format, P.Y, P.X, TimeLine, Direction, ErrText, WithSeconds, Nearest);
+}

@@ -1,0 +1,145 @@
+// The search and replace rows of the editing box: a switchable direction
+// (a right click on "<" or ">" chooses it), search from either edge, and a
+// replace that finds the next occurrence after each replacement.
+#include "Dialogs.h"
+#include "MyStrUnit.h"
+#include "Sp_Procs.h"
+#include "Sp_ProcsWin.h"
+#include "Unit1Win.h"
+
+bool EditFindBackward = false;
+
+namespace {
+// A button that also reports the right mouse button going down.
+class TDirButton : public TButton {
+ public:
+  using TButton::TButton;
+  TMouseEvent OnMouseDown;
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override {
+    if (Msg == WM_RBUTTONDOWN && OnMouseDown)
+      OnMouseDown(this, mbRight, KeyShiftState(), (short)LOWORD(L), (short)HIWORD(L));
+    return TButton::WndProc(Msg, W, L, Result);
+  }
+};
+
+// Enabled direction buttons are bold; the current direction's is also underlined.
+void MarkDirButton(TButton* B, bool Enabled, bool Marked) {
+  unsigned st = 0;
+  if (Enabled) st |= fsBold;
+  if (Enabled && Marked) st |= fsUnderline;
+  if (B->Font.Style() != st) B->Font.SetStyle(st);
+}
+}  // namespace
+
+void TCuemendForm::CreateEditFindRows() {
+  TGroupBox* G = GroupBox6.get();
+  Label11.reset(Named(new TLabel(G, "Пск", 8, 28), "Label11"));
+  Edit9.reset(Named(new TEdit(G, 40, 24, 169, 24), "Edit9"));
+  Label12.reset(Named(new TLabel(G, "Зам", 8, 56), "Label12"));
+  Edit10.reset(Named(new TEdit(G, 40, 52, 169, 24), "Edit10"));
+  auto* b3 = new TDirButton(G, "<", 8, 84, 26, 28);
+  auto* b6 = new TDirButton(G, ">", 33, 84, 26, 28);
+  Button3.reset(Named(b3, "Button3", "Предыдущее"));
+  Button6.reset(Named(b6, "Button6", "Следующее"));
+  Button7.reset(Named(new TButton(G, "н", 66, 84, 26, 28), "Button7", "Сначала"));
+  Button8.reset(Named(new TButton(G, "к", 91, 84, 26, 28), "Button8", "С конца"));
+  Button14.reset(Named(new TButton(G, "зам", 124, 84, 40, 28), "Button14", "Заменить"));
+  CheckBox8.reset(Named(new TCheckBox(G, "рег", 168, 88, 44, 20), "CheckBox8", "С учётом регистра"));
+
+  Edit9->OnChange = [this](TObject* S) { Edit9Change(S); };
+  Edit9->OnKeyPress = [this](TObject* S, char& K) { Edit9KeyPress(S, K); };
+  Edit10->OnKeyPress = [this](TObject* S, char& K) { Edit9KeyPress(S, K); };
+  Button3->OnClick = [this](TObject* S) { Button3Click(S); };
+  Button6->OnClick = [this](TObject* S) { Button6Click(S); };
+  Button7->OnClick = [this](TObject* S) { Button7Click(S); };
+  Button8->OnClick = [this](TObject* S) { Button8Click(S); };
+  Button14->OnClick = [this](TObject* S) { Button14Click(S); };
+  b3->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) { Button3MouseDown(S, B, Sh, X, Y); };
+  b6->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) { Button6MouseDown(S, B, Sh, X, Y); };
+}
+
+void TCuemendForm::SetOpEditFndBtns(bool Enable) {
+  if (!Edit9) return;
+  const std::string S = Edit9->Text();
+  const bool e = Enable && TrimRightLen(S) > 0;
+  for (TButton* B : {Button3.get(), Button6.get(), Button7.get(), Button8.get(), Button14.get()}) B->SetEnabled(e);
+  MarkDirButton(Button3.get(), e, EditFindBackward);
+  MarkDirButton(Button6.get(), e, !EditFindBackward);
+}
+
+void TCuemendForm::Edit9Change(TObject*) { SetOpEditFndBtns(TextLen() >= 1); }
+
+void TCuemendForm::Edit9KeyPress(TObject*, char& Key) {
+  if (Key != 13 || !Button3->Enabled()) return;
+  if (Button3->Font.Style() & fsUnderline)
+    Button3Click(Button3.get());
+  else
+    Button6Click(Button6.get());
+}
+
+void TCuemendForm::Button3Click(TObject*) {
+  EditFindBackward = true;
+  Edit9Change(Edit9.get());
+  FindText(false);
+}
+
+void TCuemendForm::Button6Click(TObject*) {
+  EditFindBackward = false;
+  Edit9Change(Edit9.get());
+  FindText(false);
+}
+
+void TCuemendForm::Button7Click(TObject*) {
+  EditFindBackward = false;
+  Edit9Change(Edit9.get());
+  FindText(true);
+}
+
+void TCuemendForm::Button8Click(TObject*) {
+  EditFindBackward = true;
+  Edit9Change(Edit9.get());
+  FindText(true);
+}
+
+void TCuemendForm::Button3MouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
+  if (Button != mbRight || EditFindBackward) return;
+  EditFindBackward = true;
+  Edit9Change(Edit9.get());
+}
+
+void TCuemendForm::Button6MouseDown(TObject*, TMouseButton Button, TShiftState, int, int) {
+  if (Button != mbRight || !EditFindBackward) return;
+  EditFindBackward = false;
+  Edit9Change(Edit9.get());
+}
+
+void TCuemendForm::FindText(bool FromEdge) {
+  const std::string S = Edit9->Text();
+  if (S.empty()) {
+    MessageBeepSp(0);
+    return;
+  }
+  if (TextLen() < (int32_t)S.size()) return;
+  FindInEdit(Memo1.get(), !EditFindBackward, CheckBox8->Checked(), S, FromEdge);
+  SetStatus();
+}
+
+void TCuemendForm::Button14Click(TObject*) {
+  const std::string S = Edit9->Text();
+  if (S.empty()) {
+    MessageBeepSp(0);
+    return;
+  }
+  if (Memo1->SelLength() != (int)S.size() || !SameStrCase(Memo1->SelText(), S, CheckBox8->Checked())) {
+    FindText(false);
+    return;
+  }
+  const int P = Memo1->SelStart();
+  const std::string R = Edit10->Text();
+  Memo1->SetSelText(R, true);
+  // Upward the inserted text stays selected, so that the next search looks
+  // only in front of it: a replacement that begins with the search text is
+  // never found again at the same spot.
+  if (EditFindBackward) Memo1->Select(P, P + (int)R.size());
+  FindText(false);
+}
