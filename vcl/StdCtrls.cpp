@@ -42,6 +42,12 @@ TButton::TButton(TWinControl* AParent, const std::string& ACaption, int L, int T
   SetDesignBounds(L, T, W, H);
 }
 
+bool TButton::Default() const {
+  return (GetWindowLongW(FHandle, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+}
+
+void TButton::SetDefault(bool V) { SendMessageW(FHandle, BM_SETSTYLE, V ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE); }
+
 void TButton::Click() {
   if (ModalResult != mrNone) {
     TWinControl* p = Parent;
@@ -96,7 +102,14 @@ void TRadioButton::SetChecked(bool V) {
 }
 
 void TRadioButton::CommandNotify(WORD Code) {
-  if (Code == BN_CLICKED && OnClick) OnClick(this);
+  if (Code != BN_CLICKED) return;
+  // The button reports a click when the keyboard gives it the focus; as in a
+  // dialog, that checks it.
+  if (!Checked()) {
+    SetChecked(true);
+    return;
+  }
+  if (OnClick) OnClick(this);
 }
 
 // ---- TCustomEdit -----------------------------------------------------------
@@ -337,11 +350,22 @@ TPanel::TPanel(TWinControl* AParent, int L, int T, int W, int H) : TWinControl(A
 
 TGroupBox::TGroupBox(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
     : TWinControl(AParent) {
-  CreateHandle(L"BUTTON", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, ACaption);
+  CreateHandle(L"BUTTON", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, ACaption);
   SetDesignBounds(L, T, W, H);
 }
 
 bool TGroupBox::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  // The button class paints only the frame and caption: the inside is
+  // erased here, or a box shown in another's place keeps its pixels.
+  if (Msg == WM_ERASEBKGND) {
+    RECT r;
+    GetClientRect(FHandle, &r);
+    HBRUSH b = FBrush;
+    if (!b && Parent) b = (HBRUSH)SendMessageW(Parent->Handle(), WM_CTLCOLORSTATIC, W, (LPARAM)FHandle);
+    FillRect((HDC)W, &r, b ? b : GetSysColorBrush(COLOR_BTNFACE));
+    Result = 1;
+    return true;
+  }
   // Its children's notices arrive here and go on to their objects.
   return TWinControl::WndProc(Msg, W, L, Result);
 }

@@ -16,6 +16,10 @@ class TButton : public TWinControl {
  public:
   TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
   int ModalResult = mrNone;
+  // Esc presses the form's cancel button, Enter its default one.
+  bool Cancel = false;
+  bool Default() const;
+  void SetDefault(bool V);
   void Click();
   void CommandNotify(WORD Code) override;
 };

@@ -298,7 +298,9 @@ void CreateProgramWindows() {
   };
   Application.ShortCutHandlers.clear();
   Application.ShortCutHandlers.push_back([](const MSG& M) {
-    return CuemendForm && !CuemendForm->Closed() && CuemendForm->MainMenu1->IsShortCut(M);
+    // No menu command runs while a modal window holds the main one disabled.
+    return CuemendForm && !CuemendForm->Closed() && IsWindowEnabled(CuemendForm->Handle()) &&
+           CuemendForm->MainMenu1->IsShortCut(M);
   });
   Application.ShortCutHandlers.push_back(SelectAllShortCut);
   CuemendForm->SetStart();
