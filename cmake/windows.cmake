@@ -1,5 +1,6 @@
 # mingw-w64 trees: the programs (i686 is the product) and the Windows tests,
 # run under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
+enable_language(RC)
 add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0600 NOMINMAX)
 # No mingw DLLs beside the programs.
 add_link_options(-static -static-libgcc -static-libstdc++)
@@ -27,6 +28,30 @@ add_executable(Cuemend WIN32 ${EDITOR_MAIN_SRC})
 target_link_libraries(Cuemend PRIVATE editor_forms)
 target_link_options(Cuemend PRIVATE -municode)
 
+# The product (i686) ships stripped programs, their symbols kept beside them
+# for crash reports; the test build keeps its symbols in the programs.
+set(CUEMEND_PRODUCT OFF)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  set(CUEMEND_PRODUCT ON)
+endif()
+function(cuemend_split_debug target)
+  if(NOT CUEMEND_PRODUCT)
+    return()
+  endif()
+  set(exe $<TARGET_FILE_NAME:${target}>)
+  set(dbg $<TARGET_FILE_BASE_NAME:${target}>.debug)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${exe} ${dbg}
+    COMMAND ${CMAKE_OBJCOPY} --strip-debug --strip-unneeded --add-gnu-debuglink=${dbg} ${exe}
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:${target}>
+    VERBATIM)
+  add_test(NAME ${target}_shipped
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXE=$<TARGET_FILE:${target}>
+            -DDEBUG_FILE=$<TARGET_FILE_DIR:${target}>/${dbg} -P ${CMAKE_SOURCE_DIR}/cmake/check-shipped.cmake)
+  set_tests_properties(${target}_shipped PROPERTIES LABELS product)
+endfunction()
+cuemend_split_debug(Cuemend)
+
 file(GLOB UNINST_WIN_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/uninstaller/win/*.cpp)
 if(UNINST_WIN_SRC)
   add_library(uninst_forms STATIC ${UNINST_WIN_SRC})
@@ -36,6 +61,7 @@ if(UNINST_WIN_SRC)
   add_executable(Uninstall WIN32 ${UNINST_MAIN_SRC})
   target_link_libraries(Uninstall PRIVATE uninst_forms)
   target_link_options(Uninstall PRIVATE -municode)
+  cuemend_split_debug(Uninstall)
 endif()
 
 # GoogleTest from Debian's sources, linked statically.
@@ -62,6 +88,13 @@ cuemend_win_test(win_core_tests ${CMAKE_SOURCE_DIR}/tests/native editor_core uni
 target_include_directories(win_core_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/native)
 cuemend_win_test(win_common_tests ${CMAKE_SOURCE_DIR}/tests/win/common vcl)
 cuemend_win_test(win_editor_tests ${CMAKE_SOURCE_DIR}/tests/win/editor editor_forms)
+# The tests' windows carry the editor's icon as the program's do, and the
+# icon tests read the programs built beside them.
+target_sources(win_editor_tests PRIVATE ${CMAKE_SOURCE_DIR}/editor/main/Cuemend.rc)
+add_dependencies(win_editor_tests Cuemend)
+if(TARGET Uninstall)
+  add_dependencies(win_editor_tests Uninstall)
+endif()
 if(TARGET uninst_forms)
   cuemend_win_test(win_uninst_tests ${CMAKE_SOURCE_DIR}/tests/win/uninstaller uninst_forms)
 endif()

@@ -38,6 +38,30 @@ int32_t PosCase(const std::string& SubStr, const std::string& S, bool CaseSensit
   return CaseSensitive ? PosFrom(SubStr, S, 1) : PosText(SubStr, S, 1);
 }
 
+int32_t ReplaceAllText(const std::string& S, const std::string& What, const std::string& With,
+                       bool CaseSensitive, std::string& Result) {
+  auto Find = CaseSensitive ? PosFrom : PosText;
+  int32_t P = Find(What, S, 1);
+  if (!P) {
+    if (&Result != &S) Result = S;
+    return 0;
+  }
+  std::string Out;
+  Out.reserve(S.size());
+  int32_t Count = 0;
+  size_t From = 0;  // 0-based start of the part not yet copied
+  while (P) {
+    Out.append(S, From, static_cast<size_t>(P - 1) - From);
+    Out += With;
+    From = static_cast<size_t>(P - 1) + What.size();
+    ++Count;
+    P = From < S.size() ? Find(What, S, static_cast<int32_t>(From) + 1) : 0;
+  }
+  Out.append(S, From, std::string::npos);
+  Result.swap(Out);
+  return Count;
+}
+
 bool GetDelimitedField(const std::string& S, int32_t Index, char Delim, std::string& Field) {
   Field.clear();
   if (S.empty() || Index < 0) return false;
@@ -319,4 +343,65 @@ int32_t PackNonZero(void** P, int32_t N) {
 void CompactObjArray(TObjAr& A) {
   const int32_t Nulls = PackNonZero(A.data(), static_cast<int32_t>(A.size()));
   if (Nulls > 0) A.resize(A.size() - static_cast<size_t>(Nulls));
+}
+
+// ---------------------------------------------------------------------------
+// Find engine
+
+std::string FindMissText(const std::string& FindText, bool CanWrap) {
+  std::string S = "Не удаётся найти ";
+  if (FindText.size() > 128 || FindText.find("\r\n") != std::string::npos)
+    S += "заданный для поиска текст";
+  else
+    S += "\"" + FindText + "\"";
+  S += ".";
+  if (CanWrap) S += " Начать поиск сначала?";
+  return S;
+}
+
+bool FindInText(const std::string& Text, int32_t SelStart, int32_t SelLength, bool Forward,
+                bool CaseSensitive, const std::string& FindText, bool FromEdge,
+                const TFindMissAsk& Ask, int32_t& FoundStart) {
+  FoundStart = -1;
+  if (TrimRightLen(FindText) == 0) return false;
+  const int32_t Len = static_cast<int32_t>(Text.size());
+  bool Wrapped = FromEdge;
+  int32_t P;
+  if (Forward) {
+    if (FromEdge) {
+      P = 1;
+    } else {
+      P = SelStart + SelLength + 1;
+      Wrapped = P < 2;
+    }
+  } else if (FromEdge) {
+    P = Len;
+  } else {
+    if (Len == 0) return false;
+    P = SelStart;
+    Wrapped = P == Len;
+    // A match starting right at the caret counts.
+    if (SelLength == 0) ++P;
+    if (!Wrapped && Len >= 2 && Text[static_cast<size_t>(Len - 2)] == '\r') Wrapped = P >= Len - 1;
+    // Nothing lies before a selection that starts the text.
+    if (P == 0) P = -1;
+  }
+  for (;;) {
+    int32_t Q;
+    if (Forward)
+      Q = CaseSensitive ? PosFrom(FindText, Text, P) : PosText(FindText, Text, P);
+    else
+      Q = CaseSensitive ? LastPosFrom(FindText, Text, P) : LastPosText(FindText, Text, P);
+    if (Q > 0) {
+      FoundStart = Q - 1;
+      return true;
+    }
+    if (Wrapped) {
+      Ask(FindMissText(FindText, false), false);
+      return false;
+    }
+    if (!Ask(FindMissText(FindText, true), true)) return false;
+    Wrapped = true;
+    P = 0;
+  }
 }

@@ -3,6 +3,7 @@
 // a text in the output argument. Decimal numbers always use '.'.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "DatTypes.h"
@@ -14,6 +15,11 @@ bool TrimBlanks(std::string& S);
 void BlankToEmpty(const std::string& Src, std::string& Dest);
 bool SameStrCase(const std::string& S1, const std::string& S2, bool CaseSensitive);
 int32_t PosCase(const std::string& SubStr, const std::string& S, bool CaseSensitive);
+// Every occurrence of What in S replaced by With, left to right without
+// overlaps; the same comparison as PosCase. Returns the number replaced
+// (Result is then S itself when none).
+int32_t ReplaceAllText(const std::string& S, const std::string& What, const std::string& With,
+                       bool CaseSensitive, std::string& Result);
 // Piece Index (from 0) of S cut at Delim; False when S has fewer than Index delimiters.
 bool GetDelimitedField(const std::string& S, int32_t Index, char Delim, std::string& Field);
 
@@ -36,3 +42,17 @@ void SizeToText(int32_t Decimals, std::string& S, int64_t Size);
 // null entries (the slots after the kept ones keep stale values).
 int32_t PackNonZero(void** P, int32_t N);
 void CompactObjArray(TObjAr& A);
+
+// The find engine over an edit control's text; FindInEdit (the windows'
+// edit-control routines) feeds it the control's text and selection.
+// A miss is told through Ask: beep and show Text; with Question the box has
+// Yes and No and Ask returns true for Yes (search again from the other end).
+typedef std::function<bool(const std::string& Text, bool Question)> TFindMissAsk;
+// True when found: the match starts at FoundStart (0-based) and is as long
+// as FindText. A blank FindText, or an empty text searched backwards from
+// the selection, does nothing at all.
+bool FindInText(const std::string& Text, int32_t SelStart, int32_t SelLength, bool Forward,
+                bool CaseSensitive, const std::string& FindText, bool FromEdge,
+                const TFindMissAsk& Ask, int32_t& FoundStart);
+// "Не удаётся найти ..." for FindText, with the question when CanWrap.
+std::string FindMissText(const std::string& FindText, bool CanWrap);

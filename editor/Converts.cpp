@@ -122,66 +122,86 @@ inline bool IsBreakAt(const char* P, const char* E) {
   return E - P >= 2 && P[0] == '\\' && (P[1] == 'N' || P[1] == 'n');
 }
 
-// Break marks off both ends; a closing tag group at the end goes with the
-// blanks before it.
-void TrimDialogueText(const char*& B, const char*& E) {
-  while (E - B >= 2 && IsBreakAt(E - 2, E)) E -= 2;
-  while (IsBreakAt(B, E)) B += 2;
-  if (E > B && E[-1] == '}') {
-    const char* L = E - 1;
-    while (L > B && L[-1] != '{') --L;
-    if (L > B) {
-      E = L - 1;
-      while (E > B && IsBlank(E[-1])) --E;
-    }
-  }
-}
-
-// Appends [B, E) to Out without its {...} groups, each group on its own; an
-// unclosed "{" and all after it stay.
-void AppendWithoutTagGroups(std::string& Out, const char* B, const char* E) {
-  for (;;) {
-    const char* P = static_cast<const char*>(std::memchr(B, '{', E - B));
-    if (!P) break;
-    const char* Close = SkipTo(P + 1, E, '}');
-    if (Close == E) break;
-    Out.append(B, static_cast<size_t>(P - B));
-    B = Close + 1;
-  }
-  Out.append(B, static_cast<size_t>(E - B));
-}
-
-// Out from Start on: each \N (any case) becomes CR LF and the blanks right
-// after it go, in place (the text only gets shorter). False when nothing
-// but blanks and break marks is there.
-bool ConvertBreaksInPlace(std::string& Out, size_t Start) {
-  const char* B = Out.data() + Start;
-  const char* E = Out.data() + Out.size();
-  const char* P = B;
-  while (P < E && (IsBlank(*P) || IsBreakAt(P, E))) P += IsBlank(*P) ? 1 : 2;
-  if (P == E) return false;
-  P = static_cast<const char*>(std::memchr(B, '\\', E - B));
-  if (!P) return true;
-  char* W = &Out[0] + (P - Out.data());
-  const char* R = P;
-  while (R) {
-    if (IsBreakAt(R, E)) {
-      std::memcpy(W, CrLf, 2);
-      W += 2;
-      R += 2;
-      while (R < E && IsBlank(*R)) ++R;
+// The drawing mode after a tag group: "\p" with a number switches it, on
+// above 0 ("\pos" and "\pbo" are other tags).
+void ScanDrawingTags(const char* P, const char* E, bool& Drawing) {
+  while (E - P >= 3) {
+    if (P[0] == '\\' && P[1] == 'p' && IsDigit(P[2])) {
+      bool On = false;
+      for (P += 2; P < E && IsDigit(*P); ++P) On = On || *P != '0';
+      Drawing = On;
     } else {
-      *W++ = *R++;
+      ++P;
     }
-    // Copy up to the next backslash in one move.
-    const char* Next = static_cast<const char*>(std::memchr(R, '\\', E - R));
-    const char* Stop = Next ? Next : E;
-    std::memmove(W, R, static_cast<size_t>(Stop - R));
-    W += Stop - R;
-    R = Next;
   }
-  Out.resize(static_cast<size_t>(W - Out.data()));
-  return true;
+}
+
+// Appends the text of a dialogue event as SRT lines: tag groups go (an
+// unclosed "{" and what follows stay), "\h" is a blank, each "\N" (any
+// case) breaks the line and the blanks after it go, drawings give no text,
+// and no line of the result is empty or blank. False when nothing is left.
+bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
+  const size_t TextStart = Out.size();
+  size_t LineStart = TextStart;
+  bool LineBlank = true, SkipBlanks = false, Drawing = false, Unclosed = false;
+  auto Put = [&](const char* B, const char* R) {
+    if (Drawing) return;
+    if (SkipBlanks) {
+      while (B < R && IsBlank(*B)) ++B;
+      if (B == R) return;
+      SkipBlanks = false;
+    }
+    if (LineBlank)
+      for (const char* Q = B; Q < R; ++Q)
+        if (!IsBlank(*Q)) {
+          LineBlank = false;
+          break;
+        }
+    Out.append(B, static_cast<size_t>(R - B));
+  };
+  while (P < E) {
+    const char C = *P;
+    if (C == '{' && !Unclosed) {
+      const char* Close = SkipTo(P + 1, E, '}');
+      if (Close != E) {
+        ScanDrawingTags(P + 1, Close, Drawing);
+        P = Close + 1;
+        continue;
+      }
+      Unclosed = true;  // no "}" anywhere after: the rest is plain text
+    }
+    if (C == '\\' && IsBreakAt(P, E)) {
+      P += 2;
+      if (Drawing) continue;
+      if (LineBlank) {
+        Out.resize(LineStart);  // an empty or blank piece makes no line
+      } else {
+        Out += CrLf;
+        LineStart = Out.size();
+        LineBlank = true;
+      }
+      SkipBlanks = true;
+      continue;
+    }
+    if (C == '\\' && E - P >= 2 && P[1] == 'h') {
+      static const char kBlank = ' ';
+      Put(&kBlank, &kBlank + 1);
+      P += 2;
+      continue;
+    }
+    // Up to the next tag group or backslash in one piece.
+    const char* R = P + 1;
+    while (R < E && *R != '\\' && (*R != '{' || Unclosed)) ++R;
+    Put(P, R);
+    P = R;
+  }
+  // The last line loses its trailing blanks; a blank last line goes with
+  // the break before it.
+  size_t End = Out.size();
+  while (End > LineStart && IsBlank(Out[End - 1])) --End;
+  if (End == LineStart && LineStart > TextStart) End = LineStart - 2;
+  Out.resize(End);
+  return End > TextStart;
 }
 
 // Line starts for rising positions, each byte looked at once: a long line
@@ -324,13 +344,9 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
       ++Rep.Errors;
       continue;
     }
-    const char* TE = E;
-    TrimDialogueText(T, TE);
     const size_t BlockStart = Result.size();  // taken back when the text is empty
     AppendBlockHead(Result, Number, TimeLine);
-    const size_t TextStart = Result.size();
-    AppendWithoutTagGroups(Result, T, TE);
-    if (!ConvertBreaksInPlace(Result, TextStart)) {
+    if (!AppendDialogueText(Result, T, E)) {
       Result.resize(BlockStart);
       ++Rep.Errors;
       continue;

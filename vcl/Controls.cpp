@@ -89,11 +89,23 @@ HFONT TFont::Handle() {
 // ---- window procedures -----------------------------------------------------
 
 // No exception crosses a window procedure: it is shown and the loop goes on.
+// A handler that threw has handled its message with a zero answer: the
+// default procedure must not act on it (it would destroy the window on
+// WM_CLOSE, agree to WM_QUERYENDSESSION, type the key or paste).
 static bool CallWndProc(TWinControl* C, UINT Msg, WPARAM W, LPARAM L, LRESULT& R) {
-  bool handled = false;
+  bool handled = false, threw = true;
   if (Msg == WM_SETFOCUS)
     if (TForm* f = ParentFormOf(C->Handle())) f->NoteFocus(C->Handle());
-  Guarded([&] { handled = C->WndProc(Msg, W, L, R); });
+  Guarded([&] {
+    handled = C->WndProc(Msg, W, L, R);
+    threw = false;
+  });
+  if (threw) {
+    R = 0;
+    // Else the same paint would come again, and its error with it.
+    if (Msg == WM_PAINT && C->Handle()) ValidateRect(C->Handle(), nullptr);
+    return true;
+  }
   return handled;
 }
 
@@ -130,6 +142,11 @@ LRESULT CALLBACK VclSubclassProc(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR,
   return handled ? r : DefSubclassProc(H, Msg, W, L);
 }
 
+HICON ProgramIcon(bool Small) {
+  int cx = GetSystemMetrics(Small ? SM_CXSMICON : SM_CXICON), cy = GetSystemMetrics(Small ? SM_CYSMICON : SM_CYICON);
+  return (HICON)LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, cx, cy, LR_SHARED);
+}
+
 void RegisterVclClasses() {
   static bool done = false;
   if (done) return;
@@ -143,7 +160,8 @@ void RegisterVclClasses() {
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
   wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-  wc.hIcon = LoadIcon(GetModuleHandleW(nullptr), MAKEINTRESOURCE(1));
+  wc.hIcon = ProgramIcon(false);
+  wc.hIconSm = ProgramIcon(true);
   if (!wc.hIcon) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
   wc.lpszClassName = VclWindowClass;
   RegisterClassExW(&wc);
@@ -378,6 +396,9 @@ TForm::TForm(const std::string& ACaption, int DesignClientWidth, int DesignClien
   if (AStyle == fsStayOnTop) ex |= WS_EX_TOPMOST;
   HWND owner = Application.MainForm ? Application.MainForm->Handle() : nullptr;
   CreateHandle(VclWindowClass, style, ex, ACaption, owner);
+  // Set on the window itself: a dialog frame shows only an icon given so.
+  if (HICON big = ProgramIcon(false)) SendMessageW(FHandle, WM_SETICON, ICON_BIG, (LPARAM)big);
+  if (HICON sm = ProgramIcon(true)) SendMessageW(FHandle, WM_SETICON, ICON_SMALL, (LPARAM)sm);
   if (!Application.MainForm) Application.MainForm = this;
   SetClientSize(DesignToScreen(DesignClientWidth), DesignToScreen(DesignClientHeight));
 }

@@ -185,6 +185,8 @@ C* Named(C* Ctl, const char* Name, const char* Hint = nullptr) {
 // A plain container window: forms, panels, group boxes.
 extern const wchar_t* const VclWindowClass;
 void RegisterVclClasses();
+// The program's own icon (resource 1, the first of the file), or null.
+HICON ProgramIcon(bool Small);
 
 enum TBorderStyle { bsSizeable, bsDialog, bsSingle, bsToolWindow };
 enum TFormStyle { fsNormal, fsStayOnTop };

@@ -251,7 +251,8 @@ static int CALLBACK BrowseProc(HWND H, UINT Msg, LPARAM L, LPARAM Data) {
     SendMessageW(H, BFFM_SETSELECTIONW, TRUE, (LPARAM)ToWide(r->Folder).c_str());
   if (Msg == BFFM_SELCHANGED && r->Accept) {
     wchar_t path[MAX_PATH] = {};
-    bool ok = SHGetPathFromIDListW((PCIDLIST_ABSOLUTE)L, path) && r->Accept(FromWide(path, wcslen(path)));
+    bool ok = false;
+    Guarded([&] { ok = SHGetPathFromIDListW((PCIDLIST_ABSOLUTE)L, path) && r->Accept(FromWide(path, wcslen(path))); });
     SendMessageW(H, BFFM_ENABLEOK, 0, ok);
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "Dialogs.h"
+#include "Sp_Procs.h"
 
 int32_t ScrollToLine(TMemo* Memo, int32_t Line) {
   int32_t First = Memo->FirstVisibleLine();
@@ -65,4 +66,19 @@ void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown) {
 
 int MessageBoxOfKind(const std::string& Text, uint8_t Kind) {
   return MessageDlg(Text, (TMsgDlgType)Kind, mbOKButton);
+}
+
+void FindInEdit(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::string& FindText,
+                bool FromEdge) {
+  if (!Edit) return;
+  int32_t Found = -1;
+  auto Ask = [](const std::string& Text, bool Question) {
+    MessageBeepSp(0);
+    return MessageDlg(Text, mtInformation, Question ? mbYesNo : mbOKButton) == mrYes;
+  };
+  if (!FindInText(Edit->Text(), Edit->SelStart(), Edit->SelLength(), Forward, CaseSensitive,
+                  FindText, FromEdge, Ask, Found))
+    return;
+  Edit->Select(Found, Found + (int)FindText.size());
+  SendMessageW(Edit->Handle(), EM_SCROLLCARET, 0, 0);
 }

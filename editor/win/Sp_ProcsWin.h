@@ -21,6 +21,11 @@ void FilterCtrlText(int32_t MaxLen, TWinControl* Control);
 // Change filter: digits only, MaxLen, clamped into the up-down's range.
 void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown);
 
+// Searches Edit's text for FindText and selects the match; a miss beeps and
+// tells the user, offering once to continue from the other end.
+void FindInEdit(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::string& FindText,
+                bool FromEdge);
+
 // A message box with OK for a message kind (0 warning, 1 error,
 // 2 information, 3 confirmation). Kept apart from the form library's
 // dialog header, whose kind names clash with those of the core.

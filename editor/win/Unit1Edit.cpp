@@ -62,7 +62,8 @@ LRESULT CALLBACK MemoPopupProc(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR, D
       y = r.top;
     }
     Menu->PopupComponent = TWinControl::FromHandle(H);
-    Menu->Popup(H, x, y);
+    // Its handlers may throw: shown here, never let through the subclass chain.
+    Guarded([&] { Menu->Popup(H, x, y); });
     return 0;
   }
   if (Msg == WM_NCDESTROY) RemoveWindowSubclass(H, MemoPopupProc, kPopupSubclassId);

@@ -95,6 +95,8 @@ void TCuemendForm::CreateOpsBoxes() {
                       "Прибавить время смещения к времени заданных блоков"));
   BitBtn3.reset(Named(new TButton(G, "Время", 112, 96, 89, 25), "BitBtn3",
                       "Отнять время смещения от времени заданных блоков"));
+  Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
+  Edit2->OnChange = [this](TObject* S) { Edit2Change(S); };
   BitBtn2->OnClick = [this](TObject* S) { BitBtn2Click(S); };
   BitBtn3->OnClick = [this](TObject* S) { BitBtn3Click(S); };
 
@@ -104,6 +106,9 @@ void TCuemendForm::CreateOpsBoxes() {
   Edit5.reset(Named(new TEdit(G, 16, 44, 65, 24, "0"), "Edit5"));
   UpDown5.reset(Named(new TUpDown(G, 81, 44, 20, 24, 0, 30000, 0), "UpDown5"));
   UpDown5->SetAssociate(Edit5.get());
+  Edit5->OnChange = [this](TObject* S) { Edit5Change(S); };
+  for (TEdit* E : {Edit1.get(), Edit2.get(), Edit5.get()})
+    E->OnKeyPress = [this](TObject* S, char& K) { Edit3KeyPress(S, K); };
   RadioButton1.reset(Named(new TRadioButton(G, "ms", 112, 36, 89, 20), "RadioButton1"));
   RadioButton2.reset(Named(new TRadioButton(G, "0,01ms", 112, 56, 89, 20), "RadioButton2"));
   RadioButton1->SetChecked(true);
@@ -152,6 +157,12 @@ void TCuemendForm::CheckBox13Click(TObject*) {
 }
 
 void TCuemendForm::BitBtn1Click(TObject*) { DoNormallize(false); }
+
+void TCuemendForm::Edit1Change(TObject*) { FilterIntEdit(Edit1.get(), 5, UpDown1.get()); }
+
+void TCuemendForm::Edit2Change(TObject*) { FilterIntEdit(Edit2.get(), 5, UpDown2.get()); }
+
+void TCuemendForm::Edit5Change(TObject*) { FilterIntEdit(Edit5.get(), 5, UpDown5.get()); }
 
 void TCuemendForm::BitBtn2Click(TObject*) { ShiftTiming(true, UpDown3->Position(), UpDown4->Position()); }
 

@@ -27,15 +27,15 @@ static const char* const kMainCaption = "Редактор субтитров srt
 TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   CuemendForm = this;
   MainMenu1.reset(new TMainMenu());
-  N1 = MainMenu1->Items.Add(new TMenuItem("N1", "&Файл"));
+  N1 = MainMenu1->Items.Add(new TMenuItem("N1", "Файл"));
   N1->OnClick = [this](TObject* S) { N1Click(S); };
-  N2 = N1->Add(new TMenuItem("N2", "Открыть", ShortCut('O', ssCtrl)));
+  N2 = N1->Add(new TMenuItem("N2", "Открыть"));
   N2->OnClick = [this](TObject* S) { N2Click(S); };
   N23 = N1->Add(new TMenuItem("N23", "Открыть файл"));
   N23->Visible = false;
   N23->OnClick = [this](TObject* S) { N23Click(S); };
   N1->Add(new TMenuItem("N3", "-"));
-  N4 = N1->Add(new TMenuItem("N4", "Сохранить", ShortCut('S', ssCtrl)));
+  N4 = N1->Add(new TMenuItem("N4", "Сохранить"));
   N4->OnClick = [this](TObject* S) { N4Click(S); };
   N5 = N1->Add(new TMenuItem("N5", "Сохранить как..."));
   N5->OnClick = [this](TObject* S) { N5Click(S); };
@@ -260,11 +260,12 @@ bool TCuemendForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
       Result = WMChangeCBChain(W, L);
       return true;
     case WM_QUERYENDSESSION:
-      // Cancel in the save question vetoes the log-off.
+      // Cancel in the save question, a failed save, or the question still
+      // waiting for its answer veto the log-off.
       Result = FALSE;
-      if (FClosed || FClosing) {
+      if (FClosed) {
         Result = TRUE;
-      } else {
+      } else if (!FClosing) {
         FSessionDropAgreed = AskForSaveOnce();
         Result = FSessionDropAgreed ? TRUE : FALSE;
       }

@@ -234,6 +234,11 @@ class TCuemendForm : public TForm {
   void BitBtn5Click(TObject* Sender);
   void BitBtn6Click(TObject* Sender);
   void Button1Click(TObject* Sender);
+  // The number edits of the shift and stretch boxes: digits only, at most
+  // 5, clamped into their up-downs' ranges (keys through Edit3KeyPress).
+  void Edit1Change(TObject* Sender);
+  void Edit2Change(TObject* Sender);
+  void Edit5Change(TObject* Sender);
   void N26Click(TObject* Sender);
   void N42Click(TObject* Sender);
   void N8Click(TObject* Sender);

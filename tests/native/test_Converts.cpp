@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Converts.h"
+#include "FndErrReporter.h"
+#include "Unit1.h"
 #include "MyStrUnit.h"
 
 namespace {
@@ -98,6 +100,21 @@ std::string Dlg(const std::string& Times, const std::string& Text) {
 std::string Block(int N, const std::string& Times, const std::string& Text) {
   return std::to_string(N) + CRLF + Times + CRLF + Text + CRLF + CRLF;
 }
+// What the conversion writes is blocks and nothing else: no text outside a
+// block, no empty block, no blank line inside a block.
+void ExpectCleanBlocks(const std::string& Out, int32_t Blocks, const std::string& Name) {
+  std::vector<std::string> Lines;
+  bool TrailEmpty = false;
+  const int32_t Count = SplitTextLines(Out, Lines, TrailEmpty);
+  TReporter R;
+  ASSERT_TRUE(R.Scan(Lines, Count, 500, 20)) << Name;
+  EXPECT_EQ(R.BlockCount, Blocks) << Name;
+  EXPECT_EQ(R.TextOutside, 0) << Name;
+  EXPECT_EQ(R.EmptyBlocks, 0) << Name;
+  EXPECT_EQ(R.ExtraEmptyLines, 0) << Name;
+  EXPECT_EQ(R.GluedBlocks + R.TimeAsText + R.BadTimes, 0) << Name;
+}
+
 const std::string T1 = "0:00:01.50,0:00:04.00";
 const std::string S1 = "00:00:01,500 --> 00:00:04,000";
 
@@ -157,6 +174,26 @@ TEST_F(ConvertAssTest, LinesTable) {
       {"blank after digits", Dlg("0 :00:00.00,0:00:01.00", ",T"), "", 0, 1},
       {"no end time", "Dialogue: 0,0:00:01.50", "", 0, 1},
       {"surrounding blanks trimmed", "  " + Dlg(T1, ",Hi") + " \t\r\n", Block(1, S1, "Hi"), 1, 0},
+      // No empty or blank line inside a block, wherever the breaks stand.
+      {"two breaks in a row", Dlg(T1, ",A\\N\\NB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"a blank between breaks", Dlg(T1, ",A\\N \\N B"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"break after a leading tag", Dlg(T1, ",{\\an8}\\NTop"), Block(1, S1, "Top"), 1, 0},
+      {"break after italic on", Dlg(T1, ",{\\i1}\\NA"), Block(1, S1, "A"), 1, 0},
+      {"tab before a leading break", Dlg(T1, ",\t\\NA"), Block(1, S1, "A"), 1, 0},
+      {"tab between breaks", Dlg(T1, ",A\\N\t\\NB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"break before a closing tag", Dlg(T1, ",A\\N{\\b1}"), Block(1, S1, "A"), 1, 0},
+      {"tag between breaks", Dlg(T1, ",A\\N{\\b1}\\nB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"blanks kept inside a line", Dlg(T1, ",A\t \\NB"), Block(1, S1, "A\t \r\nB"), 1, 0},
+      {"hard space", Dlg(T1, ",A\\hB"), Block(1, S1, "A B"), 1, 0},
+      {"hard spaces only around a break", Dlg(T1, ",\\h\\NA\\N\\h"), Block(1, S1, "A"), 1, 0},
+      {"only hard spaces", Dlg(T1, ",\\h\\h"), "", 0, 1},
+      // Drawings are shapes, not dialogue.
+      {"only a drawing", Dlg(T1, ",{\\p1}m 0 0 l 100 0 100 100{\\p0}"), "", 0, 1},
+      {"drawing never switched off", Dlg(T1, ",{\\p2}m 0 0\\N l 1 1"), "", 0, 1},
+      {"text after a drawing", Dlg(T1, ",{\\p1}m 0 0 l 1 1{\\p0}Text"), Block(1, S1, "Text"), 1, 0},
+      {"drawing between lines", Dlg(T1, ",A{\\p10}m 0 0{\\p0}\\NB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"drawing off in the same group", Dlg(T1, ",{\\p1\\p0}T"), Block(1, S1, "T"), 1, 0},
+      {"pos and pbo are no drawing", Dlg(T1, ",{\\pos(10,10)\\pbo5}Hi"), Block(1, S1, "Hi"), 1, 0},
       {"no dialogue at all", "[Script Info]\r\nTitle: x\r\n", "", 0, 0},
   };
   for (const auto& C : Cases) {
@@ -165,7 +202,32 @@ TEST_F(ConvertAssTest, LinesTable) {
     EXPECT_EQ(Out, C.Out) << C.Name;
     EXPECT_EQ(R.Blocks, C.Blocks) << C.Name;
     EXPECT_EQ(R.Errors, C.Errors) << C.Name;
+    ExpectCleanBlocks(Out, R.Blocks, C.Name);
   }
+}
+
+// Random events built from the pieces that trouble the conversion: every
+// result reads back as blocks only, none of them empty.
+TEST_F(ConvertAssTest, ResultsReadBackAsCleanBlocks) {
+  const char* const Pieces[] = {"A",      "bc",      " ",      "\t",  "\\N",    "\\n",  "\\h",
+                                "{\\i1}", "{\\an8}", "{\\p1}", "{\\p0}", "m 0 0", "{",    "}",
+                                "\\",     "{\\pos(1,2)}"};
+  const size_t NPieces = sizeof(Pieces) / sizeof(Pieces[0]);
+  uint32_t Seed = 12345;
+  auto Next = [&Seed] { return (Seed = Seed * 1103515245u + 12345u) >> 16; };
+  std::string In;
+  int32_t Events = 0;
+  for (int I = 0; I < 3000; ++I) {
+    std::string Text;
+    for (uint32_t K = Next() % 7; K > 0; --K) Text += Pieces[Next() % NPieces];
+    In += Dlg(T1, "," + Text) + CRLF;
+    ++Events;
+  }
+  std::string Out;
+  TConvertReport R = ConvertAssToSrt(In, "ass", Out);
+  EXPECT_EQ(R.Blocks + R.Errors, Events);
+  EXPECT_GT(R.Blocks, Events / 2);
+  ExpectCleanBlocks(Out, R.Blocks, "random events");
 }
 
 TEST_F(ConvertAssTest, BlockNumbersCarry) {

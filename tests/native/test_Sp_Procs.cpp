@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
@@ -316,6 +317,158 @@ TEST_F(SpObjArrayTest, PackNonZeroLeavesStaleSlots) {
   EXPECT_EQ(P[2], &B);  // stale
   EXPECT_EQ(PackNonZero(nullptr, 4), 0);
   EXPECT_EQ(PackNonZero(P, 0), 0);
+}
+
+// ---------------------------------------------------------------------------
+
+class SpFindTest : public SpProcsTest {};
+
+struct TMissSeen {
+  std::string Text;
+  bool Question;
+};
+
+// One search with scripted answers to the miss boxes.
+static int32_t RunFind(const std::string& Text, int32_t SelStart, int32_t SelLength, bool Forward,
+                       bool CaseSensitive, const std::string& Pattern, bool FromEdge,
+                       std::vector<bool> Answers, std::vector<TMissSeen>& Seen) {
+  int32_t Found = 0;
+  size_t Next = 0;
+  const bool R = FindInText(Text, SelStart, SelLength, Forward, CaseSensitive, Pattern, FromEdge,
+                            [&](const std::string& T, bool Q) {
+                              Seen.push_back({T, Q});
+                              return Next < Answers.size() ? static_cast<bool>(Answers[Next++]) : false;
+                            },
+                            Found);
+  EXPECT_EQ(R, Found >= 0);
+  EXPECT_EQ(Next, Answers.size()) << "answers left over";
+  return Found;
+}
+
+TEST_F(SpFindTest, StartAndWrapRules) {
+  const std::string P128(128, 'x'), P129(129, 'x');
+  const std::string Ask = " Начать поиск сначала?";
+  struct {
+    const char* Why;
+    std::string Text;
+    int32_t SelStart, SelLength;
+    bool Forward, CaseSensitive;
+    std::string Pattern;
+    bool FromEdge;
+    std::vector<bool> Answers;
+    int32_t Found;
+    std::vector<TMissSeen> Seen;
+  } const Cases[] = {
+      {"forward steps past the selected match", "abc abc abc", 4, 3, true, false, "abc", false, {}, 8, {}},
+      {"forward from a caret inside a match", "abc abc", 1, 0, true, false, "abc", false, {}, 4, {}},
+      {"forward at the end offers to wrap, Yes", "abc abc", 7, 0, true, false, "ABC", false, {true}, 0,
+       {{"Не удаётся найти \"ABC\"." + Ask, true}}},
+      {"forward at the end offers to wrap, No", "abc abc", 7, 0, true, false, "ABC", false, {false}, -1,
+       {{"Не удаётся найти \"ABC\"." + Ask, true}}},
+      {"forward from the very start covers the whole text", "abc", 0, 0, true, false, "zzz", false, {}, -1,
+       {{"Не удаётся найти \"zzz\".", false}}},
+      {"a wrapped miss asks no more", "abc", 3, 0, true, false, "zzz", false, {true}, -1,
+       {{"Не удаётся найти \"zzz\"." + Ask, true}, {"Не удаётся найти \"zzz\".", false}}},
+      {"forward from the edge ignores the selection", "abc abc", 4, 3, true, false, "abc", true, {}, 0, {}},
+      {"forward from the edge: a miss has OK only", "abc", 2, 0, true, false, "zzz", true, {}, -1,
+       {{"Не удаётся найти \"zzz\".", false}}},
+      {"backward finds a match starting at the caret", "xx abc", 3, 0, false, false, "abc", false, {}, 3, {}},
+      {"backward steps before the selection", "abc abc", 4, 3, false, false, "abc", false, {}, 0, {}},
+      {"backward from a selection at 0 finds nothing before it", "abc abc", 0, 3, false, false, "ABC", false,
+       {true}, 4, {{"Не удаётся найти \"ABC\"." + Ask, true}}},
+      {"backward from the end covers the whole text", "abc abc", 7, 0, false, false, "zzz", false, {}, -1,
+       {{"Не удаётся найти \"zzz\".", false}}},
+      {"backward before a final line break covers the whole text", "ab\r\n", 2, 0, false, false, "zzz", false,
+       {}, -1, {{"Не удаётся найти \"zzz\".", false}}},
+      {"backward earlier in a text with a final break offers to wrap", "ab\r\n", 1, 0, false, false, "zzz",
+       false, {false}, -1, {{"Не удаётся найти \"zzz\"." + Ask, true}}},
+      {"backward from the edge finds the last match", "abc abc", 0, 0, false, false, "abc", true, {}, 4, {}},
+      {"backward over an empty text does nothing", "", 0, 0, false, false, "abc", false, {}, -1, {}},
+      {"forward over an empty text: the whole (empty) text was searched", "", 0, 0, true, false, "abc", false,
+       {}, -1, {{"Не удаётся найти \"abc\".", false}}},
+      {"128 characters are quoted", "abc", 0, 0, true, false, P128, false, {}, -1,
+       {{"Не удаётся найти \"" + P128 + "\".", false}}},
+      {"129 characters are not", "abc", 0, 0, true, false, P129, false, {}, -1,
+       {{"Не удаётся найти заданный для поиска текст.", false}}},
+      {"a line break is not quoted, the question stays", "abc", 3, 0, true, false, "a\r\nb", false, {false},
+       -1, {{"Не удаётся найти заданный для поиска текст." + Ask, true}}},
+      {"blanks do nothing", "a   b", 0, 0, true, false, "   ", false, {}, -1, {}},
+      {"control characters do nothing", "a\r\nb", 0, 0, true, false, "\r\n\t", false, {}, -1, {}},
+      {"an empty pattern does nothing", "abc", 0, 0, false, false, "", false, {}, -1, {}},
+      {"a pattern keeps its blanks", "ab  b", 0, 0, true, false, " b", false, {}, 3, {}},
+      {"case ignored: Текст finds тЕКСТ", "a тЕКСТ", 0, 0, true, false, "Текст", false, {}, 2, {}},
+      {"with case it does not", "a тЕКСТ", 0, 0, true, true, "Текст", false, {}, -1,
+       {{"Не удаётся найти \"Текст\".", false}}},
+      {"backward with case", "Ab ab AB", 8, 0, false, true, "ab", false, {}, 3, {}},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Why);
+    std::vector<TMissSeen> Seen;
+    EXPECT_EQ(RunFind(C.Text, C.SelStart, C.SelLength, C.Forward, C.CaseSensitive, C.Pattern,
+                      C.FromEdge, C.Answers, Seen),
+              C.Found);
+    ASSERT_EQ(Seen.size(), C.Seen.size());
+    for (size_t i = 0; i < Seen.size(); ++i) {
+      EXPECT_EQ(Seen[i].Text, C.Seen[i].Text);
+      EXPECT_EQ(Seen[i].Question, C.Seen[i].Question);
+    }
+  }
+}
+
+TEST_F(SpFindTest, RepeatedSearchesStepThroughTheMatches) {
+  const std::string Text = "ab\r\nab\r\nab";
+  for (bool Forward : {true, false}) {
+    std::vector<int32_t> Got;
+    int32_t Start = Forward ? 0 : static_cast<int32_t>(Text.size()), Len = 0;
+    for (int i = 0; i < 3; ++i) {
+      std::vector<TMissSeen> Seen;
+      const int32_t F = RunFind(Text, Start, Len, Forward, false, "AB", false, {}, Seen);
+      Got.push_back(F);
+      Start = F;
+      Len = 2;
+    }
+    EXPECT_EQ(Got, Forward ? std::vector<int32_t>({0, 4, 8}) : std::vector<int32_t>({8, 4, 0}));
+  }
+}
+
+TEST_F(SpFindTest, ReplaceAllText) {
+  struct {
+    std::string Text, What, With;
+    bool CaseSensitive;
+    std::string Result;
+    int32_t Count;
+  } const Cases[] = {
+      {"abc ABC aBc", "abc", "x", false, "x x x", 3},
+      {"abc ABC aBc", "abc", "x", true, "x ABC aBc", 1},
+      {"aaa", "aa", "b", false, "ba", 1},
+      {"Ёлка ёлка", "ёлка", "ель", false, "ель ель", 2},
+      {"Ёлка ёлка", "ёлка", "ель", true, "Ёлка ель", 1},
+      {"abc", "zz", "y", false, "abc", 0},
+      {"abab", "ab", "", false, "", 2},
+      {"a a a", "a", "ab", false, "ab ab ab", 3},
+      {"x\r\ny\r\n", "\r\n", " ", false, "x y ", 2},
+      {"abc", "abc", "ABC", false, "ABC", 1},
+  };
+  for (const auto& C : Cases) {
+    std::string R = "stale";
+    EXPECT_EQ(ReplaceAllText(C.Text, C.What, C.With, C.CaseSensitive, R), C.Count) << C.Text << "/" << C.What;
+    EXPECT_EQ(R, C.Result) << C.Text << "/" << C.What;
+    // Presence and replacement agree: a text has a match exactly when one is replaced.
+    EXPECT_EQ(PosCase(C.What, C.Text, C.CaseSensitive) != 0, C.Count != 0);
+  }
+  std::string Same = "aXa";
+  EXPECT_EQ(ReplaceAllText(Same, "a", "bb", false, Same), 2);
+  EXPECT_EQ(Same, "bbXbb");
+}
+
+TEST_F(SpFindTest, ReplaceAllKeepsLongTexts) {
+  std::string Text;
+  for (int i = 0; i < 20000; ++i) Text += "ab cd\r\n";  // 140 000 bytes
+  std::string R;
+  ASSERT_EQ(ReplaceAllText(Text, "CD", "xyz", false, R), 20000);
+  ASSERT_EQ(R.size(), Text.size() + 20000);
+  EXPECT_EQ(R.substr(0, 16), "ab xyz\r\nab xyz\r\n");
+  EXPECT_EQ(R.substr(R.size() - 8), "ab xyz\r\n");
 }
 
 }  // namespace

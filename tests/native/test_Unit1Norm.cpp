@@ -81,6 +81,34 @@ TEST_F(NormalizeTest, Table) {
   }
 }
 
+// The time line is judged as it will be written: a second pass finds
+// nothing more to do.
+TEST_F(NormalizeTest, TwiceEqualsOnce) {
+  const std::string Cut = "12345678901 --> ";  // arrow at 12, nothing after it
+  struct Case {
+    const char* Name;
+    std::string In;
+    TNormOptions Opt;
+    std::string Once;
+  } Cases[] = {
+      {"arrow and blanks: no time line", "1" + N + Cut + "  " + N + "A" + N + N + "2" + N + T + N + "B" + N,
+       {true, true, true}, "1" + N + "12345678901 -->" + N + "A" + N + N + "1" + N + T + N + "B" + N},
+      {"same without trimming", "1" + N + Cut + N + "A" + N + N + "2" + N + T + N + "B" + N,
+       {true, false, false}, "1" + N + Cut + N + "A" + N + N + "1" + N + T + N + "B" + N},
+      {"blanks after a whole time line", "3" + N + T + " \t " + N + "A" + N + N + N + "7" + N + T + N,
+       {true, true, true}, "1" + N + T + N + "A" + N + N + "2" + N + T + N},
+  };
+  for (const auto& C : Cases) {
+    int32_t Count = 0;
+    const std::vector<std::string> Lines = LineCopyOf(C.In, Count);
+    const TNormResult Once = NormalizeLines(Lines, Count, C.Opt, 0, 0);
+    EXPECT_EQ(Once.NewText, C.Once) << C.Name;
+    const std::vector<std::string> Again = LineCopyOf(Once.NewText, Count);
+    const TNormResult Twice = NormalizeLines(Again, Count, C.Opt, 0, 0);
+    EXPECT_FALSE(Twice.Changed) << C.Name << ": " << Twice.Mess;
+  }
+}
+
 TEST_F(NormalizeTest, ViewMovesUpByRemovedLinesAtOrAbove) {
   // 0 "", 1 "", 2 "1", 3 time, 4 "A", 5 "", 6 "", 7 "2", 8 time, 9 "B"
   const std::string In = N + N + "1" + N + T + N + "A" + N + N + N + "2" + N + T + N + "B" + N;

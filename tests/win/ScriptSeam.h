@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class TScriptSeam : public TUserSeam {
   std::vector<TAsked> Asked;
   std::deque<TAnswer> Answers;
   std::vector<TFileDialogRequest> FileRequests;
+  // Runs while a message box is on screen, before it is answered.
+  std::function<void(const TAsked&)> WhileAsked;
 
   void Answer(int Result) { Answers.push_back(TAnswer{Result}); }
   void AnswerFile(const std::string& Name, int FilterIndex = 0) {
@@ -59,6 +62,7 @@ class TScriptSeam : public TUserSeam {
 
   int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int) override {
     Asked.push_back({"message", Kind, Buttons, Text});
+    if (WhileAsked) WhileAsked(Asked.back());
     return Next("message box: " + Text).Result;
   }
   bool FileDialog(TFileDialogRequest& R) override {

@@ -36,12 +36,12 @@ std::vector<std::string> Captions(const TMenuItem& M) {
   return v;
 }
 
-// The Russian short date and long time: "dd.MM.yyyy H:mm:ss", from the clock.
+// The Russian short date and long time as Wine gives them: "dd.MM.yyyy HH:mm:ss".
 std::string RussianNow() {
   SYSTEMTIME st;
   GetLocalTime(&st);
   char buf[64];
-  snprintf(buf, sizeof buf, "%02u.%02u.%04u %u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute,
+  snprintf(buf, sizeof buf, "%02u.%02u.%04u %02u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute,
            st.wSecond);
   return buf;
 }

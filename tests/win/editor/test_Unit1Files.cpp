@@ -33,6 +33,15 @@ class FileCommands : public EditorTest {
     }
     EditorTest::TearDown();
   }
+  // ro.srt holding "old", opened, made read-only, the editor showing "new".
+  std::string OpenReadOnlyFile() {
+    std::string path = Dir + "ro.srt";
+    WriteBytes(path, "old");
+    EXPECT_TRUE(CuemendForm->OpenFromFile(path));
+    SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
+    CuemendForm->Memo1->SetText("new");
+    return path;
+  }
   std::string Dir;
 };
 
@@ -178,11 +187,7 @@ TEST_F(FileCommands, SrtTextUnderAnotherExtensionAsksOnce) {
 }
 
 TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
-  std::string path = Dir + "ro.srt";
-  WriteBytes(path, "old");
-  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
-  SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
-  CuemendForm->Memo1->SetText("new");
+  std::string path = OpenReadOnlyFile();
   Seam.Answer(mrOk);  // the error box
   Guarded([&] { CuemendForm->N4->Click(); });
   EXPECT_EQ(ReadBytes(path), "old");
@@ -204,11 +209,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
 
 TEST_F(FileCommands, AFailedSaveOnCloseKeepsTheProgramAndTheNextCloseAsksAgain) {
   const std::string q = "Текст был изменён. Сохранить изменения в файл ro.srt?";
-  std::string path = Dir + "ro.srt";
-  WriteBytes(path, "old");
-  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
-  SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY);
-  CuemendForm->Memo1->SetText("new");
+  std::string path = OpenReadOnlyFile();
   Seam.Answer(mrYes);  // the save question
   Seam.Answer(mrOk);   // the error box
   Guarded([&] { CuemendForm->Close(); });
@@ -226,6 +227,45 @@ TEST_F(FileCommands, AFailedSaveOnCloseKeepsTheProgramAndTheNextCloseAsksAgain) 
   EXPECT_EQ(Seam.Messages()[2].Text, q);
   EXPECT_EQ(Seam.Messages()[3].Text, q);
   EXPECT_EQ(CuemendForm->Memo1->Text(), "new");
+}
+
+// The close box, Alt+F4 and a log-off, each answered "Да" on a file that
+// cannot be written: the window, the text and the old file all stay.
+TEST_F(FileCommands, AFailedSaveOnACloseMessageKeepsTheWindowAndTheText) {
+  const std::string q = "Текст был изменён. Сохранить изменения в файл ro.srt?";
+  std::string path = OpenReadOnlyFile();
+  HWND h = CuemendForm->Handle();
+  const struct {
+    UINT Msg;
+    WPARAM W;
+    const char* Name;
+  } Cases[] = {{WM_CLOSE, 0, "WM_CLOSE"}, {WM_SYSCOMMAND, SC_CLOSE, "SC_CLOSE"},
+               {WM_QUERYENDSESSION, 0, "WM_QUERYENDSESSION"}};
+  for (const auto& c : Cases) {
+    Seam.Asked.clear();
+    Seam.Answer(mrYes);  // the save question
+    Seam.Answer(mrOk);   // the error box
+    LRESULT r = SendMessageW(h, c.Msg, c.W, 0);
+    Pump();
+    ASSERT_TRUE(IsWindow(h)) << c.Name;
+    EXPECT_TRUE(IsWindowVisible(h)) << c.Name;
+    EXPECT_FALSE(CuemendForm->Closed()) << c.Name;
+    EXPECT_FALSE(Application.Terminated) << c.Name;
+    EXPECT_EQ(CuemendForm->Memo1->Text(), "new") << c.Name;
+    EXPECT_TRUE(TextModified) << c.Name;
+    EXPECT_EQ(ReadBytes(path), "old") << c.Name;
+    if (c.Msg == WM_QUERYENDSESSION) EXPECT_EQ(r, FALSE) << "the session must not end";
+    auto m = Seam.Messages();
+    ASSERT_EQ(m.size(), 2u) << c.Name;
+    EXPECT_EQ(m[0].Text, q);
+    EXPECT_EQ(m[1].DlgType, mtError);
+  }
+  // The window still works: a later save to a writable file goes through.
+  SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+  Seam.Answer(mrYes);
+  SendMessageW(h, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(CuemendForm->Closed());
+  EXPECT_EQ(ReadBytes(path), "new");
 }
 
 TEST_F(FileCommands, KeepPreviousMovesTheOldVersionAside) {
@@ -468,4 +508,36 @@ TEST_F(FileCommands, SaveAsAndSaveAsCopyAskBeforeOverwriting) {
   // A name typed over the proposed one may be an existing file.
   EXPECT_TRUE(Seam.FileRequests[1].OverwritePrompt);
   EXPECT_EQ(ReadBytes(Dir + "as_[копия][001].srt"), "t");
+}
+
+// The File menu as its table gives it: these captions, no shortcut and no
+// accelerator; Ctrl+O and Ctrl+S in the editor open and save nothing.
+TEST_F(FileCommands, FileMenuHasItsCaptionsAndNoShortCuts) {
+  TCuemendForm* F = CuemendForm;
+  EXPECT_EQ(F->N1->Caption, "Файл");
+  wchar_t bar[64] = {};
+  GetMenuStringW(GetMenu(F->Handle()), 0, bar, 64, MF_BYPOSITION);
+  EXPECT_EQ(FromWide(bar, wcslen(bar)), "Файл");
+  std::vector<std::string> captions;
+  for (TMenuItem* I : F->N1->Items) {
+    captions.push_back(I->CaptionText());
+    EXPECT_EQ(I->ShortCutKey(), 0) << I->Name;
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"Открыть", "Открыть файл", "-", "Сохранить", "Сохранить как...",
+                                                "Сохранить как копию", "-", "Выход"}));
+  F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n");
+  F->Memo1->SetFocus();
+  BYTE keys[256];
+  GetKeyboardState(keys);
+  for (WPARAM key : {'O', 'S'}) {
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG m = {F->Memo1->Handle(), WM_KEYDOWN, key, 1};
+    Application.HandleMessage(m);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    Pump();
+  }
+  EXPECT_TRUE(Seam.Asked.empty()) << Seam.Asked[0].Kind;
+  EXPECT_EQ(F->Memo1->Text(), "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n");
 }

@@ -419,3 +419,70 @@ TEST_F(WholeTextOps, EditAndTextMenusStandBetweenFileAndSettings) {
   CuemendForm->N26Click(nullptr);
   EXPECT_FALSE(CuemendForm->N42->IsEnabled());
 }
+
+// What a person types into a number field is what the operation uses: keys
+// other than digits are refused, a number beyond the up-down's range shows
+// as its bound, and the button runs with the value shown.
+TEST_F(WholeTextOps, NumberFieldsShowTheValueTheOperationUses) {
+  TCuemendForm* F = CuemendForm;
+  auto Choose = [&](const std::string& Item) {
+    for (int i = 0; i < F->ComboBox1->ItemCount(); ++i)
+      if (F->ComboBox1->Item(i) == Item) F->ComboBox1->SetItemIndex(i);
+    Pump();
+    ASSERT_EQ(F->ComboBox1->Item(F->ComboBox1->ItemIndex()), Item);
+  };
+  auto TypeInto = [&](TEdit* E, const std::wstring& Keys) {
+    E->SetFocus();
+    SendMessageW(E->Handle(), EM_SETSEL, 0, -1);
+    Type(E->Handle(), Keys);
+  };
+  struct Case {
+    const char* Name;
+    const char* Box;
+    std::vector<std::pair<TEdit*, std::wstring>> Typed;
+    std::vector<std::string> Shown;
+    TButton* Button;
+    std::string Question;
+    std::string NewText;
+  } cases[] = {
+      {"shift", "Смещение тайминга",
+       {{F->Edit3.get(), L"0"}, {F->Edit4.get(), L"40000"}, {F->Edit1.get(), L"x7"}, {F->Edit2.get(), L"1500"}},
+       {"0", "32000", "7", "999"},
+       F->BitBtn2.get(),
+       "Смещение тайминга завершено. Диапазон блоков: 0-32000, Обработано блоков: 1, смещено блоков: 1. "
+       "Применить изменения?",
+       "1\r\n00:00:17,999 --> 00:00:19,999\r\nA\r\n"},
+      {"stretch", "Растяжене тайминга",
+       {{F->Edit3.get(), L"0"}, {F->Edit4.get(), L"5"}, {F->Edit5.get(), L"4,0000"}},
+       {"0", "5", "30000"},
+       F->BitBtn4.get(),
+       "Растяжение тайминга завершено. Растянуто блоков: 1 (№ 1-1). Линейно смещено блоков: 0. "
+       "Всего обработано блоков: 1. Применить изменения?",
+       "1\r\n00:05:10,000 --> 00:05:12,000\r\nA\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetText("1\r\n00:00:10,000 --> 00:00:12,000\r\nA\r\n");
+    Choose(c.Box);
+    Seam.Asked.clear();
+    for (size_t i = 0; i < c.Typed.size(); ++i) {
+      TypeInto(c.Typed[i].first, c.Typed[i].second);
+      EXPECT_EQ(c.Typed[i].first->Text(), c.Shown[i]) << i;
+    }
+    EXPECT_GE(Seam.Beeps(), 1) << "a refused key beeps";
+    Seam.Asked.clear();
+    Seam.Answer(mrYes);
+    SendMessageW(c.Button->Handle(), BM_CLICK, 0, 0);
+    Pump();
+    auto msgs = Seam.Messages();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].Text, c.Question);
+    EXPECT_EQ(Text(), c.NewText);
+  }
+  // Text that reaches the field without keys is filtered the same way.
+  SendMessageW(F->Edit2->Handle(), WM_SETTEXT, 0, (LPARAM)L"12ab");
+  EXPECT_EQ(F->Edit2->Text(), "12");
+  EXPECT_EQ(F->UpDown2->Position(), 12);
+  F->Edit5->SetText("");
+  EXPECT_EQ(F->Edit5->Text(), "0") << "an emptied field shows its minimum";
+}

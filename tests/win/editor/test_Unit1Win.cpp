@@ -92,6 +92,32 @@ TEST_F(ProgramStart, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_TRUE(TextModified);
 }
 
+// A handler that threw has handled its key: the edit control never acts on it.
+TEST_F(ProgramStart, AKeyWhoseHandlerThrowsDoesNothing) {
+  HWND memo = CuemendForm->Memo1->Handle();
+  auto keepPress = CuemendForm->Memo1->OnKeyPress;
+  auto keepDown = CuemendForm->Memo1->OnKeyDown;
+  CuemendForm->Memo1->OnKeyPress = [](TObject*, char&) { throw std::runtime_error("Сбой клавиши"); };
+  CuemendForm->Memo1->OnKeyDown = [](TObject*, uint16_t&, TShiftState) { throw std::runtime_error("Сбой клавиши"); };
+  CuemendForm->Memo1->SetText("ab");
+  CuemendForm->Memo1->Select(0, 0);
+  const struct {
+    UINT Msg;
+    WPARAM W;
+  } Keys[] = {{WM_CHAR, 'x'}, {WM_KEYDOWN, VK_DELETE}};
+  for (const auto& k : Keys) {
+    Seam.Answer(mrOk);
+    SendMessageW(memo, k.Msg, k.W, 1);
+    EXPECT_EQ(CuemendForm->Memo1->Text(), "ab") << k.Msg;
+  }
+  CuemendForm->Memo1->OnKeyPress = keepPress;
+  CuemendForm->Memo1->OnKeyDown = keepDown;
+  auto msgs = Seam.Messages();
+  ASSERT_EQ(msgs.size(), 2u);
+  EXPECT_EQ(msgs[0].Text, "Сбой клавиши");
+  EXPECT_EQ(msgs[1].Text, "Сбой клавиши");
+}
+
 TEST_F(ProgramStart, ExitFromTheFileMenuClosesTheProgram) {
   CuemendForm->N7->Click();
   EXPECT_TRUE(CuemendForm->Closed());
@@ -104,6 +130,24 @@ TEST_F(ProgramStart, EndSessionClosesOnlyWhenTheSessionReallyEnds) {
   EXPECT_FALSE(CuemendForm->Closed());
   SendMessageW(CuemendForm->Handle(), WM_ENDSESSION, TRUE, 0);
   EXPECT_TRUE(CuemendForm->Closed());
+}
+
+// While the save question of a close waits for its answer, Windows must not
+// be told the session may end.
+TEST_F(ProgramStart, LogOffWhileTheCloseQuestionIsOnScreenIsRefused) {
+  CuemendForm->Memo1->SetText("words");
+  HWND h = CuemendForm->Handle();
+  LRESULT during = -1;
+  Seam.WhileAsked = [&](const TAsked&) {
+    if (during == -1) during = SendMessageW(h, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  };
+  Seam.Answer(mrCancel);
+  SendMessageW(h, WM_CLOSE, 0, 0);
+  Seam.WhileAsked = nullptr;
+  EXPECT_EQ(during, FALSE);
+  EXPECT_FALSE(CuemendForm->Closed());
+  ASSERT_EQ(Seam.Messages().size(), 1u) << "no second question";
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "words");
 }
 
 // A clipboard viewer that joined before the editor.
@@ -209,4 +253,73 @@ TEST(ProgramScale, DesignedGeometryFollowsTheScreenDensity) {
     }
   }
   Screen.SetPixelsPerInch(0);
+}
+
+namespace {
+
+HICON BoxIcon = nullptr;
+
+// Reads the icon of the message box on screen and closes the box.
+void CALLBACK CloseBox(HWND, UINT, UINT_PTR, DWORD) {
+  HWND box = GetActiveWindow();
+  if (!box || box == CuemendForm->Handle()) return;
+  BoxIcon = (HICON)SendMessageW(box, WM_GETICON, ICON_SMALL, 0);
+  PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+}
+
+// The colour of the icon's pixel at X, Y (0xRRGGBB).
+unsigned IconPixel(HICON Icon, int X, int Y) {
+  ICONINFO ii = {};
+  if (!GetIconInfo(Icon, &ii)) return 0xFFFFFFFF;
+  BITMAP bm = {};
+  GetObjectW(ii.hbmColor, sizeof bm, &bm);
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = bm.bmWidth;
+  bi.bmiHeader.biHeight = -bm.bmHeight;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  std::vector<uint32_t> px(bm.bmWidth * bm.bmHeight);
+  HDC dc = GetDC(nullptr);
+  GetDIBits(dc, ii.hbmColor, 0, bm.bmHeight, px.data(), &bi, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(ii.hbmColor);
+  DeleteObject(ii.hbmMask);
+  return px[Y * bm.bmWidth + X] & 0xFFFFFF;
+}
+
+}  // namespace
+
+// Both programs carry their icon as the first of the file (the file types'
+// "DefaultIcon" is the program path with ",0"); the windows and the message
+// boxes show it.
+TEST_F(ProgramStart, ProgramsCarryTheirIconAndTheWindowsShowIt) {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring dir(self);
+  dir.resize(dir.rfind(L'\\') + 1);
+  for (const wchar_t* exe : {L"Cuemend.exe", L"Uninstall.exe"}) {
+    std::wstring path = dir + exe;
+    EXPECT_GE(ExtractIconExW(path.c_str(), -1, nullptr, nullptr, 0), 1u) << FromWide(exe, wcslen(exe));
+    HICON big = nullptr, sm = nullptr;
+    ExtractIconExW(path.c_str(), 0, &big, &sm, 1);
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(sm, nullptr);
+    EXPECT_EQ(IconPixel(big, 16, 10), 0x3C6EB4u) << "the picture of the subtitle screen";
+    DestroyIcon(big);
+    DestroyIcon(sm);
+  }
+  HICON mine = ProgramIcon(false), mineSmall = ProgramIcon(true);
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(mineSmall, nullptr);
+  HWND mainWnd = CuemendForm->Handle();
+  EXPECT_EQ((HICON)GetClassLongPtrW(mainWnd, GCLP_HICON), mine);
+  EXPECT_EQ((HICON)SendMessageW(mainWnd, WM_GETICON, ICON_BIG, 0), mine);
+  EXPECT_EQ((HICON)SendMessageW(mainWnd, WM_GETICON, ICON_SMALL, 0), mineSmall);
+  EXPECT_EQ((HICON)SendMessageW(CuemendAbtFrm->Handle(), WM_GETICON, ICON_SMALL, 0), mineSmall);
+  BoxIcon = nullptr;
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseBox);
+  TWin32Seam().MessageDlg("Проверка", mtWarning, mbOKButton, 0);
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(BoxIcon, mineSmall);
 }
