@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 #include "CmdLineNames.h"
 #include "DatTypes.h"
 #include "MyRegistry.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
+
+#include <cstring>
 
 // ---------------------------------------------------------------------------
 // Items
@@ -71,20 +74,29 @@ int32_t TExtData::IndexOfItem(const TExtDataItem* Item) const {
 
 static std::string MaskOf(const std::string& Ext) { return "*." + Ext; }
 
-TExtDataItem* TExtData::AddExt(const std::string& Ext) {
+TExtDataItem* TExtData::NewItem(const std::string& Ext) {
   std::unique_ptr<TExtDataItem> Item(new TExtDataItem);
   Item->Ext = Ext;
   Item->FOwner = this;
   Items.push_back(Item.get());
-  TExtDataItem* P = Item.release();
+  Modified = true;
+  return Item.release();
+}
+
+static void AppendMask(std::string& T, const std::string& Ext) {
+  if (!T.empty()) T += ';';
+  T += MaskOf(Ext);
+}
+
+TExtDataItem* TExtData::AddExt(const std::string& Ext) {
+  TExtDataItem* P = NewItem(Ext);
   if (ListView) {
     ListView->Add(P);
   } else if (Edit) {
     std::string T = Edit->GetText();
-    if (!T.empty()) T += ';';
-    Edit->SetText(T + MaskOf(Ext));
+    AppendMask(T, Ext);
+    Edit->SetText(T);
   }
-  Modified = true;
   return P;
 }
 
@@ -98,12 +110,9 @@ void TExtData::RefreshAll() {
   for (size_t i = Items.size(); i-- > 0;) {
     if (!Items[i]) continue;
     Items[i]->Refresh(0);
-    if (Edit) {
-      if (!T.empty()) T += ';';
-      T += MaskOf(Items[i]->Ext);
-      Edit->SetText(T);
-    }
+    if (Edit) AppendMask(T, Items[i]->Ext);
   }
+  if (Edit) Edit->SetText(T);  // once: a long list must not be rewritten per item
   if (ListView) ListView->EndUpdate();
 }
 
@@ -128,12 +137,27 @@ void TExtData::NextExt(const std::string& S, int32_t& Pos, std::string& Ext) {
   }
 }
 
-// A token that would break a dialog mask ("|", ";", a blank) or a key path
-// ("\") cannot be a real extension of the list.
-static bool IsStorableExt(const std::string& Ext) {
+// A name that would break a dialog mask or a key path, or match other
+// files as a mask ("?" is also what a character outside the code page
+// became), cannot be an extension: the stored list and the uninstaller's
+// masks refuse the same names.
+bool TExtData::IsGoodExt(const std::string& Ext) {
+  if (Ext.empty()) return false;
   for (unsigned char C : Ext)
-    if (C <= 32 || C == '|' || C == ';' || C == '\\') return false;
+    if (C <= 32 || C == '|' || std::strchr(BadExtChars, C)) return false;
   return true;
+}
+
+// A byte as its small letter, so that names differing in case compare equal.
+static unsigned char SmallByte(unsigned char C) {
+  const unsigned char O = CaseTable.size() == 256 ? static_cast<unsigned char>(CaseTable[C]) : C;
+  return O > C ? O : C;  // in Windows-1251 the small letter is the higher byte of a pair
+}
+
+static std::string FoldExt(const std::string& Ext) {
+  std::string F(Ext);
+  for (char& C : F) C = static_cast<char>(SmallByte(static_cast<unsigned char>(C)));
+  return F;
 }
 
 void TExtData::SetExtList(const std::string& S) {
@@ -148,45 +172,52 @@ void TExtData::SetExtList(const std::string& S) {
   }
   bool Skipped = false;
   int32_t Pos = 0;
-  std::string Ext;
+  std::string Ext, Text;
+  std::unordered_set<std::string> Seen;
+  for (const TExtDataItem* It : Items)
+    if (It) Seen.insert(FoldExt(It->Ext));
   for (NextExt(S, Pos, Ext); !Ext.empty(); NextExt(S, Pos, Ext)) {
-    if (!IsStorableExt(Ext) || FindExt(Ext)) {
+    if (!IsGoodExt(Ext) || !Seen.insert(FoldExt(Ext)).second) {
       Skipped = true;  // the cleaned list is written back when the options close
       continue;
     }
-    RefreshItem(AddExt(Ext));
+    TExtDataItem* It = NewItem(Ext);
+    if (ListView)
+      ListView->Add(It);
+    else
+      AppendMask(Text, Ext);
+    RefreshItem(It);
   }
   if (ListView) {
     ListView->Sort();
     ListView->EndUpdate();
+  } else {
+    Edit->SetText(Text);  // once: re-reading the text per item made long lists crawl
   }
   Modified = Skipped;
 }
 
 // Case-insensitive order: each byte compared as its small letter.
 static bool LessText(const std::string& A, const std::string& B) {
-  auto Small = [](unsigned char C) {
-    const unsigned char O = CaseTable.size() == 256 ? static_cast<unsigned char>(CaseTable[C]) : C;
-    return O > C ? O : C;  // in Windows-1251 the small letter is the higher byte of a pair
-  };
-  return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(),
-                                      [&](char X, char Y) {
-                                        return Small(static_cast<unsigned char>(X)) <
-                                               Small(static_cast<unsigned char>(Y));
-                                      });
+  return std::lexicographical_compare(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
+    return SmallByte(static_cast<unsigned char>(X)) < SmallByte(static_cast<unsigned char>(Y));
+  });
 }
 
 void TExtData::GetExtList(bool OnlyOurs, std::string& S) const {
   S.clear();
   try {
+    // From the last item to the first: of names equal but for case, the last
+    // item's spelling is kept.
     std::vector<std::string> Sorted;
     for (size_t i = Items.size(); i-- > 0;) {
       const TExtDataItem* It = Items[i];
-      if (!It || (OnlyOurs && !It->IsOurs)) continue;
-      const auto At = std::lower_bound(Sorted.begin(), Sorted.end(), It->Ext, LessText);
-      if (At != Sorted.end() && SameTextFast(*At, It->Ext)) continue;  // one of each
-      Sorted.insert(At, It->Ext);
+      if (It && (!OnlyOurs || It->IsOurs)) Sorted.push_back(It->Ext);
     }
+    std::stable_sort(Sorted.begin(), Sorted.end(), LessText);
+    Sorted.erase(std::unique(Sorted.begin(), Sorted.end(),
+                             [](const std::string& A, const std::string& B) { return SameTextFast(A, B); }),
+                 Sorted.end());
     for (const std::string& E : Sorted) {
       if (!S.empty()) S += '.';
       S += E;
@@ -254,7 +285,7 @@ int32_t TExtData::AddBackedUpOurs() {
     }
     std::string Command;
     for (const std::string& N : Names) {
-      if (N.empty() || N.find('.') != std::string::npos || !IsStorableExt(N) || IndexOfExt(N) >= 0) continue;
+      if (N.empty() || !IsGoodExt(N) || IndexOfExt(N) >= 0) continue;
       ReadOpenCommand(N, Command);
       if (!SameTextFast(Command, ProgExeName)) continue;
       RefreshItem(AddExt(N));
@@ -265,16 +296,18 @@ int32_t TExtData::AddBackedUpOurs() {
   return Added;
 }
 
-void TExtData::CleanupBackups() {
+bool TExtData::CleanupBackups(bool EvenUnread) {
   // With the list unread nothing tells which backups are still needed.
-  if (!FListRead) return;
+  if (!FListRead && !EvenUnread) return true;
+  bool Ok = true;
   try {
     std::unique_ptr<TRegistry> Reg = NewRegistry(static_cast<uint32_t>(BackupRootKey));
-    if (!Reg) return;
+    if (!Reg) return false;
     std::vector<std::string> Names;
+    if (!Reg->KeyExists(LastExtRegKey)) return true;
     {
       std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(LastExtRegKey);
-      if (!K || !K->GetKeyNames(Names)) return;
+      if (!K || !K->GetKeyNames(Names)) return false;
     }
     for (size_t i = Names.size(); i-- > 0;) {
       const TExtDataItem* Own = FindExt(Names[i]);
@@ -284,11 +317,13 @@ void TExtData::CleanupBackups() {
       std::string Command;
       ReadOpenCommand(Names[i], Command);
       if (SameTextFast(Command, ProgExeName)) continue;
-      DeleteKeyTree(Reg.get(), std::string(LastExtRegKey) + "\\" + Names[i]);
+      if (!DeleteKeyTree(Reg.get(), std::string(LastExtRegKey) + "\\" + Names[i])) Ok = false;
     }
     DeleteKeyChainIfEmpty(Reg.get(), LastExtRegKey, 3);
   } catch (...) {
+    return false;
   }
+  return Ok;
 }
 
 TExtData* ExtData = nullptr;
@@ -315,13 +350,25 @@ void TExtData::RemoveItem(TExtDataItem* Item, bool KeepSlot) {
 void TExtData::ApplyFromEdit(bool Register, bool SetIcons) {
   if (!Edit) return;
   try {
-    std::string Field, Ext;
+    // The masks added here are those of names now in the list, so one
+    // reading of the text sees every field that matters.
+    const std::string T = Edit->GetText();
+    std::string Field, Ext, Added;
     bool CanAssoc;
-    // The text is read again for each field: masks added meanwhile count too.
-    for (int32_t i = 0; GetDelimitedField(Edit->GetText(), i, ';', Field); ++i) {
+    std::unordered_set<std::string> Seen;
+    for (const TExtDataItem* It : Items)
+      if (It) Seen.insert(FoldExt(It->Ext));
+    for (size_t From = 0; From <= T.size();) {
+      size_t End = T.find(';', From);
+      if (End == std::string::npos) End = T.size();
+      Field.assign(T, From, End - From);
+      From = End + 1;
       if (Field.empty() || !ParseExtToken(Field, CanAssoc, Ext)) continue;
-      if (IndexOfExt(Ext) < 0) RefreshItem(AddExt(Ext));
+      if (!Seen.insert(FoldExt(Ext)).second) continue;
+      RefreshItem(NewItem(Ext));
+      AppendMask(Added, Ext);
     }
+    if (!Added.empty()) Edit->SetText(T.empty() ? Added : T + ";" + Added);
     for (size_t i = 0; i < Items.size(); ++i) {
       TExtDataItem* It = Items[i];
       if (!It) continue;
@@ -358,7 +405,7 @@ bool TExtData::ParseExtToken(const std::string& Token, bool& CanAssoc, std::stri
     ExtOrMsg = BadTypeMsg + T + "\". Не задано расширение файла.";
     return false;
   }
-  if (E.find_first_of(BadExtChars) != std::string::npos) {
+  if (!IsGoodExt(E)) {
     ExtOrMsg = BadTypeMsg + T + "\". Некорректное расширение файла.";
     return false;
   }

@@ -92,8 +92,8 @@ class TExtData {
   void RefreshAll();
   void Pack();  // closes the slots of deleted items
 
-  // Fills the list from a "."-separated list; tokens with a blank, "|", ";"
-  // or "\" are dropped. Adds nothing without a bound view.
+  // Fills the list from a "."-separated list; names IsGoodExt refuses and
+  // repeats are dropped. Adds nothing without a bound view.
   void SetExtList(const std::string& S);
   void GetExtList(bool OnlyOurs, std::string& S) const;
   static void NextExt(const std::string& S, int32_t& Pos, std::string& Ext);
@@ -105,8 +105,11 @@ class TExtData {
   bool SaveToRegistry();  // clears Modified on success
   // Deletes the association backups of extensions that are neither the
   // list's own nor still the editor's in the shell, then prunes the keys
-  // LastExt, Cuemend and Norvane above them while they are empty.
-  void CleanupBackups();
+  // LastExt, Cuemend and Norvane above them while they are empty. Does
+  // nothing while the stored list is unread, unless EvenUnread (the
+  // uninstaller, which gave back every backup still in use). False when a
+  // backup that is no longer needed stays.
+  bool CleanupBackups(bool EvenUnread = false);
 
   // Removes the item at Index (0-based; any other does nothing), giving its
   // extension back first when it is the editor's. The bound view is left to
@@ -123,6 +126,9 @@ class TExtData {
 
   // One mask "*.ext" of the uninstaller's edit: True with the extension in
   // ExtOrMsg, or False with the message.
+  // A name the list can hold: not empty, no blank, control character, "|"
+  // or any of BadExtChars.
+  static bool IsGoodExt(const std::string& Ext);
   static bool ParseExtToken(const std::string& Token, bool& CanAssoc, std::string& ExtOrMsg);
 
   // The dialog filter from the items; Kinds: 1 given types, 2 editor files,
@@ -131,6 +137,7 @@ class TExtData {
 
  private:
   bool FListRead = false;
+  TExtDataItem* NewItem(const std::string& Ext);  // appended, not shown
 };
 
 // The program's one list (the editor's or the uninstaller's).

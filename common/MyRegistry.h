@@ -124,6 +124,8 @@ bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrit
 struct TShellHooks {
   std::function<bool(const std::string& FileName)> FileExists;
   std::function<void()> AssocChanged;  // tells the shell associations changed
+  // Expands %NAME% environment variables; unknown names stay as written.
+  std::function<std::string(const std::string& S)> ExpandEnv;
 };
 extern TShellHooks ShellHooks;
 void NotifyAssocChanged();
@@ -134,7 +136,8 @@ std::string OpenCommandFor(const std::string& ExeName);
 // TypeName := the default of ".Ext"; Command := empty (no command), "*" (a
 // type without a command, or a default value that is not a string) or the
 // program of the open command, path kept or (StripPath) its file name alone.
-// Quoted and unquoted program paths are both read.
+// Quoted and unquoted program paths are both read; a kept path has its
+// environment variables expanded.
 void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath,
                         std::string& Command);
 // The open command's file name, "*" or empty (StripPath).

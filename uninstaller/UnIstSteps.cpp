@@ -1,5 +1,6 @@
 #include "UnIstSteps.h"
 
+#include <cctype>
 #include <memory>
 
 #include "DatTypes.h"
@@ -19,6 +20,26 @@ const char* const UninstHelpFiles[UninstHelpCount] = {
 const char* const UninstFolders[3] = {"Help\\help.files", "Help", ""};
 
 static const char HelpFilesDir[] = "Help\\help.files\\";
+
+bool IsDriveRelative(const std::string& Path) {
+  return Path.size() >= 2 && Path[1] == ':' && std::isalpha(static_cast<unsigned char>(Path[0])) &&
+         (Path.size() == 2 || (Path[2] != '\\' && Path[2] != '/'));
+}
+
+std::string FolderOfFile(const std::string& FileName) {
+  const size_t Sep = FileName.rfind('\\');
+  if (Sep == std::string::npos) return std::string();
+  if (Sep == 2 && FileName[1] == ':') return FileName.substr(0, 3);
+  return FileName.substr(0, Sep);
+}
+
+// A folder path without its final "\", a drive root with it.
+static std::string FolderPath(const std::string& D) {
+  std::string P = D;
+  while (P.size() > 1 && P.back() == '\\') P.pop_back();
+  if (P.size() == 2 && P[1] == ':') P += '\\';
+  return P;
+}
 
 std::string HelpFilesLine(int32_t Gone) {
   std::string S = std::string(ReportIndent) + "Файлы ресурсов справки: ";
@@ -42,8 +63,8 @@ bool TUninstaller::AnyRegistered() const {
 
 bool TUninstaller::ClearExst() {
   if (!ExtData) return false;
-  // Another user's list may hold an extension this one lacks: its backup
-  // would otherwise be pruned in step 2 with the editor still registered.
+  // Another user's list, or a damaged one, may lack an extension: every
+  // backup still in use names one.
   ExtData->AddBackedUpOurs();
   if (!AnyRegistered()) {
     Add(std::string(ExstHeader) + "Нет зарегистрированных типов файлов");
@@ -71,11 +92,15 @@ bool TUninstaller::ClearReg() {
       Add(std::string(RegHeader) + "Неудачно");
       return false;
     }
-    Add(std::string(RegHeader) + "Успешно");
     // Only the chain up to the vendor key, and only while it is empty:
     // other products of the vendor keep their keys.
     DeleteKeyChainIfEmpty(Reg.get(), ProgRegKey, 2);
-    if (ExtData) ExtData->CleanupBackups();
+    // Every backup the shell no longer needs goes, whatever the list said.
+    if (ExtData && !ExtData->CleanupBackups(true)) {
+      Add(std::string(RegHeader) + "Неудачно");
+      return false;
+    }
+    Add(std::string(RegHeader) + "Успешно");
     return true;
   } catch (...) {
     Add(std::string(RegHeader) + "Сбой");
@@ -87,9 +112,20 @@ bool TUninstaller::ClearFile(const std::string& D) {
   const std::string In = ReportIndent;
   try {
     bool Result = true;
+    // A help folder that is a link leads out of the program folder: nothing
+    // below it is touched, the link itself is removed with the folders.
+    std::string Linked;
+    for (const char* F : {"Help", "Help\\help.files"})
+      if (Linked.empty() && Files.IsLink(D + F)) Linked = F;
+    const std::string Through = " (папка \"" + Linked + "\" является ссылкой)";
+    auto Below = [&](const std::string& Rel) {
+      return !Linked.empty() && Rel.compare(0, Linked.size() + 1, Linked + "\\") == 0;
+    };
     for (const char* Name : UninstProgFiles) {
       const std::string F = D + Name, Shown = std::string("Файл \"") + Name + "\": ";
-      if (!Files.FileExists(F)) {
+      if (Below(Name)) {
+        Add(In + Shown + "Пропущен" + Through);
+      } else if (!Files.FileExists(F)) {
         Add(In + Shown + "Уже удалён (не найден)");
       } else if (Files.RemoveFile(F)) {
         Add(In + Shown + "Успешно удалён");
@@ -98,19 +134,29 @@ bool TUninstaller::ClearFile(const std::string& D) {
         Result = false;
       }
     }
-    int32_t Gone = 0;
-    for (const char* Name : UninstHelpFiles) {
-      const std::string F = D + HelpFilesDir + Name;
-      if (!Files.FileExists(F) || Files.RemoveFile(F)) ++Gone;
+    if (Below(HelpFilesDir)) {
+      Add(In + "Файлы ресурсов справки: Пропущены" + Through);
+    } else {
+      int32_t Gone = 0;
+      for (const char* Name : UninstHelpFiles) {
+        const std::string F = D + HelpFilesDir + Name;
+        if (!Files.FileExists(F) || Files.RemoveFile(F)) ++Gone;
+      }
+      Add(HelpFilesLine(Gone));
+      if (Gone < UninstHelpCount) Result = false;
     }
-    Add(HelpFilesLine(Gone));
-    if (Gone < UninstHelpCount) Result = false;
     if (!Result) return false;
 
-    const std::string P = D.substr(0, D.size() - 1);
+    const std::string P = FolderPath(D);
     for (const char* F : UninstFolders) {
-      const std::string Full = *F ? P + "\\" + F : P;
+      if (Below(F)) continue;
+      const std::string Full = *F ? D + F : P;
       const std::string Shown = std::string("Папка \"") + (*F ? F : P) + "\": ";
+      if (*F && Linked == F) {
+        // RemoveDirectory takes away a link to a folder, never its target.
+        Add(In + Shown + (Files.RemoveDir(Full) ? "Ссылка удалена" : "Ссылка не удалена"));
+        continue;
+      }
       if (!Files.DirExists(Full)) continue;
       if (!Files.IsDirEmpty(Full))
         Add(In + Shown + "Отмена удаления, папка не пустая");
@@ -131,14 +177,23 @@ void TUninstaller::Run(const std::string& Path) {
   int32_t Failures = 0;
   if (!ClearExst()) ++Failures;
   if (!ClearReg()) ++Failures;
+  const std::string Full = Path.empty() || IsDriveRelative(Path) ? Path : Files.FullPath(Path);
   if (Path.empty()) {
     Add(std::string(FileHeader) + "Пропущено");
-  } else if (!Files.DirExists(Path)) {
+  } else if (IsDriveRelative(Path)) {
+    // "C:" names the current folder of drive C, which nobody sees here.
+    Add(std::string(FileHeader) + "Неудачно. Путь не от корня диска");
+    ++Failures;
+  } else if (!Files.DirExists(Full)) {
     Add(std::string(FileHeader) + "Неудачно. Путь не найден");
+    ++Failures;
+  } else if (!Files.HoldsProgram(Full)) {
+    // Only the program's own folder: the names below are common ones.
+    Add(std::string(FileHeader) + "Неудачно. В папке нет файла \"" + ProgExeName + "\", ничего не удалено");
     ++Failures;
   } else {
     Add(FileHeader);
-    if (!ClearFile(Path.back() == '\\' ? Path : Path + "\\")) ++Failures;
+    if (!ClearFile(Full.back() == '\\' ? Full : Full + "\\")) ++Failures;
   }
   Add(std::string());
   Add(SummaryLine(Failures, Path.empty()));
@@ -152,11 +207,10 @@ std::string ProposeProgramFolder(const TExtData& Data, TUninstFiles& Files, cons
     GetFileTypeCommand(Data.Items[i]->Ext, TypeName, false, Program);
     break;
   }
-  const size_t Sep = Program.rfind('\\');
-  if (!Program.empty() && Program != "*" && Sep != std::string::npos && Files.FileExists(Program))
-    return Program.substr(0, Sep);
+  const std::string Folder = FolderOfFile(Program);
+  if (!Program.empty() && Program != "*" && !Folder.empty() && Files.FileExists(Program)) return Folder;
   std::string Own = OwnFolder;
   while (!Own.empty() && Own.back() == '\\') Own.pop_back();
-  if (!Own.empty() && Files.FileExists(Own + "\\" + ProgExeName)) return Own;
+  if (!Own.empty() && Files.FileExists(Own + "\\" + ProgExeName)) return FolderOfFile(Own + "\\" + ProgExeName);
   return std::string();
 }

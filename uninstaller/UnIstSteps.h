@@ -17,6 +17,12 @@ class TUninstFiles {
   virtual bool DirExists(const std::string& Dir) = 0;
   virtual bool IsDirEmpty(const std::string& Dir) = 0;
   virtual bool RemoveDir(const std::string& Dir) = 0;  // also tells the shell
+  // A reparse point (symbolic link, junction): what it points to is not ours.
+  virtual bool IsLink(const std::string& Path) = 0;
+  // Dir holds the program file as an ordinary file (the folder picker's test).
+  virtual bool HoldsProgram(const std::string& Dir) = 0;
+  // A relative path made full (from the current folder).
+  virtual std::string FullPath(const std::string& Path) { return Path; }
 };
 
 inline constexpr int32_t UninstHelpCount = 32;
@@ -28,6 +34,12 @@ inline constexpr char ExstHeader[] = "1) Отмена регистрации ф�
 inline constexpr char RegHeader[] = "2) Удаление настроек программы из реестра: ";
 inline constexpr char FileHeader[] = "3) Удаление файлов программы: ";
 inline constexpr char ReportIndent[] = "     ";
+
+// "C:" or "C:name": a path that depends on drive C's current folder.
+bool IsDriveRelative(const std::string& Path);
+// The folder of a file name: the path up to its last "\", a drive root
+// keeping its "\" ("C:\Cuemend.exe" gives "C:\"); empty without a "\".
+std::string FolderOfFile(const std::string& FileName);
 
 // The help line for Gone of the 32 resource files removed.
 std::string HelpFilesLine(int32_t Gone);
@@ -48,7 +60,7 @@ class TUninstaller {
   bool ClearReg();
   // Step 3 after its header; D ends with "\".
   bool ClearFile(const std::string& D);
-  // The three steps and the summary; Path is the folder, trimmed and full
+  // The three steps and the summary; Path is the folder as typed, trimmed
   // (empty: the files are left alone).
   void Run(const std::string& Path);
 

@@ -2,11 +2,25 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <cwchar>
 #include <string>
 
 #include "CmdLineNamesWin.h"
+#include "Cp1251.h"
 #include "MyRegistry.h"
 
 bool WinFileExists(const std::string& FileName) { return FileExistsSp(FileName); }
 
 void WinAssocChanged() { SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr); }
+
+std::string WinExpandEnv(const std::string& S) {
+  const std::u16string U = Cp1251ToUtf16(S.data(), S.size());
+  const std::wstring W(U.begin(), U.end());
+  const DWORD N = ExpandEnvironmentStringsW(W.c_str(), nullptr, 0);
+  if (N == 0) return S;
+  std::wstring Out(N, L'\0');
+  if (ExpandEnvironmentStringsW(W.c_str(), &Out[0], N) == 0) return S;
+  Out.resize(wcslen(Out.c_str()));
+  const std::u16string R(Out.begin(), Out.end());
+  return Utf16ToCp1251(R.data(), R.size());
+}

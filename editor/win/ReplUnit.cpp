@@ -1,5 +1,250 @@
 #include "ReplUnit.h"
 
-TReplform* Replform = nullptr;
+#include "Dialogs.h"
+#include "FindUnit.h"
+#include "MyStrUnit.h"
+#include "Sp_Procs.h"
+#include "Sp_ProcsWin.h"
+#include "Unit1Win.h"
 
-TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) { DoCreate(); }
+TReplform* Replform = nullptr;
+std::string ReplMemWhat;
+std::string ReplMemWith;
+std::string FullUndoText;
+bool EditsUpdating = false;
+
+TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) {
+  Label1.reset(Named(new TLabel(this, "Что:", 12, 20), "Label1"));
+  Edit1.reset(Named(new TEdit(this, 60, 16, 400, 24), "Edit1"));
+  Label2.reset(Named(new TLabel(this, "Чем:", 12, 54), "Label2"));
+  Edit2.reset(Named(new TEdit(this, 60, 50, 400, 24), "Edit2"));
+  Button6.reset(Named(new TButton(this, "Оч.", 60, 84, 52, 26), "Button6", "Очистить поля"));
+  Button8.reset(Named(new TButton(this, "Вд.", 116, 84, 52, 26), "Button8",
+                      "Встаивить в поле \"Что\" текст, выделенный в окне редактора"));
+  Button7.reset(Named(new TButton(this, "Вст", 172, 84, 52, 26), "Button7", "Вставить запомненные значения полей"));
+  Button9.reset(Named(new TButton(this, "Зап", 228, 84, 52, 26), "Button9", "Запомнить значения полей"));
+  Button10.reset(Named(new TButton(this, "Обм", 284, 84, 52, 26), "Button10",
+                       "Обменять местами значения полей из памяти с текущими значениями"));
+  CheckBox1.reset(Named(new TCheckBox(this, "С учётом регистра", 12, 132, 200, 24), "CheckBox1",
+                        "Поиск текста с учётом регистра букв"));
+  GroupBox1.reset(Named(new TGroupBox(this, "Направление", 250, 112, 210, 62), "GroupBox1"));
+  RadioButton1.reset(Named(new TRadioButton(GroupBox1.get(), "Вверх", 14, 28, 86, 24), "RadioButton1"));
+  RadioButton2.reset(Named(new TRadioButton(GroupBox1.get(), "Вниз", 110, 28, 86, 24), "RadioButton2"));
+  RadioButton2->SetChecked(true);
+  Button1.reset(Named(new TButton(this, "Найти далее", 474, 10, 132, 28), "Button1"));
+  Button2.reset(Named(new TButton(this, "Заменить", 474, 43, 132, 28), "Button2"));
+  Button3.reset(Named(new TButton(this, "Заменить всё", 474, 76, 132, 28), "Button3"));
+  Button4.reset(Named(new TButton(this, "Полная отмена", 474, 109, 132, 28), "Button4"));
+  Button5.reset(Named(new TButton(this, "Закрыть", 474, 146, 132, 28), "Button5"));
+
+  Button1->OnClick = [this](TObject* S) { Button1Click(S); };
+  Button2->OnClick = [this](TObject* S) { Button2Click(S); };
+  Button3->OnClick = [this](TObject* S) { Button3Click(S); };
+  Button4->OnClick = [this](TObject* S) { Button4Click(S); };
+  Button5->OnClick = [this](TObject* S) { Button5Click(S); };
+  Button6->OnClick = [this](TObject* S) { Button6Click(S); };
+  Button7->OnClick = [this](TObject* S) { Button7Click(S); };
+  Button8->OnClick = [this](TObject* S) { Button8Click(S); };
+  Button9->OnClick = [this](TObject* S) { Button9Click(S); };
+  Button10->OnClick = [this](TObject* S) { Button10Click(S); };
+  Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
+  Edit2->OnChange = [this](TObject* S) { Edit2Change(S); };
+  Edit1->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
+  Edit2->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
+  OnShow = [this](TObject* S) { FormShow(S); };
+  OnClose = [this](TObject* S, TCloseAction& A) { FormClose(S, A); };
+  Button4->SetEnabled(false);
+  Application.RegisterDialogWindow(FHandle);
+  DoCreate();
+}
+
+TReplform::~TReplform() {
+  Application.UnregisterDialogWindow(FHandle);
+  if (Replform == this) Replform = nullptr;
+}
+
+void TReplform::SetStart() {
+  Button4->SetEnabled(false);
+  SetEditsButtons();
+}
+
+void TReplform::SetEditsButtons() {
+  if (EditsUpdating) return;
+  const std::string What = Edit1->Text(), With = Edit2->Text();
+  Button1->SetEnabled(!What.empty());
+  Button2->SetEnabled(Button1->Enabled() && !SameStrFast(What, With));
+  Button3->SetEnabled(Button2->Enabled());
+  Button6->SetEnabled(!What.empty() || !With.empty());
+  Button10->SetEnabled(!(SameStrFast(ReplMemWhat, What) && SameStrFast(ReplMemWith, With)));
+  Button9->SetEnabled(Button10->Enabled());
+  Button7->SetEnabled(Button10->Enabled() && (!ReplMemWhat.empty() || !ReplMemWith.empty()));
+  SetSelButton();
+}
+
+// Runs at every status refresh: nothing is read from the editor while its
+// selection is empty.
+void TReplform::SetSelButton() {
+  bool On = false;
+  TCuemendForm* M = CuemendForm;
+  if (M && M->Memo1 && M->Memo1->SelLength() > 0) {
+    std::string S;
+    BlankToEmpty(M->Memo1->SelText(), S);
+    On = !S.empty() && !SameStrCase(S, Edit1->Text(), CheckBox1->Checked()) && S.find("\r\n") == std::string::npos;
+  }
+  Button8->SetEnabled(On);
+}
+
+void TReplform::SetUndo(const std::string& S) {
+  FullUndoText = S;
+  Button4->SetEnabled(!S.empty());
+}
+
+void TReplform::Button1Click(TObject*) {
+  const std::string S = Edit1->Text();
+  if (TrimRightLen(S) == 0) {
+    MessageBeepSp(0);
+    return;
+  }
+  FindStepInEditor(S, RadioButton2->Checked(), CheckBox1->Checked());
+}
+
+void TReplform::Button2Click(TObject*) {
+  TMemo* Memo = CuemendForm->Memo1.get();
+  const std::string What = Edit1->Text();
+  if (What.empty()) {
+    MessageBeepSp(0);
+    return;
+  }
+  if (Memo->SelLength() != (int)What.size() || !SameStrCase(Memo->SelText(), What, CheckBox1->Checked())) {
+    Button1Click(nullptr);
+    return;
+  }
+  const int P = Memo->SelStart();
+  if (FullUndoText.empty()) SetUndo(Memo->Text());
+  const std::string With = Edit2->Text();
+  Memo->SetSelText(With, true);
+  // Upwards the inserted text stays selected, so the next search starts
+  // strictly before it: a replacement that contains the pattern ("a" by
+  // "ab") is never found again.
+  if (RadioButton1->Checked()) Memo->Select(P, P + (int)With.size());
+  Button1Click(nullptr);
+}
+
+void TReplform::Button3Click(TObject*) {
+  TMemo* Memo = CuemendForm->Memo1.get();
+  const std::string What = Edit1->Text(), With = Edit2->Text();
+  if (What.empty() || SameStrFast(What, With)) {
+    MessageBeepSp(0);
+    return;
+  }
+  const std::string Text = Memo->Text();
+  std::string New;
+  // One comparison decides both whether the text occurs and what is replaced.
+  if (ReplaceAllText(Text, What, With, CheckBox1->Checked(), New) == 0) {
+    MessageBeepSp(0);
+    return;
+  }
+  Memo->BeginUpdate();
+  if (FullUndoText.empty()) SetUndo(Text);
+  Memo->SelectAll();
+  Memo->SetSelText(New, true);
+  Memo->EndUpdate();
+}
+
+void TReplform::Button4Click(TObject*) {
+  if (FullUndoText.empty()) return;
+  if (MessageDlg("Внимание! При выполнении \"полной отмены\" любые изменения, внесённые в текст нажатием кнопок "
+                 "\"Заменить\" или \"Заменить всё\" или вручную после первого нажатия любой из этих кнопок будут "
+                 "потеряны! Вы уверены, что хотите выполнить полную отмену?",
+                 mtWarning, mbYesNo) != mrYes)
+    return;
+  TMemo* Memo = CuemendForm->Memo1.get();
+  Memo->BeginUpdate();
+  Memo->SelectAll();
+  Memo->SetSelText(FullUndoText, true);
+  SetUndo("");
+  Memo->EndUpdate();
+}
+
+void TReplform::Button5Click(TObject*) {
+  FullUndoText.clear();
+  Close();
+}
+
+template <class F>
+void TReplform::UpdateEdits(F&& Fill) {
+  EditsUpdating = true;
+  struct TReset {
+    ~TReset() { EditsUpdating = false; }
+  } reset;
+  Fill();
+  EditsUpdating = false;
+  SetEditsButtons();
+}
+
+void TReplform::Button6Click(TObject*) {
+  UpdateEdits([this] {
+    Edit1->SetText("");
+    Edit2->SetText("");
+  });
+}
+
+void TReplform::Button7Click(TObject*) {
+  UpdateEdits([this] {
+    Edit1->SetText(ReplMemWhat);
+    Edit2->SetText(ReplMemWith);
+  });
+}
+
+void TReplform::Button8Click(TObject*) {
+  SetSelButton();
+  if (Button8->Enabled()) Edit1->SetText(CuemendForm->Memo1->SelText());
+}
+
+void TReplform::Button9Click(TObject*) {
+  UpdateEdits([this] {
+    ReplMemWhat = Edit1->Text();
+    ReplMemWith = Edit2->Text();
+  });
+}
+
+void TReplform::Button10Click(TObject*) {
+  UpdateEdits([this] {
+    auto swap = [](TEdit* E, std::string& Mem) {
+      std::string T = E->Text();
+      E->SetText(Mem);
+      BlankToEmpty(T, Mem);
+    };
+    swap(Edit1.get(), ReplMemWhat);
+    swap(Edit2.get(), ReplMemWith);
+  });
+}
+
+void TReplform::Edit1Change(TObject*) { SetEditsButtons(); }
+void TReplform::Edit2Change(TObject*) { SetEditsButtons(); }
+
+void TReplform::Edit1KeyPress(TObject*, char& Key) {
+  if (Key != 13) return;
+  Key = 0;
+  if (Button1->Enabled()) Button1Click(nullptr);
+}
+
+void TReplform::FormShow(TObject*) {
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton15, 10, true);
+}
+
+void TReplform::FormClose(TObject*, TCloseAction&) {
+  SetUndo("");
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton15, 9, false);
+}
+
+bool TReplform::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  if (ToolWindowKeys(this, Msg, W, L, [this](TWinControl* F) {
+        char K = 13;
+        Edit1KeyPress(F, K);
+      })) {
+    Result = 0;
+    return true;
+  }
+  return TForm::WndProc(Msg, W, L, Result);
+}

@@ -108,6 +108,7 @@ void TCuemendForm::CreateEditActions() {
   N31 = bound("N31", ActionPaste.get());
   N32 = bound("N32", ActionDel.get());
   N26->Add(new TMenuItem("N33", "-"));
+  CreateFindActions();
   N40 = bound("N40", ActionSelAll.get());
   N26->Add(new TMenuItem("N41", "-"));
 

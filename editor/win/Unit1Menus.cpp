@@ -19,6 +19,7 @@ void TCuemendForm::CreateSettingsMenu() {
 }
 
 void TCuemendForm::CreateToolButtons() {
+  CreateFindToolButtons();
   ToolBar1->AddSeparator();
   ToolButton2 = ToolBar1->AddButton("ToolButton2", "", siProperties, "Панель операций: включена");
   ToolButton2->SetImageIndex(15);

@@ -44,6 +44,7 @@ void TCuemendForm::CreateOpsMenus() {
 void TCuemendForm::N26Click(TObject*) {
   SetMenuEdit();
   N42->SetEnabled(TextLen() > 0);
+  RefreshFindActions();
   RefreshEditMenuChecks();
 }
 

@@ -1,5 +1,6 @@
 // The status bar: caret position, block and start time under the caret.
 #include "GoFrm.h"
+#include "ReplUnit.h"
 #include "Sp_ProcsWin.h"
 #include "StatusTexts.h"
 #include "Unit1Win.h"
@@ -22,6 +23,7 @@ void TCuemendForm::SetStatus() {
   }
   FStatusPending = false;
   showPosition();
+  if (Replform && Replform->Visible()) Replform->SetSelButton();
 }
 
 void StatusAfterTextWork() {

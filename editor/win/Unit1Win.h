@@ -286,6 +286,24 @@ class TCuemendForm : public TForm {
   bool InsertFromFile(const std::string& FileName);
   // ---- end of the editing block
 
+  // ---- find and replace commands and their tool buttons (Unit1Find.cpp).
+  std::unique_ptr<TAction> ActionFind, ActionFindNext, ActionRepl;
+  TMenuItem* N34 = nullptr;  // "Найти", Ctrl+F
+  TMenuItem* N35 = nullptr;  // "Найти далее", F3
+  TMenuItem* N36 = nullptr;  // "Заменить", Ctrl+H
+  TToolButton* ToolButton14 = nullptr;  // find window
+  TToolButton* ToolButton15 = nullptr;  // replace window
+  void CreateFindActions();
+  void CreateFindToolButtons();
+  // As "Правка" opens.
+  void RefreshFindActions();
+  void ActionFindExecute(TObject* Sender);
+  void ActionFindNextExecute(TObject* Sender);
+  void ActionReplExecute(TObject* Sender);
+  void ToolButton14Click(TObject* Sender);
+  void ToolButton15Click(TObject* Sender);
+  // ---- end of the find and replace block
+
   // True once the close handler has freed the program's objects.
   bool Closed() const { return FClosed; }
 

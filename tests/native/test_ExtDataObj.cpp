@@ -99,7 +99,9 @@ TEST_F(ParseExtTokenTest, MasksAndTheirMessages) {
       {"", false, false,
        "Неправильно задан тип файла \"\". Тип задаётся с символов \"*.\", например \"*.txt\"."},
       {"*.a\"b", false, false, "Неправильно задан тип файла \"*.a\"b\". Некорректное расширение файла."},
-      {"*.s t", true, true, "s t"},
+      // The stored list refuses the same names (a blank inside included).
+      {"*.s t", false, false, "Неправильно задан тип файла \"*.s t\". Некорректное расширение файла."},
+      {"*.a|b", false, false, "Неправильно задан тип файла \"*.a|b\". Некорректное расширение файла."},
       {"*.субтитры", true, true, "субтитры"},
   };
   for (const TCase& C : Cases) {
@@ -134,6 +136,9 @@ TEST_F(ExtListTest, TokensOfTheStoredList) {
       {"...", "", false},
       {"s t.srt.a|b.c;d.e\\f.ass.\tx", "srt,ass", true},
       {"Субт.mp3", "Субт,mp3", false},
+      // Names the uninstaller's masks refuse; "?" is also what a character
+      // outside the code page reads as.
+      {"s?t.a*b.c:d.srt.?.x\"y.<z>.p/q", "srt", true},
   };
   for (const TCase& C : Cases) {
     FakeEdit E;

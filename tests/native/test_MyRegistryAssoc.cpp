@@ -40,6 +40,13 @@ class AssocTest : public ::testing::Test {
       return false;
     };
     ShellHooks.AssocChanged = [this] { ++Notified; };
+    ShellHooks.ExpandEnv = [](const std::string& S) {
+      std::string R = S;
+      for (const auto& V : {std::make_pair(std::string("%SystemRoot%"), std::string("C:\\Windows")),
+                            std::make_pair(std::string("%ProgramFiles%"), std::string("C:\\Program Files"))})
+        for (size_t At; (At = R.find(V.first)) != std::string::npos;) R.replace(At, V.first.size(), V.second);
+      return R;
+    };
   }
   void TearDown() override {
     RegistryFactory = SavedFactory;
@@ -103,7 +110,14 @@ TEST_F(FileTypeCommandTest, KindsOfOpenCommands) {
       {"quoted, blanks before", TypeCmd("  \"D:\\Other\\CUEMEND.EXE\" %1"), "srtfile", "CUEMEND.EXE",
        "D:\\Other\\CUEMEND.EXE"},
       {"argument with a folder", TypeCmd("C:\\a.exe \"D:\\b\\%1\""), "srtfile", "a.exe", "C:\\a.exe"},
-      {"cut to nothing", TypeCmd("%SystemRoot%\\notepad.exe %1"), "srtfile", "", ""},
+      // The file name is taken before the cut at "%"; a kept path is expanded.
+      {"variable in the folder", TypeCmd("%SystemRoot%\\notepad.exe %1"), "srtfile", "notepad.exe",
+       "C:\\Windows\\notepad.exe"},
+      {"the editor below a variable", TypeCmd("%ProgramFiles%\\Cuemend\\Cuemend.exe \"%1\""), "srtfile",
+       "Cuemend.exe", Exe.c_str()},
+      {"quoted, with a variable", TypeCmd("\"%ProgramFiles%\\Cuemend\\Cuemend.exe\" \"%1\""), "srtfile",
+       "Cuemend.exe", Exe.c_str()},
+      {"unknown variable", TypeCmd("%NoSuch%\\x.exe %1"), "srtfile", "x.exe", ""},
       {"empty command", TypeCmd(""), "srtfile", "*", "*"},
       {"type without command",
        [](TMemRegistryStore& T) {
@@ -468,3 +482,120 @@ TEST_F(ExtAssocTest, BackupsStillOursAreAddedForTheUninstaller) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// One failed registry call, at every call of an operation in turn: the
+// operation either completes, saying True, or leaves every key as it was
+// before, saying False.
+
+class OneFailureTest : public AssocTest {
+ protected:
+  struct TState {
+    std::string Classes, Machine;
+    bool operator==(const TState& O) const { return Classes == O.Classes && Machine == O.Machine; }
+  };
+  TState State() { return {Store.Dump(HKCR, ""), Store.Dump(HKLM, "")}; }
+
+  void EveryCallFails(const char* What, const std::function<void()>& Seed, const std::function<bool()>& Op) {
+    Store = TMemRegistryStore();
+    RegistryFactory = Store.Factory();
+    Seed();
+    const TState Before = State();
+    int Calls = 0;
+    Store.FailIf = [&Calls](TMemRegOp, uint32_t, const std::string&, const std::string&) {
+      ++Calls;
+      return false;
+    };
+    ASSERT_TRUE(Op()) << What;
+    Store.FailIf = nullptr;
+    const TState Done = State();
+    ASSERT_FALSE(Done == Before) << What;
+    for (int K = 1; K <= Calls; ++K) {
+      Store = TMemRegistryStore();
+      RegistryFactory = Store.Factory();
+      Seed();
+      int N = 0;
+      std::string Failed;
+      Store.FailIf = [&](TMemRegOp O, uint32_t R, const std::string& P, const std::string& V) {
+        if (++N != K) return false;
+        Failed = std::to_string(O) + " " + std::to_string(R & 0xF) + " " + P + " [" + V + "]";
+        return true;
+      };
+      const bool Ok = Op();
+      Store.FailIf = nullptr;
+      const TState After = State();
+      if (Ok)
+        EXPECT_TRUE(After == Done) << What << ": call " << K << " (" << Failed << ") said True, done differently";
+      else
+        EXPECT_TRUE(After == Before) << What << ": call " << K << " (" << Failed << ") said False, keys changed";
+    }
+  }
+};
+
+TEST_F(OneFailureTest, RegisterAndGiveBack) {
+  auto Foreign = [this] {
+    SeedForeign();
+    Store.Make(HKLM, "\\SOFTWARE");
+  };
+  EveryCallFails("take over", Foreign, [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
+  EveryCallFails("take over, old backup there",
+                 [&] {
+                   Foreign();
+                   Str(HKLM, Backup + "\\.srt", "", "old");
+                 },
+                 [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
+  EveryCallFails("fresh", [this] { Store.Make(HKLM, "\\SOFTWARE"); },
+                 [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
+  EveryCallFails("fresh, an old backup left",
+                 [this] {
+                   Store.Make(HKLM, "\\SOFTWARE");
+                   Str(HKLM, Backup + "\\.srt", "", "Old.srt");
+                 },
+                 [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
+  EveryCallFails("give back the old owner's keys",
+                 [&] {
+                   Foreign();
+                   ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
+                 },
+                 [] { return UnregisterFileType("srt", Backup); });
+  EveryCallFails("give back, no backup",
+                 [&] {
+                   Store.Make(HKLM, "\\SOFTWARE");
+                   ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
+                   Str(HKCR, "\\srtfile\\shell\\edit\\command", "", "notepad.exe %1");
+                 },
+                 [] { return UnregisterFileType("srt", Backup); });
+}
+
+// Taking over an extension nobody held replaces an old backup by nothing:
+// giving it back then leaves no association, not the old one.
+TEST_F(OneFailureTest, OldBackupIsNotBroughtBackAfterAFreshTakeOver) {
+  Str(HKLM, Backup + "\\.srt", "", "Old.srt");
+  ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
+  EXPECT_FALSE(Store.Exists(HKLM, Backup));
+  ASSERT_TRUE(UnregisterFileType("srt", Backup));
+  EXPECT_FALSE(Store.Exists(HKCR, "\\.srt"));
+  EXPECT_FALSE(Store.Exists(HKCR, "\\srtfile"));
+}
+
+// A backup that is there but cannot be opened is no missing backup: the
+// give-back stops, the editor's keys and the backup stay for a later try.
+TEST_F(OneFailureTest, BackupThatCannotBeOpenedStopsTheGiveBack) {
+  SeedForeign();
+  ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
+  const TState Before = State();
+  Store.FailIf = [](TMemRegOp O, uint32_t R, const std::string& P, const std::string&) {
+    return O == mroOpen && R == HKLM && TMemRegistryStore::Fold(P) == TMemRegistryStore::Fold(Backup);
+  };
+  EXPECT_FALSE(UnregisterFileType("srt", Backup));
+  FakeEdit E;
+  TExtData L(&E);
+  L.ReadOpenCommand = ReadOpenCommandOf;
+  Store.SetString(RegRootCurrentUser, ProgRegKey, "ExtDataStr", "ass");
+  L.LoadFromRegistry();
+  L.CleanupBackups();  // srt is still the editor's: its backup is kept
+  Store.FailIf = nullptr;
+  EXPECT_TRUE(State() == Before);
+  EXPECT_TRUE(UnregisterFileType("srt", Backup));
+  EXPECT_FALSE(IsOurFileType("srt"));
+}

@@ -22,30 +22,53 @@ const std::string Exe = Dir + "\\Cuemend.exe";
 
 class FakeDisk : public TUninstFiles {
  public:
-  std::set<std::string> Files, Dirs, Locked;  // folded names
-  static std::string F(const std::string& S) { return TMemRegistryStore::Fold(S); }
-  bool FileExists(const std::string& N) override { return Files.count(F(N)) > 0; }
-  bool RemoveFile(const std::string& N) override {
-    if (Locked.count(F(N))) return false;
-    return Files.erase(F(N)) > 0;
-  }
-  bool DirExists(const std::string& D) override {
-    std::string P = F(D);
+  std::set<std::string> Files, Dirs, Locked, Hidden;  // folded names
+  std::map<std::string, std::string> Links;          // folded link -> its target
+  // Folded, without a final "\".
+  static std::string F(const std::string& S) {
+    std::string P = TMemRegistryStore::Fold(S);
     if (!P.empty() && P.back() == '\\') P.pop_back();
-    return Dirs.count(P) > 0;
+    return P;
   }
+  // The name a path reaches, through the links on its way.
+  std::string R(const std::string& N) const {
+    std::string P = F(N);
+    for (const auto& L : Links)
+      if (P.compare(0, L.first.size() + 1, L.first + "\\") == 0 || P == L.first)
+        return L.second + P.substr(L.first.size());
+    return P;
+  }
+  bool FileExists(const std::string& N) override { return Files.count(R(N)) > 0; }
+  bool RemoveFile(const std::string& N) override {
+    if (Locked.count(R(N))) return false;
+    return Files.erase(R(N)) > 0;
+  }
+  bool DirExists(const std::string& D) override { return Dirs.count(R(D)) > 0; }
   bool IsDirEmpty(const std::string& D) override {
-    const std::string P = F(D) + "\\";
+    const std::string P = R(D) + "\\";
     for (const auto* Set : {&Files, &Dirs})
       for (const std::string& X : *Set)
         if (X.compare(0, P.size(), P) == 0) return false;
+    for (const auto& L : Links)
+      if (L.first.compare(0, P.size(), P) == 0) return false;
     return DirExists(D);
   }
-  bool RemoveDir(const std::string& D) override { return IsDirEmpty(D) && Dirs.erase(F(D)) > 0; }
+  bool RemoveDir(const std::string& D) override {
+    if (Links.count(F(D))) return !Locked.count(F(D)) && Links.erase(F(D));  // the target stays
+    return IsDirEmpty(D) && Dirs.erase(R(D)) > 0;
+  }
+  bool IsLink(const std::string& N) override { return Links.count(F(N)) > 0; }
+  bool HoldsProgram(const std::string& D) override {
+    const std::string P = R(F(D) + "\\Cuemend.exe");
+    return Files.count(P) > 0 && !Hidden.count(P);
+  }
+  std::string FullPath(const std::string& P) override {
+    return P.size() > 1 && P[1] == ':' ? P : "C:\\Work\\" + P;
+  }
   // The installed program.
   void Install(const std::string& At) {
-    Dirs = {F(At), F(At + "\\Help"), F(At + "\\Help\\help.files")};
-    Files = {F(At + "\\Cuemend.exe"), F(At + "\\Help\\Help.html")};
+    Dirs.insert({F(At), F(At + "\\Help"), F(At + "\\Help\\help.files")});
+    Files.insert({F(At + "\\Cuemend.exe"), F(At + "\\Help\\Help.html")});
     for (const char* H : UninstHelpFiles) Files.insert(F(At + "\\Help\\help.files\\" + H));
   }
 };
@@ -207,6 +230,76 @@ TEST_F(UninstTest, FileStepCases) {
        {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Не удалось удалить",
         "     Файл \"Help\\Help.html\": Уже удалён (не найден)", H + "Успешно удалены"},
        "Не удалось полностью удалить \"Cuemend\""},
+      {"a program in a drive root",
+       [](FakeDisk& D) {
+         D.Install("C:");
+         D.Files.insert(FakeDisk::F("C:\\pagefile.sys"));
+       },
+       "C:\\",
+       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
+        "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
+        "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
+        "     Папка \"C:\\\": Отмена удаления, папка не пустая"},
+       "  Опреция удаления завершилась успешно."},
+      {"a drive-relative name", [](FakeDisk& D) { D.Install("C:\\Work"); }, "C:",
+       {"3) Удаление файлов программы: Неудачно. Путь не от корня диска"}, "Не удалось полностью удалить \"Cuemend\""},
+      {"a drive-relative folder", [](FakeDisk& D) { D.Install("C:\\Work\\Cuemend"); }, "C:Cuemend",
+       {"3) Удаление файлов программы: Неудачно. Путь не от корня диска"}, "Не удалось полностью удалить \"Cuemend\""},
+      {"a relative folder", [](FakeDisk& D) { D.Install("C:\\Work\\Cuemend"); }, "Cuemend",
+       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
+        "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
+        "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
+        "     Папка \"C:\\Work\\Cuemend\": Успешно удалена"},
+       "  Опреция удаления завершилась успешно."},
+      {"a folder without the program",
+       [](FakeDisk& D) {
+         D.Install(Dir);
+         D.Files.erase(FakeDisk::F(Exe));
+       },
+       Dir, {"3) Удаление файлов программы: Неудачно. В папке нет файла \"Cuemend.exe\", ничего не удалено"},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"the program file hidden",
+       [](FakeDisk& D) {
+         D.Install(Dir);
+         D.Hidden.insert(FakeDisk::F(Exe));
+       },
+       Dir, {"3) Удаление файлов программы: Неудачно. В папке нет файла \"Cuemend.exe\", ничего не удалено"},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"Help a link to another folder",
+       [](FakeDisk& D) {
+         D.Install(Dir);
+         D.Install("C:\\Web");
+         D.Files.erase(FakeDisk::F("C:\\Web\\Cuemend.exe"));
+         for (const std::string& S : {std::string("\\Help"), std::string("\\Help\\help.files")})
+           D.Dirs.erase(FakeDisk::F(Dir + S));
+         for (auto It = D.Files.begin(); It != D.Files.end();)
+           It = It->compare(0, FakeDisk::F(Dir + "\\Help\\").size(), FakeDisk::F(Dir + "\\Help\\")) == 0
+                    ? D.Files.erase(It)
+                    : std::next(It);
+         D.Links[FakeDisk::F(Dir + "\\Help")] = FakeDisk::F("C:\\Web\\Help");
+       },
+       Dir,
+       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
+        "     Файл \"Help\\Help.html\": Пропущен (папка \"Help\" является ссылкой)",
+        "     Файлы ресурсов справки: Пропущены (папка \"Help\" является ссылкой)",
+        "     Папка \"Help\": Ссылка удалена", "     Папка \"C:\\Program Files\\Cuemend\": Успешно удалена"},
+       "  Опреция удаления завершилась успешно."},
+      {"help.files a link that cannot be removed",
+       [](FakeDisk& D) {
+         D.Install(Dir);
+         D.Install("C:\\Web");
+         D.Dirs.erase(FakeDisk::F(Dir + "\\Help\\help.files"));
+         for (const char* N : UninstHelpFiles) D.Files.erase(FakeDisk::F(Dir + "\\Help\\help.files\\" + N));
+         D.Links[FakeDisk::F(Dir + "\\Help\\help.files")] = FakeDisk::F("C:\\Web\\Help\\help.files");
+         D.Locked.insert(FakeDisk::F(Dir + "\\Help\\help.files"));  // the link cannot go
+       },
+       Dir,
+       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
+        "     Файл \"Help\\Help.html\": Успешно удалён",
+        "     Файлы ресурсов справки: Пропущены (папка \"Help\\help.files\" является ссылкой)",
+        "     Папка \"Help\\help.files\": Ссылка не удалена", "     Папка \"Help\": Отмена удаления, папка не пустая",
+        "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
+       "  Опреция удаления завершилась успешно."},
       {"nothing of the help left, Help missing",
        [](FakeDisk& D) {
          D.Dirs = {FakeDisk::F(Dir)};
@@ -230,9 +323,17 @@ TEST_F(UninstTest, FileStepCases) {
     TExtData Fresh(&Edit);
     Fresh.ReadOpenCommand = ReadOpenCommandOf;
     Fresh.LoadFromRegistry();
+    const std::set<std::string> Files0 = Disk.Files;
     TUninstaller U(&Fresh, Disk);
     U.Run(C.Path);
     EXPECT_EQ(U.Lines, Expected) << C.What;
+    // Nothing outside the program folder is ever touched, nothing at all
+    // when the step refuses.
+    const bool Refused = U.Lines[2].find("Неудачно") != std::string::npos;
+    for (const std::string& F : Files0)
+      if (Refused || F.compare(0, 7, "c:\\web\\") == 0) {
+        EXPECT_TRUE(Disk.Files.count(F)) << C.What << ": " << F;
+      }
   }
 }
 
@@ -273,6 +374,31 @@ TEST_F(UninstTest, ProposedFolder) {
   Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "ass");
   Old.LoadFromRegistry();
   EXPECT_EQ(ProposeProgramFolder(Old, Disk, ""), Dir);
+  // A drive root keeps its backslash.
+  Disk.Files.insert(FakeDisk::F("C:\\Cuemend.exe"));
+  Store.SetString(HKCR, "\\assfile\\shell\\open\\command", "", "C:\\Cuemend.exe \"%1\"");
+  EXPECT_EQ(ProposeProgramFolder(Old, Disk, ""), "C:\\");
+  Disk.Files.clear();
+  Disk.Files.insert(FakeDisk::F("D:\\Cuemend.exe"));
+  EXPECT_EQ(ProposeProgramFolder(Old, Disk, "D:\\"), "D:\\");
+}
+
+// A stored list that cannot be read: every backup below LastExt is still
+// given back or, when the shell no longer needs it, deleted.
+TEST_F(UninstTest, DamagedListStillCleansEveryBackup) {
+  SeedInstalled();
+  Store.Set(HKCU, ProgRegKey, "ExtDataStr", RegTypeBinary, "srt");
+  Store.SetString(HKLM, std::string(LastExtRegKey) + "\\ssa\\.ssa", "", "old");  // ssa is not ours now
+  const std::vector<std::string> L = Run("");
+  const std::vector<std::string> Expected = {"1) Отмена регистрации файлов: Успешно",
+                                             "2) Удаление настроек программы из реестра: Успешно",
+                                             "3) Удаление файлов программы: Пропущено", "",
+                                             "  Опреция удаления завершилась успешно."};
+  EXPECT_EQ(L, Expected);
+  EXPECT_FALSE(Store.Exists(HKLM, "\\SOFTWARE\\Norvane\\Cuemend"));
+  std::string Cmd;
+  ReadOpenCommandOf("srt", Cmd);
+  EXPECT_EQ(Cmd, "vlc.exe");
 }
 
 }  // namespace

@@ -4,9 +4,10 @@
 
 #include <cwchar>
 
-#include "Dialogs.h"
 #include "Sp_Procs.h"
 #include "Wide.h"
+
+std::function<void(TSelDirForm&)> SelDirShown;
 
 static bool FolderExists(const std::string& Dir) {
   if (Dir.empty()) return false;
@@ -31,17 +32,92 @@ bool FindIn(const std::string& Folder, const std::string& FileMask) {
   return Found;
 }
 
+TSelDirForm::TSelDirForm() : TForm("Выберите каталог", 555, 384, bsDialog, fsNormal, false) {
+  ShellTreeView1.reset(Named(new TShellTreeView(this, 9, 9, 537, 329), "ShellTreeView1"));
+  ShellTreeView1->OnChange = [this](TObject* S) { ShellTreeView1Change(S); };
+  BitBtn1.reset(Named(new TButton(this, "OK", 344, 345, 97, 31), "BitBtn1"));
+  BitBtn1->ModalResult = mrOk;
+  BitBtn2.reset(Named(new TButton(this, "Cancel", 449, 345, 97, 31), "BitBtn2"));
+  BitBtn2->ModalResult = mrCancel;
+  Application.RegisterDialogWindow(FHandle);  // Tab, Enter and Esc
+  OnCreate = [this](TObject*) { FormCreate(); };
+  OnShow = [this](TObject*) {
+    ShellTreeView1->SetFocus();
+    if (SelDirShown) SelDirShown(*this);
+  };
+  DoCreate();
+}
+
+TSelDirForm::~TSelDirForm() { Application.UnregisterDialogWindow(FHandle); }
+
+void TSelDirForm::FormCreate() {
+  FAttr = 0;
+  NormalizeScale();
+}
+
+void TSelDirForm::NormalizeScale() {
+  // The controls were made at the screen's density already: centre the
+  // window, and give the buttons the room their captions need.
+  SetLeft(Screen.Width() / 2 - Width() / 2);
+  SetTop(Screen.Height() / 2 - Height() / 2);
+  if (Screen.PixelsPerInch() == 120 || BitBtn1->Height() >= 24) return;
+  const int D = 24 - BitBtn1->Height();
+  SetClientSize(ClientWidth(), ClientHeight() + D);
+  BitBtn1->SetBounds(BitBtn1->Left() - 8 * D, BitBtn1->Top(), BitBtn1->Width() + 4 * D, 24);
+  BitBtn2->SetBounds(BitBtn2->Left() - 4 * D, BitBtn2->Top(), BitBtn2->Width() + 4 * D, 24);
+}
+
+bool TSelDirForm::FindIn() { return ::FindIn(FSelPath, FFileMask); }
+
+void TSelDirForm::SetOkBut(bool Enable) {
+  BitBtn1->SetEnabled(Enable);
+  SendMessageW(BitBtn1->Handle(), BM_SETSTYLE, Enable ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+void TSelDirForm::ShellTreeView1Change(TObject*) {
+  if (!ShellTreeView1->HasSelection()) {
+    SetOkBut(false);
+    FSelPath.clear();
+    return;
+  }
+  try {
+    const std::string P = ShellTreeView1->SelectedPath();
+    if (FolderExists(P)) {
+      FSelPath = P;
+      SetOkBut(FindIn());
+    } else {
+      SetOkBut(false);  // a folder with no path, or one that has gone
+    }
+  } catch (...) {
+    FSelPath.clear();
+    SetOkBut(false);
+  }
+}
+
+bool TSelDirForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  // Enter and Esc from the keyboard arrive as IDOK and IDCANCEL.
+  if (Msg == WM_COMMAND && L == 0 && (LOWORD(W) == IDOK || LOWORD(W) == IDCANCEL)) {
+    if (LOWORD(W) == IDCANCEL)
+      ModalResult = mrCancel;
+    else if (BitBtn1->Enabled())
+      ModalResult = mrOk;
+    Result = 0;
+    return true;
+  }
+  return TForm::WndProc(Msg, W, L, Result);
+}
+
 bool SelectDirWithFile(const std::string& FileMask, const std::string& Caption, std::string& Dir) {
-  std::string Mask = FileMask, Title = Caption, Start = Dir;
-  TrimBlanks(Mask);
+  TSelDirForm F;
+  F.FFileMask = FileMask;
+  TrimBlanks(F.FFileMask);
+  std::string Title = Caption, Start = Dir;
   TrimBlanks(Title);
   TrimBlanks(Start);
-  TBrowseFolderRequest R;
-  R.Caption = Title.empty() ? "Выберите каталог" : Title;
-  if (FolderExists(Start)) R.Folder = Start;
-  R.Accept = [Mask](const std::string& Folder) { return FolderExists(Folder) && FindIn(Folder, Mask); };
-  // The choice is checked again: only an acceptable folder is handed back.
-  if (!Seam().BrowseFolder(R) || !R.Accept(R.Folder)) return false;
-  Dir = R.Folder;
+  F.SetCaption(Title.empty() ? "Выберите каталог" : Title);
+  if (FolderExists(Start)) F.ShellTreeView1->SelectPath(Start);
+  F.ShellTreeView1Change(nullptr);
+  if (F.ShowModal() != mrOk || F.FSelPath.empty()) return false;
+  Dir = F.FSelPath;
   return true;
 }

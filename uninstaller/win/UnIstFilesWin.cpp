@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "DatTypes.h"
+#include "MySelDir.h"
 #include "SpFilesWin.h"
 #include "Wide.h"
 
@@ -29,3 +31,11 @@ bool TWinUninstFiles::RemoveDir(const std::string& Dir) {
   return true;
 }
 
+bool TWinUninstFiles::IsLink(const std::string& Path) {
+  const DWORD A = Attributes(Path);
+  return A != INVALID_FILE_ATTRIBUTES && (A & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool TWinUninstFiles::HoldsProgram(const std::string& Dir) { return FindIn(Dir, ProgExeName); }
+
+std::string TWinUninstFiles::FullPath(const std::string& Path) { return FullPathOf(Path); }

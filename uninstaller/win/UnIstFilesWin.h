@@ -12,4 +12,7 @@ class TWinUninstFiles : public TUninstFiles {
   bool DirExists(const std::string& Dir) override;
   bool IsDirEmpty(const std::string& Dir) override;
   bool RemoveDir(const std::string& Dir) override;
+  bool IsLink(const std::string& Path) override;
+  bool HoldsProgram(const std::string& Dir) override;
+  std::string FullPath(const std::string& Path) override;
 };

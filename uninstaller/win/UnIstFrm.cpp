@@ -25,7 +25,8 @@ TCuemendUninstForm::TCuemendUninstForm() : TForm("Удаление Cuemend", 560
   Button1->Hint = "Указать путь к папке с программой";
   Button1->OnClick = [this](TObject*) { Guarded([&] { Button1Click(); }); };
   Label2.reset(new TLabel(this, "Отчёт удаления:", 10, 68));
-  Memo1.reset(new TMemo(this, 10, 88, 540, 220, false));
+  // Long report lines wrap: none is cut at the memo's edge.
+  Memo1.reset(new TMemo(this, 10, 88, 540, 220, true));
   Memo1->SetReadOnly(true);
   Memo1->Font.SetColor(0x00FF0000);  // blue
   Memo1->Font.SetHeight(-12);
@@ -77,8 +78,6 @@ void TCuemendUninstForm::BitBtn1Click() {
   TrimBlanks(Path);
   if (MessageDlg(Path.empty() ? NoPathQuestion : RemoveQuestion, mtWarning, mbYesNo) != mrYes) return;
   Memo1->SetText(std::string());
-  // A relative path would otherwise depend on where we were started from.
-  if (!Path.empty()) Path = FullPathOf(Path);
   TWinUninstFiles Files;
   TUninstaller U(ExtData, Files);
   U.Run(Path);

@@ -131,4 +131,20 @@ TEST_F(AssocWinTest, FolderHoldingOnlyAHiddenFileIsNotEmpty) {
   RemoveDirectoryW(D.c_str());
 }
 
+// An open command written with an environment variable names the program
+// by its expanded path, and its file name is the editor's.
+TEST_F(AssocWinTest, CommandWithAVariableNamesTheExpandedProgram) {
+  SetEnvironmentVariableW(L"CuemendTestDir", L"C:\\Мои программы");
+  RegPutStr(HKEY_CLASSES_ROOT, L".srt", L"", L"srtfile");
+  RegPutRaw(HKEY_CLASSES_ROOT, L"srtfile\\shell\\open\\command", L"", REG_EXPAND_SZ,
+            L"%CuemendTestDir%\\Cuemend\\Cuemend.exe \"%1\"", sizeof(L"%CuemendTestDir%\\Cuemend\\Cuemend.exe \"%1\""));
+  std::string TypeName, Cmd;
+  GetFileTypeCommand("srt", TypeName, true, Cmd);
+  EXPECT_EQ(Cmd, "Cuemend.exe");
+  GetFileTypeCommand("srt", TypeName, false, Cmd);
+  EXPECT_EQ(Cmd, "C:\\Мои программы\\Cuemend\\Cuemend.exe");
+  EXPECT_TRUE(IsOurFileType("srt"));
+  SetEnvironmentVariableW(L"CuemendTestDir", nullptr);
+}
+
 }  // namespace

@@ -140,6 +140,25 @@ TEST_F(ErrorSearchBox, NumberEditsFilterAndClamp) {
   EXPECT_EQ(F()->UpDown6->Position(), 1);
 }
 
+// The limit typed into a field is the one the scan applies: 123456 shows
+// as the range's top 10000, and a block of 5 s is then too short.
+TEST_F(ErrorSearchBox, TheTypedLimitIsTheOneTheScanUses) {
+  F()->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:06,000\r\na\r\n\r\n2\r\n00:00:07,000 --> 00:00:19,000\r\nb\r\n");
+  ChooseFindErr();
+  F()->Edit6->SetFocus();
+  SendMessageW(F()->Edit6->Handle(), EM_SETSEL, 0, -1);
+  Type(F()->Edit6->Handle(), L"123456");
+  ASSERT_EQ(F()->Edit6->Text(), "10000");
+  Seam.Asked.clear();
+  Seam.Answer(mrOk);
+  SendMessageW(F()->Button5->Handle(), BM_CLICK, 0, 0);
+  Pump();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Ошибка! Строка 2 Блок №1. Слишком маленький промежуток между начальным и конечным временем блока. "
+            "Промежуток составляет всего 5000 миллисекунд.");
+}
+
 using StatusBarTest = PanelTest;
 
 TEST_F(StatusBarTest, PanelsFollowTheCaret) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,8 @@ class UninstFormTest : public testing::Test {
     RegWipe(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane");
   }
   void SetUp() override {
+    // These tests delete files: the host's root (drive Z:) must be out of reach.
+    ASSERT_EQ(GetFileAttributesW(L"Z:\\"), INVALID_FILE_ATTRIBUTES) << "hide the prefix's dosdevices/z: first";
     WipeRegistry();
     wchar_t T[MAX_PATH];
     ASSERT_GT(GetTempPathW(MAX_PATH, T), 0u);
@@ -117,7 +120,9 @@ class UninstFormTest : public testing::Test {
     // taken from the current folder, which may be on the host's drive Z:).
     std::string Trimmed = Path;
     TrimBlanks(Trimmed);
-    ASSERT_TRUE(Trimmed.empty() || FullPathOf(Trimmed).compare(0, Root.size() + 1, Root + "\\") == 0) << Path;
+    ASSERT_TRUE(Trimmed.empty() || IsDriveRelative(Trimmed) ||
+                FullPathOf(Trimmed).compare(0, Root.size() + 1, Root + "\\") == 0)
+        << Path;
     Form->Edit1->SetText(Path);
     Seam.Answer(Answer);
     Form->BitBtn1Click();
@@ -207,7 +212,7 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
   struct Case {
     const char* What;
     std::function<void(UninstFormTest&)> Seed;
-    std::string Path;  // relative to Root; "" for none
+    std::string Path;  // from "\\": below Root; "" for none; else as typed
     std::function<std::vector<std::string>(UninstFormTest&)> Step3;
     const char* Summary;
   };
@@ -218,6 +223,22 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
        [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Пропущено"}; }, Ok},
       {"missing path", [](UninstFormTest&) {}, "\\Nowhere",
        [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"}; },
+       Partly},
+      {"a folder without the program",
+       [](UninstFormTest& T) {
+         T.Install();
+         DeleteFileW(ToWide(T.Prog + "\\Cuemend.exe").c_str());
+       },
+       "\\Cuemend",
+       [](UninstFormTest&) {
+         return std::vector<std::string>{std::string(FileHeader) +
+                                         "Неудачно. В папке нет файла \"Cuemend.exe\", ничего не удалено"};
+       },
+       Partly},
+      {"a drive-relative name", [](UninstFormTest& T) { T.Install(); }, "C:",
+       [](UninstFormTest&) {
+         return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не от корня диска"};
+       },
        Partly},
       {"path is a file", [](UninstFormTest& T) { MakeFile(T.Root + "\\file"); }, "\\file",
        [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"}; },
@@ -274,8 +295,12 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
     C.Seed(*this);
     Seam.Asked.clear();
     MakeForm();
-    RunOn(C.Path.empty() ? "" : Root + C.Path);
+    const bool Below = !C.Path.empty() && C.Path[0] == '\\';
+    RunOn(Below ? Root + C.Path : C.Path);
     EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines(C.Step3(*this), C.Summary))) << C.What;
+    if (Form->Memo1->Text().find("Неудачно.") != std::string::npos) {
+      EXPECT_TRUE(Exists(Prog + "\\Help\\Help.html") || !Exists(Prog)) << C.What;
+    }
     EXPECT_EQ(Seam.Messages().size(), 1u) << C.What;
     Form.reset();
   }
@@ -288,77 +313,172 @@ TEST_F(UninstFormTest, RelativePathIsTakenFromTheCurrentFolder) {
   ASSERT_TRUE(SetCurrentDirectoryW(ToWide(Root).c_str()));
   MakeForm();
   RunOn("  Cuemend  ");
-  SetCurrentDirectoryW(Old);
+  // Where the run started may be out of reach (drive Z: hidden): never stay in Root.
+  if (!SetCurrentDirectoryW(Old)) SetCurrentDirectoryW(ToWide(Root.substr(0, Root.rfind('\\'))).c_str());
   EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines(AllGone("Успешно удалена"), "  Опреция удаления завершилась успешно.")));
   EXPECT_FALSE(Exists(Prog));
 }
 
-// The picker: a seam that offers folders to the window's own test.
-class PickerSeam : public TScriptSeam {
- public:
-  std::vector<std::pair<std::string, bool>> Offered;  // folder, OK enabled
+// The program in the prefix's drive root: the field proposes "C:\\", the
+// files go and the root itself is only reported.
+TEST_F(UninstFormTest, ProgramInTheDriveRoot) {
+  const std::string At = "C:\\";
+  ASSERT_FALSE(Exists(At + "Cuemend.exe"));
+  ASSERT_FALSE(Exists(At + "Help"));
+  CreateDirectoryW(L"C:\\Help", nullptr);
+  CreateDirectoryW(L"C:\\Help\\help.files", nullptr);
+  MakeFile(At + "Cuemend.exe");
+  MakeFile(At + "Help\\Help.html");
+  for (const char* H : UninstHelpFiles) MakeFile(At + "Help\\help.files\\" + H);
+  ASSERT_TRUE(RegisterFileType("ass", At + "Cuemend.exe", LastExtRegKey, ""));
+  MakeForm();
+  EXPECT_EQ(Form->Edit1->Text(), At);
+  Seam.Answer(mrYes);
+  Form->BitBtn1Click();
+  Pump();
+  EXPECT_EQ(Form->Memo1->Text(),
+            Lines(FileLines({FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён",
+                             "     Файл \"Help\\Help.html\": Успешно удалён", "     Файлы ресурсов справки: Успешно удалены",
+                             "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
+                             "     Папка \"C:\\\": Отмена удаления, папка не пустая"},
+                            "  Опреция удаления завершилась успешно.", "Успешно")));
+  EXPECT_FALSE(Exists(At + "Cuemend.exe"));
+  EXPECT_FALSE(Exists(At + "Help"));
+  EXPECT_TRUE(Exists(At + "windows"));
+}
+
+// The picker: its own window, driven as a person drives it. The folders
+// offered are looked at while the window is on screen, then a key ends it.
+struct PickerScript {
   std::vector<std::string> Try;
-  std::string Choose;
-  std::string Start, Caption;
-  bool Ok = true;
-  bool BrowseFolder(TBrowseFolderRequest& R) override {
-    Start = R.Folder;
-    Caption = R.Caption;
-    for (const std::string& F : Try) Offered.push_back({F, R.Accept && R.Accept(F)});
-    if (!Ok) return false;
-    R.Folder = Choose;
-    return true;
+  std::vector<std::pair<std::string, bool>> Offered;  // folder, OK enabled
+  std::vector<std::string> NotFound;
+  std::string Choose, Caption, Start;
+  bool StartOk = false;
+  std::vector<WPARAM> Keys;  // typed in the tree; Esc always ends it
+  PickerScript() {
+    SelDirShown = [this](TSelDirForm& F) {
+      Caption = F.Caption();
+      Start = F.ShellTreeView1->SelectedPath();
+      StartOk = F.BitBtn1->Enabled();
+      for (const std::string& T : Try) {
+        if (!F.ShellTreeView1->SelectPath(T)) {
+          NotFound.push_back(T);
+          continue;
+        }
+        Offered.push_back({F.ShellTreeView1->SelectedPath(), F.BitBtn1->Enabled()});
+      }
+      if (!Choose.empty()) F.ShellTreeView1->SelectPath(Choose);
+      for (WPARAM K : Keys) PostMessageW(F.ShellTreeView1->Handle(), WM_KEYDOWN, K, 0);
+      PostMessageW(F.ShellTreeView1->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    };
   }
+  ~PickerScript() { SelDirShown = nullptr; }
 };
 
 TEST_F(UninstFormTest, FolderPickerAcceptsOnlyFoldersWithTheProgram) {
-  PickerSeam P;  // the seam while it lives
   Install();
   const std::string Sub = Root + "\\Sub", Hidden = Root + "\\Hidden";
   CreateDirectoryW(ToWide(Sub).c_str(), nullptr);
   CreateDirectoryW(ToWide(Sub + "\\Cuemend.exe").c_str(), nullptr);
   CreateDirectoryW(ToWide(Hidden).c_str(), nullptr);
   MakeFile(Hidden + "\\cuemend.exe", FILE_ATTRIBUTE_HIDDEN);
-  P.Try = {Prog, Sub, Hidden, Root + "\\Missing"};
-  P.Choose = Prog;
-  std::string Dir = "  " + Root + "  ";
-  ASSERT_TRUE(SelectDirWithFile(" Cuemend.exe ", " Укажите каталог c Cuemend ", Dir));
-  EXPECT_EQ(Dir, Prog);
-  EXPECT_EQ(P.Start, Root);
-  EXPECT_EQ(P.Caption, "Укажите каталог c Cuemend");
-  const std::vector<std::pair<std::string, bool>> Expected = {
-      {Prog, true}, {Sub, false}, {Hidden, false}, {Root + "\\Missing", false}};
-  EXPECT_EQ(P.Offered, Expected);
-  EXPECT_TRUE(FindIn(Prog, "CUEMEND.EXE"));
-
-  // Any existing folder with an empty mask; the default caption.
-  P.Offered.clear();
-  P.Choose = Sub;
-  Dir = Root + "\\Missing";
-  ASSERT_TRUE(SelectDirWithFile("", "", Dir));
-  EXPECT_EQ(Dir, Sub);
-  EXPECT_EQ(P.Caption, "Выберите каталог");
-  EXPECT_EQ(P.Start, "");  // a missing start folder is not offered
-  EXPECT_FALSE(P.Offered[3].second);
-
-  // Cancel, or a folder the window would not have accepted: Dir stays.
-  P.Ok = false;
-  Dir = "keep";
-  EXPECT_FALSE(SelectDirWithFile("Cuemend.exe", "", Dir));
-  P.Ok = true;
-  P.Choose = Sub;
-  EXPECT_FALSE(SelectDirWithFile("Cuemend.exe", "", Dir));
-  EXPECT_EQ(Dir, "keep");
-
-  // The window's button puts the choice into the path field.
+  {
+    PickerScript P;
+    P.Try = {Prog, Sub, Hidden, Root + "\\Missing"};
+    P.Choose = Prog;
+    P.Keys = {VK_RETURN};
+    std::string Dir = "  " + Root + "  ";
+    ASSERT_TRUE(SelectDirWithFile(" Cuemend.exe ", " Укажите каталог c Cuemend ", Dir));
+    EXPECT_EQ(Dir, Prog);
+    EXPECT_EQ(P.Start, Root);
+    EXPECT_FALSE(P.StartOk);
+    EXPECT_EQ(P.Caption, "Укажите каталог c Cuemend");
+    const std::vector<std::pair<std::string, bool>> Expected = {{Prog, true}, {Sub, false}, {Hidden, false}};
+    EXPECT_EQ(P.Offered, Expected);
+    EXPECT_EQ(P.NotFound, std::vector<std::string>{Root + "\\Missing"});
+    EXPECT_TRUE(FindIn(Prog, "CUEMEND.EXE"));
+  }
+  {
+    // Any existing folder with an empty mask; the default caption; a
+    // missing start folder is not looked for.
+    PickerScript P;
+    P.Try = {Sub};
+    P.Keys = {VK_RETURN};
+    std::string Dir = Root + "\\Missing";
+    ASSERT_TRUE(SelectDirWithFile("", "", Dir));
+    EXPECT_EQ(Dir, Sub);
+    EXPECT_EQ(P.Caption, "Выберите каталог");
+    EXPECT_NE(P.Start, Root + "\\Missing");
+    EXPECT_EQ(P.Offered, (std::vector<std::pair<std::string, bool>>{{Sub, true}}));
+  }
+  {
+    // Esc, and Enter on a folder OK does not accept: Dir stays.
+    PickerScript P;
+    P.Choose = Prog;
+    std::string Dir = "keep";
+    EXPECT_FALSE(SelectDirWithFile("Cuemend.exe", "", Dir));
+    PickerScript Q;
+    Q.Choose = Sub;
+    Q.Keys = {VK_RETURN};
+    EXPECT_FALSE(SelectDirWithFile("Cuemend.exe", "", Dir));
+    EXPECT_EQ(Dir, "keep");
+  }
+  // The window's button puts the choice into the path field; Esc leaves it.
   MakeForm();
-  P.Choose = Prog;
-  Form->Button1Click();
-  EXPECT_EQ(Form->Edit1->Text(), Prog);
-  EXPECT_EQ(P.Caption, "Укажите каталог c Cuemend");
-  P.Ok = false;
-  Form->Button1Click();
-  EXPECT_EQ(Form->Edit1->Text(), Prog);
+  {
+    PickerScript P;
+    P.Choose = Prog;
+    P.Keys = {VK_RETURN};
+    Form->Button1Click();
+    EXPECT_EQ(Form->Edit1->Text(), Prog);
+    EXPECT_EQ(P.Caption, "Укажите каталог c Cuemend");
+  }
+  {
+    PickerScript P;
+    P.Choose = Sub;
+    Form->Button1Click();
+    EXPECT_EQ(Form->Edit1->Text(), Prog);
+  }
+}
+
+// Its layout at the screen's density: the tree above the two buttons, OK
+// left of Cancel, every caption within its button, all inside the window.
+TEST_F(UninstFormTest, FolderPickerLayout) {
+  TSelDirForm F;
+  RECT C;
+  GetClientRect(F.Handle(), &C);
+  auto Box = [&](TWinControl* W) {
+    RECT R;
+    GetWindowRect(W->Handle(), &R);
+    MapWindowPoints(nullptr, F.Handle(), reinterpret_cast<POINT*>(&R), 2);
+    return R;
+  };
+  const RECT T = Box(F.ShellTreeView1.get()), Ok = Box(F.BitBtn1.get()), Cancel = Box(F.BitBtn2.get());
+  for (const RECT& R : {T, Ok, Cancel}) {
+    EXPECT_GE(R.left, 0);
+    EXPECT_GE(R.top, 0);
+    EXPECT_LE(R.right, C.right);
+    EXPECT_LE(R.bottom, C.bottom);
+  }
+  EXPECT_LE(T.bottom, Ok.top);
+  EXPECT_LT(Ok.right, Cancel.left);
+  EXPECT_EQ(Ok.top, Cancel.top);
+  EXPECT_GE(Ok.bottom - Ok.top, 24);
+  for (TButton* B : {F.BitBtn1.get(), F.BitBtn2.get()}) {
+    HDC Dc = GetDC(B->Handle());
+    HGDIOBJ Old = SelectObject(Dc, reinterpret_cast<HFONT>(SendMessageW(B->Handle(), WM_GETFONT, 0, 0)));
+    SIZE S;
+    const std::wstring W = ToWide(B->Caption());
+    GetTextExtentPoint32W(Dc, W.c_str(), static_cast<int>(W.size()), &S);
+    SelectObject(Dc, Old);
+    ReleaseDC(B->Handle(), Dc);
+    EXPECT_LT(S.cx, B->Width()) << B->Caption();
+  }
+  // The drives come first, the prefix's C: among them.
+  const std::vector<std::string> Roots = F.ShellTreeView1->RootPaths();
+  ASSERT_FALSE(Roots.empty());
+  EXPECT_NE(std::find(Roots.begin(), Roots.end(), "C:\\"), Roots.end());
 }
 
 }  // namespace
