@@ -358,6 +358,15 @@ bool TWinControl::HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Res
       }
       return true;
     }
+    case WM_DRAWITEM: {
+      auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(L);
+      if (d->CtlType == ODT_MENU) return false;
+      TWinControl* c = FromHandle(d->hwndItem);
+      if (!c) return false;
+      c->DrawItem(*d);
+      Result = TRUE;
+      return true;
+    }
     case WM_INITMENUPOPUP:
       DispatchMenuPopup((HMENU)W);
       return false;

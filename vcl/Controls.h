@@ -153,6 +153,8 @@ class TWinControl : public TObject {
   // With the sender's command identifier (tool bars send one per button).
   virtual void CommandNotifyId(WORD Code, WORD Id) { CommandNotify(Code); }
   virtual LRESULT Notify(NMHDR* N) { return 0; }
+  // Paints an owner-drawn control (its parent passes WM_DRAWITEM on).
+  virtual void DrawItem(const DRAWITEMSTRUCT& D) {}
 
  protected:
   void CreateHandle(const wchar_t* Class, DWORD Style, DWORD ExStyle, const std::string& Text,

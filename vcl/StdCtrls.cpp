@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Wide.h"
 
 // ---- TLabel ----------------------------------------------------------------
@@ -59,6 +61,55 @@ void TButton::Click() {
 
 void TButton::CommandNotify(WORD Code) {
   if (Code == BN_CLICKED) Click();
+}
+
+// ---- TBitBtn ---------------------------------------------------------------
+
+TBitBtn::TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TButton(AParent, ACaption, L, T, W, H) {
+  LONG st = GetWindowLongW(FHandle, GWL_STYLE);
+  SetWindowLongW(FHandle, GWL_STYLE, (st & ~BS_TYPEMASK) | BS_OWNERDRAW);
+  InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+int TBitBtn::GlyphSize(HDC Dc) {
+  TEXTMETRICW tm;
+  GetTextMetricsW(Dc, &tm);
+  return std::max<int>(7, tm.tmAscent * 3 / 4);
+}
+
+int TBitBtn::GlyphWidth() {
+  HDC dc = GetDC(FHandle);
+  HGDIOBJ old = SelectObject(dc, Font.Handle());
+  int g = GlyphSize(dc);
+  SelectObject(dc, old);
+  ReleaseDC(FHandle, dc);
+  return g + g / 2 + 1;
+}
+
+void TBitBtn::DrawItem(const DRAWITEMSTRUCT& D) {
+  HDC dc = D.hDC;
+  RECT r = D.rcItem;
+  bool pushed = (D.itemState & ODS_SELECTED) != 0, enabled = !(D.itemState & ODS_DISABLED);
+  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+  HGDIOBJ old = SelectObject(dc, Font.Handle());
+  std::wstring t = ToWide(Caption());
+  SIZE ts = {};
+  GetTextExtentPoint32W(dc, t.c_str(), (int)t.size(), &ts);
+  int g = GlyphSize(dc), gap = g / 2 + 1;
+  int shift = pushed ? 1 : 0;
+  int x = r.left + (r.right - r.left - (g + gap + ts.cx)) / 2 + shift;
+  int cy = (r.top + r.bottom) / 2 + shift;
+  RECT gr = {x, cy - g / 2, x + g, cy - g / 2 + g};
+  if (PaintGlyph) PaintGlyph(dc, gr, enabled);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  TextOutW(dc, x + g + gap, cy - ts.cy / 2, t.c_str(), (int)t.size());
+  SelectObject(dc, old);
+  if (D.itemState & ODS_FOCUS) {
+    InflateRect(&r, -3, -3);
+    DrawFocusRect(dc, &r);
+  }
 }
 
 // ---- TCheckBox, TRadioButton ----------------------------------------------

@@ -24,6 +24,20 @@ class TButton : public TWinControl {
   void CommandNotify(WORD Code) override;
 };
 
+// A push button with a picture left of its caption, both drawn here.
+class TBitBtn : public TButton {
+ public:
+  TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
+  // Paints the picture into the square given (its size follows the font).
+  std::function<void(HDC, const RECT&, bool Enabled)> PaintGlyph;
+  // The picture's width and the gap after it, at the button's font.
+  int GlyphWidth();
+  void DrawItem(const DRAWITEMSTRUCT& D) override;
+
+ private:
+  static int GlyphSize(HDC Dc);
+};
+
 class TCheckBox : public TWinControl {
  public:
   TCheckBox(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);

@@ -2,6 +2,7 @@
 
 #include "AboutFrm.h"
 #include "ExtDataStart.h"
+#include "FitCaptions.h"
 #include "Dialogs.h"
 #include "FindUnit.h"
 #include "GoFrm.h"
@@ -133,6 +134,10 @@ void TCuemendForm::SetStart() {
   SetShowHints(true);
   // The list view of the program options window comes with that window.
   StartExtData(nullptr);
+  // The platform's fonts are wider than the designed ones and do not scale
+  // in step with the geometry: every caption gets the room its text needs,
+  // at every density.
+  FitCaptions(this);
   NormalizeScale();
   Show();
   if (Memo1->CanFocus()) Memo1->SetFocus();
@@ -178,6 +183,10 @@ void TCuemendForm::N7Click(TObject*) { Close(); }
 
 void TCuemendForm::NormalizeScale() {
   if (Screen.PixelsPerInch() == 120) return;
+  // The editing box's button rows are chained and its clipboard buttons
+  // centred here once that box exists.
+  // The go-to, program options, About and report windows repair their own
+  // layouts here, in this order, once they are built.
 }
 
 void TCuemendForm::SetShowHints(bool Value) {

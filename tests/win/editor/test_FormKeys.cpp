@@ -106,7 +106,9 @@ TEST_F(FormKeys, SaveQuestionByKeyThenTypingGoesToTheEditor) {
     Pump();
     ASSERT_EQ(S.Asked.size(), *c.Next ? 2u : 1u) << c.What;
     EXPECT_EQ(S.Asked[0].Buttons, (unsigned)mbYesNoCancel) << c.What;
-    if (*c.Next) EXPECT_EQ(S.Asked[1].Kind, c.Next) << c.What;
+    if (*c.Next) {
+      EXPECT_EQ(S.Asked[1].Kind, c.Next) << c.What;
+    }
     EXPECT_EQ(GetFocus(), Memo()) << c.What;
     TypeText(L"d");
     EXPECT_EQ(F()->Memo1->Text(), "abcd") << c.What;
