@@ -110,6 +110,8 @@ void TCuemendForm::CreateOpsBoxes() {
   B3->PaintGlyph = sign(false);
   BitBtn2.reset(Named(B2, "BitBtn2", "Прибавить время смещения к времени заданных блоков"));
   BitBtn3.reset(Named(B3, "BitBtn3", "Отнять время смещения от времени заданных блоков"));
+  Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
+  Edit2->OnChange = [this](TObject* S) { Edit2Change(S); };
   BitBtn2->OnClick = [this](TObject* S) { BitBtn2Click(S); };
   BitBtn3->OnClick = [this](TObject* S) { BitBtn3Click(S); };
 
