@@ -13,20 +13,29 @@ size_t UncRootLen(const std::string& P) {
   return Share == std::string::npos ? P.size() : Share;
 }
 
-bool HasWildcard(const std::string& P) {
-  // "\\?\" is the long-path prefix, not a wildcard.
-  const size_t From = P.compare(0, 4, "\\\\?\\") == 0 ? 4 : 0;
-  return P.find_first_of("*?", From) != std::string::npos;
-}
-
 // Index of the last '\' or ':' in S, npos when there is none.
 size_t LastDelimiter(const std::string& S) { return S.find_last_of("\\:"); }
 
 }  // namespace
 
-void ExpandLongPathWith(const std::string& Path, const TPathLookup& Lookup, std::string& Result) {
+bool HasWildcard(const std::string& P) {
+  const size_t From = P.compare(0, 4, "\\\\?\\") == 0 ? 4 : 0;
+  return P.find_first_of("*?", From) != std::string::npos;
+}
+
+std::string FileNameOutsideCodePageMessage(const std::string& Name) {
+  return "Ошибка! Имя файла \"" + Name +
+         "\" содержит символы, которых нет в кодировке Windows-1251 (на их месте стоят знаки \"?\"). "
+         "Файл с таким именем нельзя ни открыть, ни сохранить: переименуйте его или выберите другое имя.";
+}
+
+void ExpandLongPathWith(const std::string& Given, const TPathLookup& Lookup, std::string& Result,
+                        const TFullPath& FullPath) {
   Result.clear();
-  if (Path.empty() || HasWildcard(Path)) return;
+  if (Given.empty() || HasWildcard(Given)) return;
+  std::string Full;
+  if (FullPath && Given.back() != ':' && !FullPath(Given, Full)) return;
+  const std::string& Path = FullPath && Given.back() != ':' ? Full : Given;
   const size_t Root = UncRootLen(Path);
   if (Path.back() == ':' || Root >= Path.size()) {
     Result = Path;
@@ -74,10 +83,11 @@ std::string CmdLineQuotedName(const std::string& CmdLine) {
   return CmdLine.substr(Open + 2, Close - Open - 2);
 }
 
-void CmdLineFileWith(const std::string& CmdLine, const TPathLookup& Lookup, std::string& S) {
+void CmdLineFileWith(const std::string& CmdLine, const TPathLookup& Lookup, std::string& S,
+                     const TFullPath& FullPath) {
   const std::string Name = CmdLineQuotedName(CmdLine);
   S.clear();
-  if (!Name.empty()) ExpandLongPathWith(Name, Lookup, S);
+  if (!Name.empty()) ExpandLongPathWith(Name, Lookup, S, FullPath);
 }
 
 std::string ExtractFileName(const std::string& FileName) {

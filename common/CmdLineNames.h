@@ -9,18 +9,31 @@
 // attributes); True with the entry's name as the file system lists it.
 using TPathLookup = std::function<bool(const std::string& Path, std::string& LongName)>;
 
-// Result := Path with each component in its long form; empty when Path is
-// empty, holds a wildcard, or names nothing. A bare drive ("C:") and a UNC
-// root ("\\server\share") stay as written; a folder that cannot be looked up
-// keeps its name as written, so the rest of the path is never lost.
-void ExpandLongPathWith(const std::string& Path, const TPathLookup& Lookup, std::string& Result);
+// Full := Path made full and canonical ('/' as '\', "." and ".." resolved);
+// False when that fails.
+using TFullPath = std::function<bool(const std::string& Path, std::string& Full)>;
+
+// Result := Path, first made full by FullPath when one is given, with each
+// component in its long form; empty when Path is empty, holds a wildcard, or
+// names nothing. A bare drive ("C:") and a UNC root ("\\server\share") stay
+// as written; a folder that cannot be looked up keeps its name as written,
+// so the rest of the path is never lost.
+void ExpandLongPathWith(const std::string& Path, const TPathLookup& Lookup, std::string& Result,
+                        const TFullPath& FullPath = nullptr);
 
 // The text between the first blank-and-double-quote of CmdLine and the next
 // double quote; empty when either is missing.
 std::string CmdLineQuotedName(const std::string& CmdLine);
 
 // S := the long path of the quoted file named on CmdLine; empty when none.
-void CmdLineFileWith(const std::string& CmdLine, const TPathLookup& Lookup, std::string& S);
+void CmdLineFileWith(const std::string& CmdLine, const TPathLookup& Lookup, std::string& S,
+                     const TFullPath& FullPath = nullptr);
+
+// The refusal of a name the code page cannot hold, Name in its '?' form.
+std::string FileNameOutsideCodePageMessage(const std::string& Name);
+
+// "*" or "?" past a leading "\\?\" (which is the long-path prefix).
+bool HasWildcard(const std::string& Path);
 
 // Pieces of a Windows file name; '\' and ':' end a folder or drive part.
 std::string ExtractFileName(const std::string& FileName);   // without folder

@@ -72,6 +72,13 @@ std::string Utf16ToCp1251(const char16_t* P, size_t N) {
   return S;
 }
 
+bool Utf16ToCp1251Exact(const char16_t* P, size_t N, std::string& Out) {
+  Out = Utf16ToCp1251(P, N);
+  for (size_t I = 0; I < N; ++I)
+    if (Out[I] == '?' && P[I] != u'?') return false;
+  return true;
+}
+
 std::string Utf16LeToCp1251(const void* P, size_t Units) {
   const unsigned char* B = static_cast<const unsigned char*>(P);
   std::string S(Units, '\0');

@@ -17,6 +17,11 @@ std::string Utf16ToCp1251(const char16_t* P, size_t N);
 // The same over Units little-endian 16-bit units at any alignment (file bytes).
 std::string Utf16LeToCp1251(const void* P, size_t Units);
 
+// The same, but True only when every unit has its own byte in the page, so
+// that the text goes back to the same units: a file name that fails must not
+// be used, since its '?' would name other files. Out holds the '?' form.
+bool Utf16ToCp1251Exact(const char16_t* P, size_t N, std::string& Out);
+
 std::u16string Cp1251ToUtf16(const char* P, size_t N);
 
 // Decodes UTF-8 to 1251, characters the page lacks become '?' (two for one

@@ -78,7 +78,12 @@ bool IsUtf16LeText(const std::string& Bytes) {
          IsUtf16LeBom(Bytes);
 }
 
-void DecodeFileText(std::string& Text) {
+std::string ZeroCharsMessage(const std::string& Name) {
+  return "Ошибка! Файл " + Quoted(Name) +
+         " содержит нулевые символы внутри текста: текст после первого из них был бы потерян. Загрузка отменена!";
+}
+
+TZeroChars DecodeFileText(std::string& Text) {
   if (IsUtf16LeText(Text)) {
     const size_t Skip = IsUtf16LeBom(Text) ? 1 : 0;
     Text = Utf16LeToCp1251(Text.data() + 2 * Skip, Text.size() / 2 - Skip);
@@ -90,7 +95,16 @@ void DecodeFileText(std::string& Text) {
     else
       Text.erase(0, 3);
   }
+  TZeroChars Zeros = zcNone;
+  const size_t Last = Text.find_last_not_of('\0');
+  const size_t Keep = Last == std::string::npos ? 0 : Last + 1;
+  if (Keep < Text.size()) {
+    Text.resize(Keep);
+    Zeros = zcDropped;
+  }
+  if (std::memchr(Text.data(), 0, Text.size())) return zcInside;
   MendLineBreaks(Text);
+  return Zeros;
 }
 
 size_t FirstLoneLineBreak(const char* P, size_t N) {

@@ -37,11 +37,23 @@ bool IsUtf16LeBom(const std::string& Bytes);
 // A zero byte anywhere but in the last place, or the mark above.
 bool IsUtf16LeText(const std::string& Bytes);
 
+// Zero characters in a decoded text: the edit control would end the text
+// at the first one, so none may reach it.
+enum TZeroChars {
+  zcNone,     // no zero character
+  zcDropped,  // zeros only at the very end: dropped, the text differs from the file
+  zcInside,   // a zero before other characters: the file must not be loaded
+};
+
 // File bytes as read -> editor text: UTF-16 LE (by the rule above, the mark
 // dropped, an odd last byte ignored) and UTF-8 behind its mark become
 // Windows-1251; invalid UTF-8 keeps its bytes less the mark; anything else
-// stays byte for byte. Then MendLineBreaks.
-void DecodeFileText(std::string& Text);
+// stays byte for byte. Zero characters at the end are dropped; then
+// MendLineBreaks. With zcInside the text is left as decoded, zeros in it.
+TZeroChars DecodeFileText(std::string& Text);
+
+// "Ошибка! Файл "name" содержит ..." for zcInside; Name without folder.
+std::string ZeroCharsMessage(const std::string& Name);
 
 // Index of the first lone CR or lone LF, N when every break is CR LF.
 size_t FirstLoneLineBreak(const char* P, size_t N);

@@ -29,11 +29,13 @@ size_t TextSizeOf(const std::vector<std::string>& Lines, int32_t Count) {
 // Navigation's time-line test: the arrow at character 12 or later.
 inline bool HasArrowFrom12(const std::string& Line) { return PosFrom(kArrow, Line, 12) > 0; }
 
-// The same test on the line as normalisation writes it, without its
-// trailing blanks: a line ending in " --> " and blanks is no time line, so
-// a second pass sees the blocks the first one saw.
-inline bool HasTrimmedArrowFrom12(const std::string& Line) {
+// The same test on the line as normalisation writes it: without its
+// trailing blanks when those go, a line ending in " --> " and blanks is no
+// time line, so a second pass sees the blocks the first one saw; a kept line
+// is judged as navigation judges it.
+inline bool HasWrittenArrowFrom12(const std::string& Line, bool RSpace) {
   const int32_t P = PosFrom(kArrow, Line, 12);
+  if (!RSpace) return P > 0;
   return P > 0 && P - 1 + static_cast<int32_t>(kArrow.size()) <= TrimRightLen(Line);
 }
 
@@ -70,7 +72,7 @@ TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count,
       if (!InBlock) {
         // Digits followed only by blanks: the right-trimmed line is a number.
         const int32_t N = StrToBlockNumberTrim(S);
-        if (N >= 0 && I + 1 < Count && HasTrimmedArrowFrom12(Lines[I + 1])) {
+        if (N >= 0 && I + 1 < Count && HasWrittenArrowFrom12(Lines[I + 1], Opt.RSpace)) {
           InBlock = true;
           ++R.Blocks;
           if (Opt.Renum && N != R.Blocks) {

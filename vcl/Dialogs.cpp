@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "CmdLineNames.h"
 #include "StdCtrls.h"
 #include "Wide.h"
 
@@ -191,7 +192,15 @@ int TWin32Seam::MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgBut
   return f.ShowModal();
 }
 
-bool TWin32Seam::FileDialog(TFileDialogRequest& R) {
+bool TUserSeam::FileDialog(TFileDialogRequest& R) {
+  R.ChosenName.clear();
+  if (!RunFileDialog(R)) return false;
+  if (FileNameFromWide(R.ChosenName, R.FileName)) return true;
+  ::MessageDlg(FileNameOutsideCodePageMessage(R.FileName), mtError, mbOK);
+  return false;
+}
+
+bool TWin32Seam::RunFileDialog(TFileDialogRequest& R) {
   std::wstring filter = FilterToWide(R.Filter);
   std::wstring dir = ToWide(R.InitialDir), title = ToWide(R.Title), ext = ToWide(R.DefaultExt);
   std::vector<wchar_t> buf(32768, L'\0');
@@ -212,7 +221,7 @@ bool TWin32Seam::FileDialog(TFileDialogRequest& R) {
   if (R.OverwritePrompt) ofn.Flags |= OFN_OVERWRITEPROMPT;
   BOOL ok = R.Save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
   if (!ok) return false;
-  R.FileName = FromWide(buf.data(), wcslen(buf.data()));
+  R.ChosenName = buf.data();
   R.FilterIndex = (int)ofn.nFilterIndex;
   return true;
 }

@@ -25,6 +25,7 @@ struct TFileDialogRequest {
   int FilterIndex = 1;      // 1-based, in and out
   std::string InitialDir;
   std::string FileName;     // in and out
+  std::wstring ChosenName;  // out of the seam: the name as Windows gives it
   std::string DefaultExt;
   bool OverwritePrompt = false;
   bool FileMustExist = false;
@@ -51,7 +52,11 @@ class TUserSeam {
   virtual ~TUserSeam() = default;
   // Returns the modal result of the pressed button.
   virtual int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) = 0;
-  virtual bool FileDialog(TFileDialogRequest& R) = 0;
+  // Runs the dialog; the chosen name becomes FileName only when the code
+  // page holds it, else it is refused with a message and counts as cancelled.
+  bool FileDialog(TFileDialogRequest& R);
+  // The dialog itself: fills ChosenName and FilterIndex.
+  virtual bool RunFileDialog(TFileDialogRequest& R) = 0;
   virtual bool FontDialog(TFontDialogRequest& R) = 0;
   virtual bool BrowseFolder(TBrowseFolderRequest& R) = 0;
   virtual bool ShellOpen(const std::string& Target) = 0;
@@ -72,7 +77,7 @@ void MessageBeepSp(unsigned Type = 0);
 class TWin32Seam : public TUserSeam {
  public:
   int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) override;
-  bool FileDialog(TFileDialogRequest& R) override;
+  bool RunFileDialog(TFileDialogRequest& R) override;
   bool FontDialog(TFontDialogRequest& R) override;
   bool BrowseFolder(TBrowseFolderRequest& R) override;
   bool ShellOpen(const std::string& Target) override;

@@ -4,5 +4,14 @@
 #include <string>
 
 std::wstring ToWide(const std::string& S);
+// A unit the code page lacks becomes '?', never a look-alike.
 std::string FromWide(const wchar_t* P, size_t N);
 inline std::string FromWide(const std::wstring& W) { return FromWide(W.data(), W.size()); }
+
+// A file name from Windows: True only when the code page holds every
+// character of it. A name that fails must be refused: its '?' form (left in
+// Out for the message) would be another file's name or a wildcard.
+bool FileNameFromWide(const wchar_t* P, size_t N, std::string& Out);
+inline bool FileNameFromWide(const std::wstring& W, std::string& Out) {
+  return FileNameFromWide(W.data(), W.size(), Out);
+}

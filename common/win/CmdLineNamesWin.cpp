@@ -13,24 +13,54 @@ static std::wstring Wide(const std::string& S) {
   return std::wstring(u.begin(), u.end());
 }
 
-static std::string Narrow(const wchar_t* P, size_t N) {
-  return Utf16ToCp1251(reinterpret_cast<const char16_t*>(P), N);
+// True when the code page holds every character; Out gets the '?' form.
+static bool Narrow(const wchar_t* P, size_t N, std::string& Out) {
+  return Utf16ToCp1251Exact(reinterpret_cast<const char16_t*>(P), N, Out);
 }
 
+// A long name the code page cannot hold keeps the component as written (a
+// short name of the same entry), never a '?' form that names other files.
 static bool LookupEntry(const std::string& Path, std::string& LongName) {
   WIN32_FIND_DATAW fd;
   HANDLE h = FindFirstFileW(Wide(Path).c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return false;
   FindClose(h);
-  LongName = Narrow(fd.cFileName, wcslen(fd.cFileName));
+  if (!Narrow(fd.cFileName, wcslen(fd.cFileName), LongName)) LongName = ExtractFileName(Path);
   return true;
 }
 
-void ExpandLongPath(const std::string& Path, std::string& Result) { ExpandLongPathWith(Path, LookupEntry, Result); }
+// '/' as '\', "." and ".." resolved, a relative name made full: the long
+// names are then looked up for the very file the name means.
+static bool FullPathName(const std::string& Path, std::string& Full) {
+  std::wstring w = Wide(Path);
+  DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+  if (!n) return false;
+  std::wstring buf(n, L'\0');
+  n = GetFullPathNameW(w.c_str(), n, &buf[0], nullptr);
+  if (!n || n >= buf.size()) return false;
+  return Narrow(buf.data(), n, Full);
+}
 
-void GetCmdLineFile(std::string& S) {
-  const wchar_t* cl = GetCommandLineW();
-  CmdLineFileWith(Narrow(cl, wcslen(cl)), LookupEntry, S);
+void ExpandLongPath(const std::string& Path, std::string& Result) {
+  ExpandLongPathWith(Path, LookupEntry, Result, FullPathName);
+}
+
+void GetCmdLineFile(const wchar_t* CmdLine, std::string& S, std::string* Refused) {
+  S.clear();
+  if (Refused) Refused->clear();
+  size_t n = wcslen(CmdLine);
+  std::string line;
+  if (!Narrow(CmdLine, n, line)) {
+    // Only the quoted name matters: the program's own path may hold anything.
+    std::string marked = line;
+    for (size_t i = 0; i < n; ++i)
+      if (line[i] == '?' && CmdLine[i] != L'?') marked[i] = '\0';
+    if (CmdLineQuotedName(marked).find('\0') != std::string::npos) {
+      if (Refused) *Refused = CmdLineQuotedName(line);
+      return;
+    }
+  }
+  CmdLineFileWith(line, LookupEntry, S, FullPathName);
 }
 
 void GetClipboardFileName(std::string& S) {
@@ -43,14 +73,15 @@ void GetClipboardFileName(std::string& S) {
       UINT len = DragQueryFileW(drop, 0, nullptr, 0);
       std::vector<wchar_t> buf(len + 1);
       UINT got = DragQueryFileW(drop, 0, buf.data(), len + 1);
-      S = Narrow(buf.data(), got);
+      // A name the code page cannot hold is not offered.
+      if (!Narrow(buf.data(), got, S)) S.clear();
     }
   }
   CloseClipboard();
 }
 
 bool FindPlainFile(const std::string& Name, int64_t& Size) {
-  if (Name.empty() || Name.find_first_of("*?") != std::string::npos) return false;
+  if (Name.empty() || HasWildcard(Name)) return false;
   WIN32_FIND_DATAW fd;
   HANDLE h = FindFirstFileW(Wide(Name).c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return false;

@@ -50,11 +50,14 @@ std::string GetMyDocumentsDir() {
   wchar_t path[MAX_PATH + 1] = {};
   bool ok = SHGetPathFromIDListW(id, path) != 0;
   CoTaskMemFree(id);
-  return ok ? FromWide(path, wcslen(path)) : std::string();
+  std::string dir;
+  if (!ok || !FileNameFromWide(path, wcslen(path), dir)) dir.clear();
+  return dir;
 }
 
-bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Text) {
+bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Text, bool* Shortened) {
   Text.clear();
+  if (Shortened) *Shortened = false;
   std::string name = ExtractFileName(FileName);
   int64_t size = 0;
   if (!FindPlainFile(FileName, size)) {
@@ -91,12 +94,21 @@ bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Tex
     MessageDlg(FileReadErrorMessage(name), mtError, mbOK);
     return false;
   }
-  DecodeFileText(Text);
+  TZeroChars zeros = DecodeFileText(Text);
+  if (zeros == zcInside) {
+    Text.clear();
+    MessageDlg(ZeroCharsMessage(name), mtError, mbOK);
+    return false;
+  }
+  if (Shortened) *Shortened = zeros == zcDropped;
   return true;
 }
 
 // Writes Data to Target without ever destroying the only good copy: a
-// temporary file in the same folder replaces the target in one move.
+// temporary file in the same folder takes the target's place in one step.
+// An existing target is replaced, so that its attributes, security and
+// creation time stay (its old version goes to Backup when one is named); a
+// new target is a plain move.
 static void WriteFileSafely(const std::string& Target, const std::string& Data, const std::string& Backup) {
   std::string dir = ExtractFilePath(Target);
   if (dir.empty()) dir = ".\\";
@@ -119,32 +131,47 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
     if (!err && !FlushFileBuffers(h)) err = GetLastError();
     CloseHandle(h);
   }
-  if (err) {
+  auto fail = [&](DWORD Code) {
     DeleteFileW(tmp);
-    throw std::runtime_error(SystemErrorText(err));
+    throw std::runtime_error(SystemErrorText(Code));
+  };
+  if (err) fail(err);
+  const std::wstring target = W(Target), backup = W(Backup);
+  auto exists = [](const wchar_t* N) { return GetFileAttributesW(N) != INVALID_FILE_ATTRIBUTES; };
+  const DWORD attrs = GetFileAttributesW(target.c_str());
+  if (attrs == INVALID_FILE_ATTRIBUTES) {
+    if (!MoveFileExW(tmp, target.c_str(), MOVEFILE_WRITE_THROUGH)) fail(GetLastError());
+    return;
   }
-  bool moved = false;
-  // Windows refuses to replace a read-only file; some file systems would not.
-  DWORD attrs = GetFileAttributesW(W(Target).c_str());
-  if (Backup.empty() && attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_READONLY)) {
-    DeleteFileW(tmp);
-    throw std::runtime_error(SystemErrorText(ERROR_ACCESS_DENIED));
-  }
-  if (!Backup.empty() && FileExistsSp(Target)) {
-    if (!MoveFileExW(W(Target).c_str(), W(Backup).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-      err = GetLastError();
-      DeleteFileW(tmp);
-      throw std::runtime_error(SystemErrorText(err));
-    }
-    moved = true;
-  }
-  if (!MoveFileExW(tmp, W(Target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  // A read-only file is replaced only when its old version is kept aside.
+  const bool readOnly = (attrs & FILE_ATTRIBUTE_READONLY) != 0;
+  if (readOnly && Backup.empty()) fail(ERROR_ACCESS_DENIED);
+  // A file another program holds without sharing cannot be replaced: found
+  // out before the replacement starts, which leaves nothing half done.
+  HANDLE probe = CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+  if (probe == INVALID_HANDLE_VALUE && GetLastError() != ERROR_ACCESS_DENIED) fail(GetLastError());
+  if (probe != INVALID_HANDLE_VALUE) CloseHandle(probe);
+  if (readOnly && !SetFileAttributesW(target.c_str(), attrs & ~FILE_ATTRIBUTE_READONLY)) fail(GetLastError());
+  if (!ReplaceFileW(target.c_str(), tmp, Backup.empty() ? nullptr : backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                    nullptr, nullptr)) {
     err = GetLastError();
-    DeleteFileW(tmp);
-    // Give the previous version its name back.
-    if (moved) MoveFileExW(W(Backup).c_str(), W(Target).c_str(), 0);
-    throw std::runtime_error(SystemErrorText(err));
+    // Stopped half way: the old version back under its name, or, when it is
+    // gone already, the new one.
+    if (!exists(target.c_str())) {
+      if (!Backup.empty() && exists(backup.c_str())) {
+        MoveFileExW(backup.c_str(), target.c_str(), 0);
+      } else if (exists(tmp) && MoveFileExW(tmp, target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        SetFileAttributesW(target.c_str(), attrs);
+        return;
+      }
+    }
+    if (readOnly) SetFileAttributesW(target.c_str(), attrs);
+    fail(err);
   }
+  // Not every implementation of the replacement carries the attributes over.
+  SetFileAttributesW(target.c_str(), attrs);
+  if (readOnly) SetFileAttributesW(backup.c_str(), attrs);
 }
 
 bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, bool AsCopy) {
@@ -237,7 +264,8 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
     LastOpenFile = r.FileName;
   }
   std::string text;
-  if (!GetTextFromFile(LastOpenFile, text)) {
+  bool shortened = false;
+  if (!GetTextFromFile(LastOpenFile, text, &shortened)) {
     MessageBeepSp(0);
     return false;
   }
@@ -267,6 +295,8 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
   } else {
     LoadPlain(text);
   }
+  // Zeros dropped from the end: the text is no longer the file's.
+  if (shortened) TextModified = true;
   CurFileName = LastOpenFile;
   if (FindErr) FindErr->Reset(true);
   ExtNotSrtAccepted = false;
@@ -344,8 +374,11 @@ void TCuemendForm::N5Click(TObject*) {
 
 void TCuemendForm::N59Click(TObject*) { SaveToFileSp("", false, true); }
 
-void TCuemendForm::OpenCmdLineFile() {
-  std::string s;
-  GetCmdLineFile(s);
-  if (!s.empty() && FileExistsSp(s)) OpenFromFile(s);
+void TCuemendForm::OpenCmdLineFile(const wchar_t* CmdLine) {
+  std::string s, refused;
+  GetCmdLineFile(CmdLine, s, &refused);
+  if (!refused.empty())
+    MessageDlg(FileNameOutsideCodePageMessage(refused), mtError, mbOK);
+  else if (!s.empty() && FileExistsSp(s))
+    OpenFromFile(s);
 }

@@ -14,6 +14,12 @@ void GetCaretLineCol(TMemo* Memo, TCaretPos& P) {
   P.X = (int32_t)e - Memo->LineIndex(P.Y);
 }
 
+// "Вд." of the replace window follows the editor's selection, also one
+// made with the mouse or the keys.
+static void FollowSelection() {
+  if (Replform && Replform->Visible()) Replform->SetSelButton();
+}
+
 void TCuemendForm::SetStatus() {
   // Inside a bracket a changed text is not in the line copy yet: refresh
   // once the outermost bracket has closed.
@@ -23,7 +29,7 @@ void TCuemendForm::SetStatus() {
   }
   FStatusPending = false;
   showPosition();
-  if (Replform && Replform->Visible()) Replform->SetSelButton();
+  FollowSelection();
 }
 
 void StatusAfterTextWork() {
@@ -72,6 +78,12 @@ int32_t TCuemendForm::GetBlockNumber(int32_t Line, int32_t& BlockNo, int32_t& Or
   return Count;
 }
 
-void TCuemendForm::Memo1KeyUp(TObject*, uint16_t&, TShiftState) { showPosition(); }
+void TCuemendForm::Memo1KeyUp(TObject*, uint16_t&, TShiftState) {
+  showPosition();
+  FollowSelection();
+}
 
-void TCuemendForm::Memo1MouseUp(TObject*, TMouseButton, TShiftState, int, int) { showPosition(); }
+void TCuemendForm::Memo1MouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  showPosition();
+  FollowSelection();
+}

@@ -141,7 +141,7 @@ void TCuemendForm::SetStart() {
   NormalizeScale();
   Show();
   if (Memo1->CanFocus()) Memo1->SetFocus();
-  OpenCmdLineFile();
+  OpenCmdLineFile(GetCommandLineW());
 }
 
 void TCuemendForm::FormClose(TObject*, TCloseAction& Action) {

@@ -77,7 +77,8 @@ class TCuemendForm : public TForm {
   void N7Click(TObject* Sender);
 
   // Files and the File menu (Unit1Files.cpp).
-  bool GetTextFromFile(const std::string& FileName, std::string& Text);
+  // Shortened: zero characters were dropped from the end of the text.
+  bool GetTextFromFile(const std::string& FileName, std::string& Text, bool* Shortened = nullptr);
   bool SaveToFileSp(const std::string& FileName, bool KeepPrevious, bool AsCopy);
   bool OpenFromFile(const std::string& FileName);
   // Asks whether to save a modified text; false: the user cancelled.
@@ -86,7 +87,8 @@ class TCuemendForm : public TForm {
   void SetFormFileMenu();
   void LoadPlain(const std::string& Text);
   void LoadConverted(const std::string& Text, TSubFormat Format);
-  void OpenCmdLineFile();
+  // Opens the file named on the command line (GetCommandLineW's text).
+  void OpenCmdLineFile(const wchar_t* CmdLine);
   bool KeepPreviousOption() const;
   void N1Click(TObject* Sender);
   void N2Click(TObject* Sender);

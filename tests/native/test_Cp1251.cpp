@@ -50,6 +50,29 @@ TEST(Cp1251Convert, Utf16BothWays) {
   EXPECT_EQ(Utf16ToCp1251(nullptr, 0), "");
 }
 
+// A name is taken only when it goes through the page and back unchanged.
+TEST(Cp1251Convert, ExactOnlyWhenEveryUnitHasItsByte) {
+  const struct {
+    std::u16string Name;
+    bool Exact;
+    std::string Out;
+  } Cases[] = {
+      {u"C:\\Субтитры\\фильм №1.srt", true, "C:\\Субтитры\\фильм №1.srt"},
+      {u"what?.srt", true, "what?.srt"},
+      {u"\\\\?\\C:\\a.srt", true, "\\\\?\\C:\\a.srt"},
+      {u"\u0098", true, "\x98"},
+      {u"caf\u00E9.srt", false, "caf?.srt"},
+      {u"na\u00EFve.srt", false, "na?ve.srt"},
+      {u"\U0001F600.srt", false, "??.srt"},
+      {u"", true, ""},
+  };
+  for (const auto& C : Cases) {
+    std::string Out = "junk";
+    EXPECT_EQ(Utf16ToCp1251Exact(C.Name.data(), C.Name.size(), Out), C.Exact) << C.Out;
+    EXPECT_EQ(Out, C.Out);
+  }
+}
+
 TEST(Cp1251Convert, Utf16LeBytesAtOddAddress) {
   // One spare byte in front: the units start at an odd address.
   const std::string Buf("\x00" "\x1F\x04" "\x41\x00" "\x16\x21" "\x3D\xD8", 9);

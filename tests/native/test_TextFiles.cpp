@@ -20,6 +20,7 @@ std::string Bytes(std::initializer_list<int> L) {
 struct TDecodeFileCase {
   const char* What;
   std::string File, Editor;
+  TZeroChars Zeros = zcNone;
 };
 
 // File bytes -> the bytes that reach the editor.
@@ -27,8 +28,8 @@ class DecodeFileTextTest : public ::testing::TestWithParam<TDecodeFileCase> {};
 
 TEST_P(DecodeFileTextTest, Decodes) {
   std::string Text = GetParam().File;
-  DecodeFileText(Text);
-  EXPECT_EQ(Text, GetParam().Editor);
+  EXPECT_EQ(DecodeFileText(Text), GetParam().Zeros);
+  if (GetParam().Zeros != zcInside) EXPECT_EQ(Text, GetParam().Editor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,8 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         TDecodeFileCase{"odd length with mark keeps it", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x42}),
                     "?A"},
         TDecodeFileCase{"zero byte inside ansi", Bytes({0x41, 0x00, 0x42}), "A"},
-        TDecodeFileCase{"zero byte last", Bytes({0x41, 0x42, 0x00}), std::string("AB\0", 3)},
-        TDecodeFileCase{"single zero byte", Bytes({0x00}), std::string("\0", 1)},
+        TDecodeFileCase{"zero byte last", Bytes({0x41, 0x42, 0x00}), "AB", zcDropped},
+        TDecodeFileCase{"single zero byte", Bytes({0x00}), "", zcDropped},
+        TDecodeFileCase{"utf16 zeros at the end", Bytes({0x41, 0x00, 0x0D, 0x00, 0, 0, 0, 0}), "A\r\n", zcDropped},
+        TDecodeFileCase{"utf16 zero inside", Bytes({0xFF, 0xFE, 0x41, 0x00, 0, 0, 0x42, 0x00}), "", zcInside},
+        TDecodeFileCase{"utf16 zero first", Bytes({0, 0, 0x42, 0x00, 0, 0}), "", zcInside},
         TDecodeFileCase{"big-endian mark", Bytes({0xFE, 0xFF, 0x00, 0x41}), "??"},
         TDecodeFileCase{"utf8 mark after utf16",
                     Bytes({0x3F, 0x04, 0xBB, 0x00, 0x57, 0x04, 0x41, 0x00}), "A"},

@@ -93,8 +93,10 @@ TEST_F(NormalizeTest, TwiceEqualsOnce) {
   } Cases[] = {
       {"arrow and blanks: no time line", "1" + N + Cut + "  " + N + "A" + N + N + "2" + N + T + N + "B" + N,
        {true, true, true}, "1" + N + "12345678901 -->" + N + "A" + N + N + "1" + N + T + N + "B" + N},
-      {"same without trimming", "1" + N + Cut + N + "A" + N + N + "2" + N + T + N + "B" + N,
-       {true, false, false}, "1" + N + Cut + N + "A" + N + N + "1" + N + T + N + "B" + N},
+      // Kept as it stands, the line is a time line for navigation too: no
+      // second block "1".
+      {"same without trimming", "5" + N + Cut + N + "A" + N + N + "7" + N + T + N + "B" + N,
+       {true, false, false}, "1" + N + Cut + N + "A" + N + N + "2" + N + T + N + "B" + N},
       {"blanks after a whole time line", "3" + N + T + " \t " + N + "A" + N + N + N + "7" + N + T + N,
        {true, true, true}, "1" + N + T + N + "A" + N + N + "2" + N + T + N},
   };

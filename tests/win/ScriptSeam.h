@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Dialogs.h"
+#include "Wide.h"
 
 struct TAsked {
   std::string Kind;  // "message", "open", "save", "font", "folder", "shell", "beep"
@@ -20,7 +21,8 @@ struct TAsked {
 struct TAnswer {
   int Result = mrNone;       // message boxes
   bool Ok = true;            // dialogs
-  std::string FileName;      // file dialogs and the folder picker
+  std::string FileName;      // the folder picker and the font dialog
+  std::wstring WideName;     // file dialogs: the name as Windows returns it
   int FilterIndex = 0;       // 0: keep the offered one
 };
 
@@ -36,11 +38,16 @@ class TScriptSeam : public TUserSeam {
   std::function<void(const TAsked&)> WhileAsked;
 
   void Answer(int Result) { Answers.push_back(TAnswer{Result}); }
-  void AnswerFile(const std::string& Name, int FilterIndex = 0) {
+  void AnswerFile(const std::wstring& Name, int FilterIndex = 0) {
     TAnswer a;
-    a.FileName = Name;
+    a.WideName = Name;
     a.FilterIndex = FilterIndex;
     Answers.push_back(a);
+  }
+  // Also the folder picker's answer.
+  void AnswerFile(const std::string& Name, int FilterIndex = 0) {
+    AnswerFile(ToWide(Name), FilterIndex);
+    Answers.back().FileName = Name;
   }
   void AnswerCancel() {
     TAnswer a;
@@ -65,12 +72,12 @@ class TScriptSeam : public TUserSeam {
     if (WhileAsked) WhileAsked(Asked.back());
     return Next("message box: " + Text).Result;
   }
-  bool FileDialog(TFileDialogRequest& R) override {
+  bool RunFileDialog(TFileDialogRequest& R) override {
     Asked.push_back({R.Save ? "save" : "open", 0, 0, R.Filter});
     FileRequests.push_back(R);
     TAnswer a = Next(R.Save ? "save dialog" : "open dialog");
     if (!a.Ok) return false;
-    R.FileName = a.FileName;
+    R.ChosenName = a.WideName;
     if (a.FilterIndex) R.FilterIndex = a.FilterIndex;
     return true;
   }

@@ -373,6 +373,16 @@ TEST_F(FindReplWindows, TheButtonsFollowTheFieldsThePairAndTheSelection) {
     F->SetStatus();
     EXPECT_EQ(R->Button8->Enabled(), S.On) << S.Text;
   }
+  // A selection made with the mouse or the keys, with no status refresh of its own.
+  Put("xyz abd", 1, 1);
+  F->SetStatus();
+  ASSERT_FALSE(R->Button8->Enabled());
+  M->Select(4, 7);
+  SendMessageW(M->Handle(), WM_LBUTTONUP, 0, 0);
+  EXPECT_TRUE(R->Button8->Enabled()) << "mouse";
+  M->Select(1, 1);
+  SendMessageW(M->Handle(), WM_KEYUP, VK_LEFT, 0);
+  EXPECT_FALSE(R->Button8->Enabled()) << "keys";
   R->CheckBox1->SetChecked(true);
   Put("xyz abc", 4, 7);
   F->SetStatus();

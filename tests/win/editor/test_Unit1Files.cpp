@@ -186,25 +186,43 @@ TEST_F(FileCommands, SrtTextUnderAnotherExtensionAsksOnce) {
   EXPECT_EQ(ReadBytes(path), srt);
 }
 
+// A file that cannot be written over (read-only, or held open by another
+// program without sharing), with and without the old version kept aside.
 TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
-  std::string path = OpenReadOnlyFile();
-  Seam.Answer(mrOk);  // the error box
-  Guarded([&] { CuemendForm->N4->Click(); });
-  EXPECT_EQ(ReadBytes(path), "old");
-  EXPECT_EQ(CuemendForm->Memo1->Text(), "new");
-  EXPECT_TRUE(TextModified);
-  EXPECT_EQ(CuemendForm->FLastMess, "Сбой при поптыке сохранения файла \"" + path + "\".");
-  ASSERT_EQ(Seam.Messages().size(), 1u);
-  EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
-  // No temporary file is left behind.
-  int files = 0;
-  WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW(ToWide(Dir + "*").c_str(), &fd);
-  do {
-    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++files;
-  } while (FindNextFileW(h, &fd));
-  FindClose(h);
-  EXPECT_EQ(files, 1);
+  const struct {
+    bool Held, KeepPrevious;
+  } Cases[] = {{false, false}, {true, false}, {true, true}};
+  for (const auto& c : Cases) {
+    std::string path = OpenReadOnlyFile();
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.Held) {
+      SetFileAttributesW(ToWide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+      held = CreateFileW(ToWide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    MainOptForm1->KeepPrevious = c.KeepPrevious;
+    Seam.Asked.clear();
+    Seam.Answer(mrOk);  // the error box
+    Guarded([&] { CuemendForm->N4->Click(); });
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    EXPECT_EQ(ReadBytes(path), "old") << c.Held << c.KeepPrevious;
+    EXPECT_EQ(CuemendForm->Memo1->Text(), "new");
+    EXPECT_TRUE(TextModified);
+    EXPECT_EQ(CuemendForm->FLastMess, "Сбой при поптыке сохранения файла \"" + path + "\".");
+    ASSERT_EQ(Seam.Messages().size(), 1u);
+    EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
+    // Neither a temporary file nor a backup is left behind.
+    int files = 0;
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW(ToWide(Dir + "*").c_str(), &fd);
+    do {
+      if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++files;
+    } while (FindNextFileW(h, &fd));
+    FindClose(h);
+    EXPECT_EQ(files, 1) << c.Held << c.KeepPrevious;
+    TextModified = false;
+  }
+  MainOptForm1->KeepPrevious = false;
 }
 
 TEST_F(FileCommands, AFailedSaveOnCloseKeepsTheProgramAndTheNextCloseAsksAgain) {
@@ -281,6 +299,151 @@ TEST_F(FileCommands, KeepPreviousMovesTheOldVersionAside) {
   EXPECT_EQ(ReadBytes(Dir + "a_before.srt"), "v1");
   EXPECT_EQ(MainOptForm1->PrevSuffix, "_before");
   MainOptForm1->KeepPrevious = false;
+}
+
+// Over an existing file the save keeps what the file was: hidden stays
+// hidden, read-only (saved with the old version kept aside) stays read-only.
+TEST_F(FileCommands, ASaveKeepsTheFilesAttributes) {
+  const struct {
+    DWORD Attrs;
+    bool KeepPrevious;
+  } Cases[] = {{FILE_ATTRIBUTE_HIDDEN, false},
+               {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE, true},
+               {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, true}};
+  std::string path = Dir + "h.srt", backup = Dir + "h_before.srt";
+  for (const auto& c : Cases) {
+    Remove(backup);
+    WriteBytes(path, "old");
+    ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+    SetFileAttributesW(ToWide(path).c_str(), c.Attrs);
+    DWORD attrs = GetFileAttributesW(ToWide(path).c_str());
+    MainOptForm1->KeepPrevious = c.KeepPrevious;
+    CuemendForm->Memo1->SetText("new");
+    CuemendForm->N4->Click();
+    EXPECT_EQ(ReadBytes(path), "new") << c.Attrs;
+    EXPECT_EQ(GetFileAttributesW(ToWide(path).c_str()), attrs) << c.Attrs;
+    EXPECT_FALSE(TextModified);
+    if (c.KeepPrevious) {
+      EXPECT_EQ(ReadBytes(backup), "old") << c.Attrs;
+      EXPECT_EQ(GetFileAttributesW(ToWide(backup).c_str()), attrs) << c.Attrs;
+    } else {
+      EXPECT_EQ(ReadBytes(backup), "<missing>");
+    }
+    Remove(path);
+  }
+  MainOptForm1->KeepPrevious = false;
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+}
+
+// A name the code page cannot hold is refused, never read as its look-alike.
+TEST_F(FileCommands, ANameOutsideTheCodePageIsRefusedNotTakenForAnother) {
+  auto refusal = [](const std::string& Name) {
+    return "Ошибка! Имя файла \"" + Name +
+           "\" содержит символы, которых нет в кодировке Windows-1251 (на их месте стоят знаки \"?\"). "
+           "Файл с таким именем нельзя ни открыть, ни сохранить: переименуйте его или выберите другое имя.";
+  };
+  WriteBytes(Dir + "cafe.srt", "plain");
+  WriteBytes(Dir + "naive.srt", "keep");
+  std::wstring dir = ToWide(Dir), cafe = dir + L"caf\u00E9.srt";
+  HANDLE h = CreateFileW(cafe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  CloseHandle(h);
+  Seam.AnswerFile(cafe);
+  Seam.Answer(mrOk);
+  CuemendForm->N2->Click();  // "Открыть"
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "");
+  EXPECT_EQ(CurFileName, "");
+  CuemendForm->Memo1->SetText("mine");
+  Seam.AnswerFile(dir + L"na\u00EFve.srt");
+  Seam.Answer(mrOk);
+  CuemendForm->N5->Click();  // "Сохранить как..."
+  EXPECT_EQ(ReadBytes(Dir + "naive.srt"), "keep");
+  EXPECT_TRUE(TextModified);
+  Seam.Answer(mrOk);
+  CuemendForm->OpenCmdLineFile((L"\"C:\\Cuemend.exe\" \"" + cafe + L"\"").c_str());
+  DeleteFileW(cafe.c_str());
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "mine");
+  EXPECT_EQ(CurFileName, "");
+  auto m = Seam.Messages();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].Text, refusal(Dir + "caf?.srt"));
+  EXPECT_EQ(m[1].Text, refusal(Dir + "na?ve.srt"));
+  EXPECT_EQ(m[2].Text, refusal(Dir + "caf?.srt"));
+  for (auto& x : m) EXPECT_EQ(x.DlgType, mtError);
+}
+
+// The command-line name is made full and canonical, then given its long names.
+TEST_F(FileCommands, TheCommandLineNameOpensTheFileItMeans) {
+  std::string sub = Dir + "sub2";
+  CreateDirectoryW(ToWide(sub).c_str(), nullptr);
+  WriteBytes(sub + "\\x.srt", "X");
+  WriteBytes(Dir + "a.srt", "A");
+  std::string slashed = Dir;
+  for (char& ch : slashed)
+    if (ch == '\\') ch = '/';
+  const struct {
+    std::string Given, Opened, Text;
+  } Cases[] = {
+      {Dir + "sub2/x.srt", sub + "\\x.srt", "X"},
+      {slashed + "sub2/x.srt", sub + "\\x.srt", "X"},
+      {Dir + ".\\a.srt", Dir + "a.srt", "A"},
+      {Dir + "sub2\\..\\a.srt", Dir + "a.srt", "A"},
+      {Dir + "SUB2\\.\\X.SRT", sub + "\\x.srt", "X"},
+      {"\\\\?\\" + Dir + "a.srt", "\\\\?\\" + Dir + "a.srt", "A"},
+      {Dir + "sub2\\..\\x.srt", "", ""},
+  };
+  for (const auto& c : Cases) {
+    CuemendForm->Memo1->SetText("");
+    TextModified = false;
+    CurFileName.clear();
+    CuemendForm->OpenCmdLineFile(ToWide("\"C:\\Cuemend.exe\" \"" + c.Given + "\"").c_str());
+    EXPECT_EQ(CurFileName, c.Opened) << c.Given;
+    EXPECT_EQ(CuemendForm->Memo1->Text(), c.Text) << c.Given;
+  }
+  Remove(sub + "\\x.srt");
+  RemoveDirectoryW(ToWide(sub).c_str());
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+}
+
+// A zero character would end the editor's text: dropped at the very end,
+// refused anywhere else.
+TEST_F(FileCommands, ZeroCharactersNeverCutTheText) {
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    std::string Text;  // empty: refused
+  } Cases[] = {
+      {"end16.srt", std::string("\xFF\xFE" "A\0B\0\0\0\0\0", 10), "AB"},
+      {"endansi.srt", std::string("AB\0", 3), "AB"},
+      {"inside16.srt", std::string("\xFF\xFE" "A\0\0\0B\0", 8), ""},
+      {"first16.srt", std::string("\0\0B\0", 4), ""},
+  };
+  for (const auto& c : Cases) {
+    std::string path = Dir + c.Name;
+    WriteBytes(path, c.Bytes);
+    CuemendForm->Memo1->SetText("before");
+    TextModified = false;
+    CurFileName.clear();
+    Seam.Asked.clear();
+    if (c.Text.empty()) Seam.Answer(mrOk);
+    EXPECT_EQ(CuemendForm->OpenFromFile(path), !c.Text.empty()) << c.Name;
+    auto m = Seam.Messages();
+    if (c.Text.empty()) {
+      EXPECT_EQ(CuemendForm->Memo1->Text(), "before") << c.Name;
+      EXPECT_EQ(CurFileName, "");
+      ASSERT_EQ(m.size(), 1u) << c.Name;
+      EXPECT_EQ(m[0].Text, "Ошибка! Файл \"" + std::string(c.Name) +
+                               "\" содержит нулевые символы внутри текста: текст после первого из них был бы "
+                               "потерян. Загрузка отменена!");
+      EXPECT_EQ(m[0].DlgType, mtError);
+    } else {
+      EXPECT_EQ(CuemendForm->Memo1->Text(), c.Text) << c.Name;
+      EXPECT_EQ(CurFileName, path);
+      EXPECT_TRUE(TextModified) << c.Name << ": the text differs from the file";
+      EXPECT_EQ(m.size(), 0u);
+    }
+  }
+  TextModified = false;
 }
 
 TEST_F(FileCommands, ASingleCopiedFileIsOfferedTwoAreNot) {
