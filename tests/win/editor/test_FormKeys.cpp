@@ -34,14 +34,14 @@ void CALLBACK PressBoxKey(HWND, UINT, UINT_PTR Id, DWORD) {
 class TDialogLikeSeam : public TScriptSeam {
  public:
   std::vector<TBoxKey> BoxKeys;
-  bool FileDialog(TFileDialogRequest& R) override {
+  bool RunFileDialog(TFileDialogRequest& R) override {
     HWND owner = GetActiveWindow();
     EnableWindow(owner, FALSE);
     HWND d = CreateWindowExW(WS_EX_DLGMODALFRAME, L"#32770", L"dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10,
                              200, 100, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetActiveWindow(d);
     PumpKeys();
-    bool ok = TScriptSeam::FileDialog(R);
+    bool ok = TScriptSeam::RunFileDialog(R);
     EnableWindow(owner, TRUE);
     DestroyWindow(d);
     PumpKeys();
