@@ -5,9 +5,7 @@
 #include "StdCtrls.h"
 #include "Wide.h"
 
-namespace {
-
-int TextWidth(TWinControl* C) {
+int CaptionTextWidth(TWinControl* C) {
   std::wstring w = ToWide(C->Caption());
   w.erase(std::remove(w.begin(), w.end(), L'&'), w.end());
   HDC dc = GetDC(C->Handle());
@@ -18,6 +16,8 @@ int TextWidth(TWinControl* C) {
   ReleaseDC(C->Handle(), dc);
   return sz.cx;
 }
+
+namespace {
 
 // Two controls share a row when they overlap by half the lower one's height.
 bool SameRow(TWinControl* A, TWinControl* B) {
@@ -30,12 +30,12 @@ bool SameRow(TWinControl* A, TWinControl* B) {
 int CaptionWidthNeeded(TWinControl* C) {
   if (C->Caption().empty()) return 0;
   int edge = GetSystemMetrics(SM_CXEDGE);
-  if (dynamic_cast<TLabel*>(C)) return TextWidth(C);
+  if (dynamic_cast<TLabel*>(C)) return CaptionTextWidth(C);
   // The mark, the gap the button class leaves after it, the focus frame.
   if (dynamic_cast<TCheckBox*>(C) || dynamic_cast<TRadioButton*>(C))
-    return GetSystemMetrics(SM_CXMENUCHECK) + 3 * edge + TextWidth(C);
-  if (auto* b = dynamic_cast<TBitBtn*>(C)) return b->GlyphWidth() + TextWidth(C) + 4 * edge;
-  if (dynamic_cast<TButton*>(C)) return TextWidth(C) + 4 * edge;
+    return GetSystemMetrics(SM_CXMENUCHECK) + 3 * edge + CaptionTextWidth(C);
+  if (auto* b = dynamic_cast<TBitBtn*>(C)) return b->GlyphWidth() + CaptionTextWidth(C) + 4 * edge;
+  if (dynamic_cast<TButton*>(C)) return CaptionTextWidth(C) + 4 * edge;
   return 0;
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 #include "Controls.h"
 
+// The width of a control's caption text at its own font (no '&').
+int CaptionTextWidth(TWinControl* C);
+
 // The width the caption of a label, check box, radio button or button
 // needs at the control's own font (0 for other controls).
 int CaptionWidthNeeded(TWinControl* C);

@@ -5,20 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "FitCaptions.h"
 
 namespace {
-
-int TextWidth(TWinControl* C) {
-  std::wstring w = ToWide(C->Caption());
-  w.erase(std::remove(w.begin(), w.end(), L'&'), w.end());
-  HDC dc = GetDC(C->Handle());
-  HGDIOBJ old = SelectObject(dc, C->Font.Handle());
-  SIZE sz = {};
-  GetTextExtentPoint32W(dc, w.c_str(), (int)w.size(), &sz);
-  SelectObject(dc, old);
-  ReleaseDC(C->Handle(), dc);
-  return sz.cx;
-}
 
 void CheckCaptions(TWinControl* P, int Ppi, int& Checked) {
   for (TWinControl* c : P->Controls()) {
@@ -26,7 +15,7 @@ void CheckCaptions(TWinControl* P, int Ppi, int& Checked) {
     bool mark = dynamic_cast<TCheckBox*>(c) || dynamic_cast<TRadioButton*>(c);
     if (!(mark || dynamic_cast<TLabel*>(c) || dynamic_cast<TButton*>(c)) || c->Caption().empty()) continue;
     ++Checked;
-    int need = TextWidth(c) + (mark ? GetSystemMetrics(SM_CXMENUCHECK) : 0);
+    int need = CaptionTextWidth(c) + (mark ? GetSystemMetrics(SM_CXMENUCHECK) : 0);
     EXPECT_LE(need, c->Width()) << Ppi << " dpi: \"" << c->Caption() << "\" (" << c->Name << ")";
     RECT text = {c->Left(), c->Top(), c->Left() + need, c->Top() + c->Height()};
     for (TWinControl* s : P->Controls()) {
