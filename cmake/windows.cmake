@@ -102,3 +102,5 @@ endif()
 # Benchmarks that need Windows itself (run by hand under Wine, not tests).
 add_executable(win_bench_registry ${CMAKE_SOURCE_DIR}/bench/win/bench_RegistrySnapshot.cpp)
 target_link_libraries(win_bench_registry PRIVATE common)
+add_executable(win_bench_options ${CMAKE_SOURCE_DIR}/bench/win/bench_Options.cpp)
+target_link_libraries(win_bench_options PRIVATE editor_core)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "MsgDlgTypes.h"
+
 class TObject {
  public:
   virtual ~TObject() = default;
@@ -27,8 +29,6 @@ typedef unsigned TShiftState;
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-                    mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10 };
 
 typedef std::function<void(TObject*)> TNotifyEvent;
 typedef std::function<void(TObject*, TCloseAction&)> TCloseEvent;

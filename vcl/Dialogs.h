@@ -8,15 +8,6 @@
 #include "Controls.h"
 #include "MsgDlgTypes.h"
 
-enum TMsgDlgBtn : unsigned {
-  mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64,
-  mbAll = 128, mbNoToAll = 256, mbYesToAll = 512, mbHelp = 1024
-};
-typedef unsigned TMsgDlgButtons;
-const TMsgDlgButtons mbOKButton = mbOK;
-const TMsgDlgButtons mbOKCancel = mbOK | mbCancel;
-const TMsgDlgButtons mbYesNo = mbYes | mbNo;
-const TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 
 struct TFileDialogRequest {
   bool Save = false;

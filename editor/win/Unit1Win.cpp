@@ -121,17 +121,12 @@ void TCuemendForm::SetStart() {
   TextWork.GetLineCount = [this] { return (int32_t)Memo1->LineCount(); };
   TextModified = false;
   FormatStale = true;
-  // The designed defaults until the options load exists: messages in a
-  // message box, "Нет операции", the panel shown.
-  SwitchMessWin(3, false);
-  FPrevMessWinMode = 3;
-  SetOperatePanel(0, "");
-  SetOpPanelVisible(true);
+  RegLoadOptions();
   CreateFindErr();
   SetStatus();
   Memo1->ClearSelection();
   Memo1->ClearUndo();
-  SetShowHints(true);
+  SetShowHints(MainOptForm1->ShowHints);
   // The list view of the program options window comes with that window.
   StartExtData(nullptr);
   // The platform's fonts are wider than the designed ones and do not scale
@@ -139,7 +134,12 @@ void TCuemendForm::SetStart() {
   // at every density.
   FitCaptions(this);
   NormalizeScale();
+  if (Panel1->Tag == 0 && !MainOptForm1->ShowPanel) SetOpPanelVisible(false);
   Show();
+  if (FStartState == 2)
+    ShowWindow(FHandle, SW_MAXIMIZE);
+  else if (FStartState == 1)
+    ShowWindow(FHandle, SW_MINIMIZE);
   if (Memo1->CanFocus()) Memo1->SetFocus();
   OpenCmdLineFile(GetCommandLineW());
 }
@@ -163,6 +163,7 @@ void TCuemendForm::FormClose(TObject*, TCloseAction& Action) {
     delete FMenuHint;
     FMenuHint = nullptr;
   }
+  SaveOptionsAtClose();
   RememberedText.clear();
   FreeExtData();
   ReleaseTextWork();

@@ -14,6 +14,7 @@
 #include "ToolBar.h"
 #include "Converts.h"
 #include "Unit1.h"
+#include "Unit1Options.h"
 
 class TCuemendForm : public TForm {
  public:
@@ -288,6 +289,16 @@ class TCuemendForm : public TForm {
   bool InsertFromFile(const std::string& FileName);
   // ---- end of the editing block
 
+  // ---- settings in the registry (Unit1Options.cpp).
+  bool RegLoadOptions();
+  bool RegSaveOptions();
+  void ApplyOptions(const TOptValues& V);
+  void GatherOptions(TOptValues& V);
+  void SaveOptionsAtClose();
+  // The restored window state, applied as the window first shows.
+  int32_t FStartState = 0;
+  // ---- end of the settings block
+
   // ---- find and replace commands and their tool buttons (Unit1Find.cpp).
   std::unique_ptr<TAction> ActionFind, ActionFindNext, ActionRepl;
   TMenuItem* N34 = nullptr;  // "Найти", Ctrl+F
@@ -342,6 +353,12 @@ std::string GetMyDocumentsDir();
 extern std::string RememberedText;
 extern double RememberedTime;
 extern std::string LastInsertFile;
+// The looks of the editor and the message pane with their face names.
+extern TTextFontRec FontEdit, FontNoEdit, FontMess;
+extern std::string FontEditName, FontMessName;
+// Every stored value as loaded at start; values of windows not built yet
+// travel here from start to close.
+extern TOptValues StoredOptions;
 // The current local date and time (Unit1Mess.cpp).
 double NowDateTime();
 bool FolderExists(const std::string& Dir);

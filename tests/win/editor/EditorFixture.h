@@ -59,9 +59,20 @@ inline std::string ReadBytes(const std::string& Path) {
   return s;
 }
 
+// Removes the settings the last close wrote, so every test starts as a
+// first start does (the extension list stays).
+inline void ClearStoredOptions() {
+  std::unique_ptr<TRegistry> reg = NewRegistry(RegRootCurrentUser);
+  if (!reg) return;
+  std::unique_ptr<TRegKey> key = reg->OpenKey(ProgRegKey, false);
+  if (!key) return;
+  for (const TOptDef& d : OptionTable()) key->DeleteValue(d.Name);
+}
+
 class EditorTest : public testing::Test {
  public:
   void SetUp() override {
+    ClearStoredOptions();
     CreateProgramWindows();
     Pump();
   }

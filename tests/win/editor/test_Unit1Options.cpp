@@ -1,0 +1,263 @@
+// Settings in the prefix's registry: what a close writes, what a start shows.
+#include <cstdio>
+
+#include "EditorFixture.h"
+#include "MainOpt.h"
+#include "MyRegistry.h"
+#include "ReplUnit.h"
+#include "RegDump.h"
+
+namespace {
+const wchar_t* const kKey = L"SOFTWARE\\Norvane\\Cuemend";
+
+// Type and data bytes of a value ("" when missing), e.g. "4:00020000".
+std::string RawValue(const wchar_t* Name) {
+  HKEY h;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &h) != ERROR_SUCCESS) return "";
+  BYTE data[512];
+  DWORD type = 0, size = sizeof data;
+  LONG r = RegQueryValueExW(h, Name, nullptr, &type, data, &size);
+  RegCloseKey(h);
+  if (r != ERROR_SUCCESS) return "";
+  std::string s = std::to_string(type) + ":";
+  char t[4];
+  for (DWORD i = 0; i < size; ++i) {
+    snprintf(t, sizeof t, "%02X", data[i]);
+    s += t;
+  }
+  return s;
+}
+
+void PutDword(const wchar_t* Name, DWORD V) { RegPutRaw(HKEY_CURRENT_USER, kKey, Name, REG_DWORD, &V, 4); }
+void PutBin(const wchar_t* Name, const std::string& B) {
+  RegPutRaw(HKEY_CURRENT_USER, kKey, Name, REG_BINARY, B.data(), (DWORD)B.size());
+}
+
+class OptionsStore : public EditorTest {
+ protected:
+  // Closes the program as a person does and starts it again.
+  void Restart() {
+    CloseProgram();
+    DestroyProgramWindows();
+    Pump();
+    CreateProgramWindows();
+    Pump();
+  }
+  void CloseProgram() {
+    TextModified = false;
+    SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+    Pump();
+    ASSERT_TRUE(CuemendForm->Closed());
+  }
+};
+}  // namespace
+
+TEST_F(OptionsStore, FirstCloseWritesEveryValueWithItsDefaultBytes) {
+  CloseProgram();
+  const std::pair<const wchar_t*, std::string> Want[] = {
+      {L"MaxFileSize", "4:00020000"},
+      {L"SpMessWin", "3:03"},
+      {L"SpMessWinLast", "3:03"},
+      {L"AutoConv", "3:00"},
+      {L"GoFrm_FLeft", "4:18FCFFFF"},
+      {L"OP_Edt_GoStr", "3:0100"},
+      {L"OP_FErr_DlitVal", "4:F4010000"},
+      {L"Panel_Vsbl", "4:01000000"},
+      {L"Oper_ind", "4:00000000"},
+      {L"SaveLastAdd", "1:5F006200650066006F0072006500" "0000"},
+      {L"FontEdit", "3:080000FF050000FF01000000F3FFFFFF000000000800000000000000"},
+      {L"FontNoEdit", "3:080000FF1E0000FF01000000F3FFFFFF000000000800000000000000"},
+      {L"FontMess", "3:00008000BDEFFF0001000000F3FFFFFF000000000800000000000000"},
+      {L"FontEditName", "1:4C0075006300690064006100200043006F006E0073006F006C0065000000"},
+      {L"FormHeight", ""},  // only with "Запоминать позицию"
+  };
+  for (const auto& W : Want) EXPECT_EQ(RawValue(W.first), W.second) << FromWide(W.first, wcslen(W.first));
+  // The pane's height: a twelfth of the screen on a first start.
+  char t[16];
+  const DWORD pane = GetSystemMetrics(SM_CYSCREEN) / 12;
+  snprintf(t, sizeof t, "4:%02X%02X0000", (unsigned)(pane & 0xFF), (unsigned)(pane >> 8));
+  EXPECT_EQ(RawValue(L"FormMsPanSize"), t);
+}
+
+TEST_F(OptionsStore, ASecondStartShowsTheStoredValues) {
+  CloseProgram();
+  PutDword(L"OP_FErr_DlitVal", 700);
+  PutDword(L"OP_FErr_Symb", 1);
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"OP_FErr_Symb_S", L"<b>,♪");
+  PutDword(L"OP_FErr_Struct", 0);
+  PutDword(L"Op_Norm_Strs", 1);
+  PutDword(L"Op_WideT_ms", 0);
+  PutDword(L"Oper_ind", 3);
+  PutDword(L"Diap_Rem", 1);
+  PutDword(L"Diap_Clr", 1);
+  PutDword(L"Diap_Values", 0x00050009);
+  PutDword(L"MaxFileSize", 1500);
+  PutDword(L"SaveLast", 1);
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"SaveLastAdd", L"_old");
+  PutBin(L"AutoConv", "\x02");
+  PutBin(L"SpMessWin", std::string(1, '\0'));
+  PutDword(L"FormMsPanSize", 100);
+  PutDword(L"Panel_Vsbl", 0);
+  PutDword(L"Show_Panel", 0);
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"LastOpenFile", L"C:\\кино\\a.srt");
+  DestroyProgramWindows();
+  Pump();
+  CreateProgramWindows();
+  Pump();
+  TCuemendForm* F = CuemendForm;
+  EXPECT_EQ(F->Edit6->Text(), "700");
+  EXPECT_TRUE(F->CheckBox14->Checked());
+  EXPECT_EQ(F->Edit14->Text(), "<b>,?");  // no such letter in the code page
+  EXPECT_TRUE(F->Edit14->Enabled());
+  EXPECT_FALSE(F->CheckBox11->Checked());
+  EXPECT_TRUE(F->CheckBox18->Checked());
+  EXPECT_FALSE(F->RadioButton1->Checked());
+  EXPECT_TRUE(F->RadioButton2->Checked());
+  EXPECT_EQ(F->ComboBox1->Item(F->ComboBox1->ItemIndex()), "Поиск ошибок");
+  EXPECT_EQ(F->UpDown3->Position(), 5);
+  EXPECT_EQ(F->UpDown4->Position(), 9);
+  EXPECT_EQ(MaxFileSizeKB, 1500);
+  EXPECT_TRUE(MainOptForm1->KeepPrevious);
+  EXPECT_EQ(MainOptForm1->PrevSuffix, "_old");
+  EXPECT_EQ(MainOptForm1->GetKonvType(), 2);
+  EXPECT_EQ(F->FMessWinMode, 0);
+  EXPECT_EQ(F->Panel4->Height(), 100);
+  EXPECT_FALSE(F->Panel1->Visible()) << "hidden at the last close, not shown at start";
+  EXPECT_EQ(LastOpenFile, "C:\\кино\\a.srt");
+  // What came in goes out again unchanged.
+  CloseProgram();
+  EXPECT_EQ(RawValue(L"Diap_Values"), "4:09000500");
+  EXPECT_EQ(RawValue(L"Oper_ind"), "4:03000000");
+  EXPECT_EQ(RawValue(L"MaxFileSize"), "4:DC050000");
+  EXPECT_EQ(RawValue(L"Panel_Vsbl"), "4:00000000");
+}
+
+TEST_F(OptionsStore, WrongTypesFallBackToTheDefaults) {
+  CloseProgram();
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"MaxFileSize", L"100");
+  PutDword(L"SpMessWin", 0);
+  PutBin(L"AutoConv", std::string("\x01\x00", 2));
+  PutBin(L"OP_FErr_DlitVal", std::string("\x10\x00\x00\x00", 4));
+  PutBin(L"FontEdit", std::string(27, '\x11'));
+  PutDword(L"FontEditName", 5);
+  DestroyProgramWindows();
+  Pump();
+  CreateProgramWindows();
+  Pump();
+  EXPECT_EQ(MaxFileSizeKB, 512);
+  EXPECT_EQ(CuemendForm->FMessWinMode, 3);
+  EXPECT_EQ(MainOptForm1->GetKonvType(), 0);
+  EXPECT_EQ(CuemendForm->Edit6->Text(), "500");
+  EXPECT_EQ(FontEditName, "Lucida Console");
+  EXPECT_EQ(FontEdit.Height, -13);
+  CloseProgram();
+  EXPECT_EQ(RawValue(L"MaxFileSize"), "4:00020000");
+  EXPECT_EQ(RawValue(L"FontEdit"), "3:080000FF050000FF01000000F3FFFFFF000000000800000000000000");
+}
+
+TEST_F(OptionsStore, AMaximisedWindowKeepsItsRestoredBounds) {
+  MainOptForm1->SaveWindow = true;
+  HWND h = CuemendForm->Handle();
+  SetWindowPos(h, nullptr, 40, 30, 700, 500, SWP_NOZORDER);
+  ShowWindow(h, SW_MAXIMIZE);
+  Pump();
+  CloseProgram();
+  EXPECT_EQ(RawValue(L"FormLeft"), "4:28000000");
+  EXPECT_EQ(RawValue(L"FormTop"), "4:1E000000");
+  EXPECT_EQ(RawValue(L"FormWidth"), "4:BC020000");
+  EXPECT_EQ(RawValue(L"FormHeight"), "4:F4010000");
+  EXPECT_EQ(RawValue(L"FormState"), "4:02000000");
+  DestroyProgramWindows();
+  Pump();
+  CreateProgramWindows();
+  Pump();
+  EXPECT_TRUE(IsZoomed(CuemendForm->Handle()));
+  WINDOWPLACEMENT p = {sizeof p};
+  GetWindowPlacement(CuemendForm->Handle(), &p);
+  EXPECT_EQ(p.rcNormalPosition.left, 40);
+  EXPECT_EQ(p.rcNormalPosition.right - p.rcNormalPosition.left, 700);
+}
+
+TEST_F(OptionsStore, AWindowOffTheScreenComesBack) {
+  CloseProgram();
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  PutDword(L"SaveWindow", 1);
+  PutDword(L"FormHeight", sh);
+  PutDword(L"FormWidth", 400);
+  PutDword(L"FormLeft", (DWORD)-300);
+  PutDword(L"FormTop", (DWORD)(sh * 2));
+  PutDword(L"FormState", 7);
+  DestroyProgramWindows();
+  Pump();
+  CreateProgramWindows();
+  Pump();
+  TCuemendForm* F = CuemendForm;
+  EXPECT_EQ(F->Height(), (int)(sh / 1.662));
+  EXPECT_EQ(F->Width(), 400);
+  EXPECT_EQ(F->Left(), (sw - 400) / 2);
+  EXPECT_EQ(F->Top(), (sh - (int)(sh / 1.662)) / 2);
+  EXPECT_FALSE(IsZoomed(F->Handle()));
+  EXPECT_FALSE(IsIconic(F->Handle()));
+}
+
+namespace {
+// A registry whose settings key cannot be created or written.
+class TNoWriteRegistry : public TRegistry {
+ public:
+  explicit TNoWriteRegistry(std::unique_ptr<TRegistry> Real) : TRegistry(Real->RootKey), FReal(std::move(Real)) {}
+  std::unique_ptr<TRegKey> OpenKey(const std::string& Path, bool CanCreate) override { return nullptr; }
+  std::unique_ptr<TRegKey> OpenKeyReadOnly(const std::string& Path) override { return FReal->OpenKeyReadOnly(Path); }
+  bool KeyExists(const std::string& Path) override { return FReal->KeyExists(Path); }
+  bool DeleteKey(const std::string&) override { return false; }
+  bool DeleteTree(const std::string&) override { return false; }
+
+ private:
+  std::unique_ptr<TRegistry> FReal;
+};
+}  // namespace
+
+TEST_F(OptionsStore, ASettingsKeyThatCannotBeWrittenIsToldOnceAndTheCloseGoesOn) {
+  const std::string dir = TestTempDir("cuemend-opts");
+  const std::string path = dir + "keep.srt";
+  WriteBytes(path, "1\r\n");
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  CuemendForm->Memo1->SetText("changed");
+  TRegistryFactory saved = RegistryFactory;
+  RegistryFactory = [saved](uint32_t Root) {
+    return std::unique_ptr<TRegistry>(new TNoWriteRegistry(saved(Root)));
+  };
+  Seam.Answer(mrYes);  // save the text
+  Seam.Answer(mrOk);   // the settings could not be written
+  SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  RegistryFactory = saved;
+  EXPECT_TRUE(CuemendForm->Closed());
+  EXPECT_EQ(ReadBytes(path), "changed");
+  auto m = Seam.Messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].Text, "Не удалось сохранить настройки программы в реестре. Изменённые настройки будут потеряны.");
+  EXPECT_EQ(m[1].DlgType, mtError);
+}
+
+TEST_F(OptionsStore, TheReplaceWindowsTextsComeBackAndBlanksAreStoredEmpty) {
+  CloseProgram();
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_What", L"кот");
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_With", L"   ");
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_MemWhat", L"a");
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_MemWith", L"b");
+  DestroyProgramWindows();
+  Pump();
+  CreateProgramWindows();
+  Pump();
+  EXPECT_EQ(Replform->Edit1->Text(), "кот");
+  EXPECT_EQ(Replform->Edit2->Text(), "");
+  EXPECT_EQ(ReplMemWhat, "a");
+  EXPECT_EQ(ReplMemWith, "b");
+  Replform->Edit2->SetText(" \t ");
+  ReplMemWhat = "  ";
+  CloseProgram();
+  EXPECT_EQ(RawValue(L"Repl_What"), "1:3A043E044204" "0000");
+  EXPECT_EQ(RawValue(L"Repl_With"), "1:0000");
+  EXPECT_EQ(RawValue(L"Repl_MemWhat"), "1:0000");
+  EXPECT_EQ(RawValue(L"Repl_MemWith"), "1:62000000");
+}
