@@ -123,7 +123,9 @@ TEST_F(FormKeys, AMessageBoxGivesTheFocusBackToTheControlThatHadIt) {
   Pump();
   TDialogLikeSeam S;
   S.BoxKeys = {{WM_KEYDOWN, VK_RETURN}};
+  F()->CheckBox14->SetChecked(true);  // "Спец символы" enables its field
   F()->Edit14->SetFocus();
+  ASSERT_EQ(FocusedName(), "Edit14");
   MessageDlg("Проба", mtInformation, mbOK);
   Pump();
   ASSERT_EQ(S.Messages().size(), 1u);
