@@ -3,6 +3,7 @@
 #include <cctype>
 #include <memory>
 
+#include "CmdLineNames.h"
 #include "DatTypes.h"
 #include "MyRegistry.h"
 
@@ -20,6 +21,12 @@ const char* const UninstHelpFiles[UninstHelpCount] = {
 const char* const UninstFolders[3] = {"Help\\help.files", "Help", ""};
 
 static const char HelpFilesDir[] = "Help\\help.files\\";
+
+// Windows shows a letter the code page lacks as '?': such a path, like one
+// with a wildcard, could name another folder, so nothing is done with it.
+static const char WildcardRefusal[] =
+    "Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и буквы не из кодировки Windows-1251), "
+    "ничего не удалено";
 
 bool IsDriveRelative(const std::string& Path) {
   return Path.size() >= 2 && Path[1] == ':' && std::isalpha(static_cast<unsigned char>(Path[0])) &&
@@ -110,6 +117,10 @@ bool TUninstaller::ClearReg() {
 
 bool TUninstaller::ClearFile(const std::string& D) {
   const std::string In = ReportIndent;
+  if (HasWildcard(D)) {
+    Add(In + WildcardRefusal);
+    return false;
+  }
   try {
     bool Result = true;
     // A help folder that is a link leads out of the program folder: nothing
@@ -180,6 +191,9 @@ void TUninstaller::Run(const std::string& Path) {
   const std::string Full = Path.empty() || IsDriveRelative(Path) ? Path : Files.FullPath(Path);
   if (Path.empty()) {
     Add(std::string(FileHeader) + "Пропущено");
+  } else if (HasWildcard(Path) || HasWildcard(Full)) {
+    Add(std::string(FileHeader) + WildcardRefusal);
+    ++Failures;
   } else if (IsDriveRelative(Path)) {
     // "C:" names the current folder of drive C, which nobody sees here.
     Add(std::string(FileHeader) + "Неудачно. Путь не от корня диска");
@@ -208,9 +222,10 @@ std::string ProposeProgramFolder(const TExtData& Data, TUninstFiles& Files, cons
     break;
   }
   const std::string Folder = FolderOfFile(Program);
-  if (!Program.empty() && Program != "*" && !Folder.empty() && Files.FileExists(Program)) return Folder;
+  if (!Program.empty() && !HasWildcard(Program) && !Folder.empty() && Files.FileExists(Program)) return Folder;
   std::string Own = OwnFolder;
   while (!Own.empty() && Own.back() == '\\') Own.pop_back();
-  if (!Own.empty() && Files.FileExists(Own + "\\" + ProgExeName)) return FolderOfFile(Own + "\\" + ProgExeName);
+  if (!Own.empty() && !HasWildcard(Own) && Files.FileExists(Own + "\\" + ProgExeName))
+    return FolderOfFile(Own + "\\" + ProgExeName);
   return std::string();
 }

@@ -2,7 +2,6 @@
 
 #include <commdlg.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <memory>
 
@@ -252,36 +251,6 @@ bool TWin32Seam::FontDialog(TFontDialogRequest& R) {
   R.Color = cf.rgbColors;
   R.PitchAndFamily = lf.lfPitchAndFamily;
   return true;
-}
-
-static int CALLBACK BrowseProc(HWND H, UINT Msg, LPARAM L, LPARAM Data) {
-  auto* r = reinterpret_cast<TBrowseFolderRequest*>(Data);
-  if (Msg == BFFM_INITIALIZED && !r->Folder.empty())
-    SendMessageW(H, BFFM_SETSELECTIONW, TRUE, (LPARAM)ToWide(r->Folder).c_str());
-  if (Msg == BFFM_SELCHANGED && r->Accept) {
-    wchar_t path[MAX_PATH] = {};
-    bool ok = false;
-    Guarded([&] { ok = SHGetPathFromIDListW((PCIDLIST_ABSOLUTE)L, path) && r->Accept(FromWide(path, wcslen(path))); });
-    SendMessageW(H, BFFM_ENABLEOK, 0, ok);
-  }
-  return 0;
-}
-
-bool TWin32Seam::BrowseFolder(TBrowseFolderRequest& R) {
-  std::wstring title = ToWide(R.Caption);
-  BROWSEINFOW bi = {};
-  bi.hwndOwner = GetActiveWindow();
-  bi.lpszTitle = title.c_str();
-  bi.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
-  bi.lpfn = BrowseProc;
-  bi.lParam = (LPARAM)&R;
-  PIDLIST_ABSOLUTE id = SHBrowseForFolderW(&bi);
-  if (!id) return false;
-  wchar_t path[MAX_PATH] = {};
-  bool ok = SHGetPathFromIDListW(id, path) != 0;
-  CoTaskMemFree(id);
-  if (ok) R.Folder = FromWide(path, wcslen(path));
-  return ok;
 }
 
 bool TWin32Seam::ShellOpen(const std::string& Target) {

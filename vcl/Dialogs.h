@@ -31,13 +31,6 @@ struct TFontDialogRequest {
   int PitchAndFamily = 0;
 };
 
-struct TBrowseFolderRequest {
-  std::string Caption;
-  std::string Folder;       // in and out
-  // Accepts a folder (OK is enabled only for folders it accepts).
-  std::function<bool(const std::string&)> Accept;
-};
-
 class TUserSeam {
  public:
   virtual ~TUserSeam() = default;
@@ -49,7 +42,6 @@ class TUserSeam {
   // The dialog itself: fills ChosenName and FilterIndex.
   virtual bool RunFileDialog(TFileDialogRequest& R) = 0;
   virtual bool FontDialog(TFontDialogRequest& R) = 0;
-  virtual bool BrowseFolder(TBrowseFolderRequest& R) = 0;
   virtual bool ShellOpen(const std::string& Target) = 0;
   virtual void Beep(unsigned Type) = 0;
 };
@@ -70,7 +62,6 @@ class TWin32Seam : public TUserSeam {
   int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) override;
   bool RunFileDialog(TFileDialogRequest& R) override;
   bool FontDialog(TFontDialogRequest& R) override;
-  bool BrowseFolder(TBrowseFolderRequest& R) override;
   bool ShellOpen(const std::string& Target) override;
   void Beep(unsigned Type) override;
 };

@@ -122,11 +122,14 @@ void TShellTreeView::Fill(HTREEITEM Item) {
 
 bool TShellTreeView::HasSelection() const { return TreeView_GetSelection(FHandle) != nullptr; }
 
-std::string TShellTreeView::SelectedPath() const {
+std::string TShellTreeView::SelectedPath(bool* Fits) const {
+  if (Fits) *Fits = true;
   const size_t D = DataOf(TreeView_GetSelection(FHandle));
   if (D >= FPaths.size()) return std::string();
-  const std::string P = FromWide(FPaths[D]);
-  return ToWide(P) == FPaths[D] ? P : std::string();  // never another folder's name
+  std::string P;
+  if (FileNameFromWide(FPaths[D], P)) return P;
+  if (Fits) *Fits = false;
+  return std::string();
 }
 
 std::vector<std::string> TShellTreeView::RootPaths() const {

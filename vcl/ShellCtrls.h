@@ -19,8 +19,9 @@ class TShellTreeView : public TWinControl {
   bool HasSelection() const;
   // The selected folder's path ("C:\" for a root, no final "\" otherwise);
   // empty for none, or when the path cannot be written in the program's
-  // code page.
-  std::string SelectedPath() const;
+  // code page (its '?' form would name other folders), and then Fits,
+  // when given, is false.
+  std::string SelectedPath(bool* Fits = nullptr) const;
   // Opens the way down to Path and selects it; false when it is not found.
   bool SelectPath(const std::string& Path);
   // The paths of the top entries, in order (tests).

@@ -194,6 +194,9 @@ TEST_F(UninstTest, FileStepCases) {
     const char* Summary;
   };
   const std::string H = "     Файлы ресурсов справки: ";
+  const char* Wildcard =
+      "Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и буквы не из кодировки Windows-1251), "
+      "ничего не удалено";
   const Case Cases[] = {
       {"empty path", [](FakeDisk& D) { D.Install(Dir); }, "", {"3) Удаление файлов программы: Пропущено"},
        "  Опреция удаления завершилась успешно."},
@@ -300,6 +303,18 @@ TEST_F(UninstTest, FileStepCases) {
         "     Папка \"Help\\help.files\": Ссылка не удалена", "     Папка \"Help\": Отмена удаления, папка не пустая",
         "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
        "  Опреция удаления завершилась успешно."},
+      // A letter outside the code page reaches the field as '?': "caf?"
+      // would match "cafe" as well, so no such path is ever acted on.
+      {"a '?' in the path",
+       [](FakeDisk& D) {
+         D.Install("C:\\caf?");
+         D.Install("C:\\cafe");
+       },
+       "C:\\caf?", {std::string("3) Удаление файлов программы: ") + Wildcard}, "Не удалось полностью удалить \"Cuemend\""},
+      {"a relative name with '?'", [](FakeDisk& D) { D.Install("C:\\Work\\caf?"); }, "caf?",
+       {std::string("3) Удаление файлов программы: ") + Wildcard}, "Не удалось полностью удалить \"Cuemend\""},
+      {"a '*' in the path", [](FakeDisk& D) { D.Install(Dir); }, "C:\\Program Files\\Cue*",
+       {std::string("3) Удаление файлов программы: ") + Wildcard}, "Не удалось полностью удалить \"Cuemend\""},
       {"nothing of the help left, Help missing",
        [](FakeDisk& D) {
          D.Dirs = {FakeDisk::F(Dir)};
@@ -381,6 +396,26 @@ TEST_F(UninstTest, ProposedFolder) {
   Disk.Files.clear();
   Disk.Files.insert(FakeDisk::F("D:\\Cuemend.exe"));
   EXPECT_EQ(ProposeProgramFolder(Old, Disk, "D:\\"), "D:\\");
+}
+
+// The file step itself and the proposal never take a '?' or '*' path.
+TEST_F(UninstTest, WildcardPathsAreNeverActedOn) {
+  Disk.Install("C:\\caf?");
+  Disk.Install("C:\\cafe");
+  const std::set<std::string> Files0 = Disk.Files;
+  TUninstaller U(&List, Disk);
+  EXPECT_FALSE(U.ClearFile("C:\\caf?\\"));
+  EXPECT_EQ(U.Lines, std::vector<std::string>{"     Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и "
+                                              "буквы не из кодировки Windows-1251), ничего не удалено"});
+  EXPECT_EQ(Disk.Files, Files0);
+  // The editor's open command or the uninstaller's own folder in the '?' form.
+  Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "ass");
+  ASSERT_TRUE(RegisterFileType("ass", "C:\\caf?\\Cuemend.exe", LastExtRegKey, ""));
+  List.LoadFromRegistry();
+  EXPECT_EQ(ProposeProgramFolder(List, Disk, "C:\\caf?"), "");
+  ASSERT_TRUE(RegisterFileType("ass", "C:\\cafe\\Cuemend.exe", LastExtRegKey, ""));
+  List.LoadFromRegistry();
+  EXPECT_EQ(ProposeProgramFolder(List, Disk, "C:\\caf?"), "C:\\cafe");
 }
 
 // A stored list that cannot be read: every backup below LastExt is still

@@ -12,7 +12,7 @@
 #include "Wide.h"
 
 struct TAsked {
-  std::string Kind;  // "message", "open", "save", "font", "folder", "shell", "beep"
+  std::string Kind;  // "message", "open", "save", "font", "shell", "beep"
   int DlgType = 0;
   unsigned Buttons = 0;
   std::string Text;
@@ -86,13 +86,6 @@ class TScriptSeam : public TUserSeam {
     TAnswer a = Next("font dialog");
     if (!a.Ok) return false;
     if (!a.FileName.empty()) R.Name = a.FileName;
-    return true;
-  }
-  bool BrowseFolder(TBrowseFolderRequest& R) override {
-    Asked.push_back({"folder", 0, 0, R.Caption});
-    TAnswer a = Next("folder picker");
-    if (!a.Ok) return false;
-    R.Folder = a.FileName;
     return true;
   }
   bool ShellOpen(const std::string& Target) override {

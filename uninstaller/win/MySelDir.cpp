@@ -4,19 +4,22 @@
 
 #include <cwchar>
 
+#include "CmdLineNames.h"
 #include "Sp_Procs.h"
 #include "Wide.h"
 
 std::function<void(TSelDirForm&)> SelDirShown;
 
 static bool FolderExists(const std::string& Dir) {
-  if (Dir.empty()) return false;
+  if (Dir.empty() || HasWildcard(Dir)) return false;
   const DWORD A = GetFileAttributesW(ToWide(Dir).c_str());
   return A != INVALID_FILE_ATTRIBUTES && (A & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool FindIn(const std::string& Folder, const std::string& FileMask) {
   if (FileMask.empty()) return true;
+  // Only the mask may match: a '?' in the folder is another folder's letter.
+  if (HasWildcard(Folder)) return false;
   std::string P = Folder;
   if (P.empty() || P.back() != '\\') P += '\\';
   WIN32_FIND_DATAW F;
@@ -81,8 +84,13 @@ void TSelDirForm::ShellTreeView1Change(TObject*) {
     return;
   }
   try {
-    const std::string P = ShellTreeView1->SelectedPath();
-    if (FolderExists(P)) {
+    bool Fits = true;
+    const std::string P = ShellTreeView1->SelectedPath(&Fits);
+    if (!Fits) {
+      // No name in the code page for this folder: nothing may stand for it.
+      FSelPath.clear();
+      SetOkBut(false);
+    } else if (FolderExists(P)) {
       FSelPath = P;
       SetOkBut(FindIn());
     } else {

@@ -36,7 +36,8 @@ class TSelDirForm : public TForm {
 // then that folder.
 bool SelectDirWithFile(const std::string& FileMask, const std::string& Caption, std::string& Dir);
 // Folder holds an ordinary file (not hidden, system or a folder) matching
-// FileMask; an empty mask accepts every existing folder.
+// FileMask; an empty mask accepts every existing folder. A Folder with '?'
+// or '*' holds nothing: only the mask is a pattern.
 bool FindIn(const std::string& Folder, const std::string& FileMask);
 
 // Tests: runs with the window on screen, before it waits for the user.

@@ -3,19 +3,25 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "CmdLineNames.h"
 #include "DatTypes.h"
 #include "MySelDir.h"
 #include "SpFilesWin.h"
 #include "Wide.h"
 
-static DWORD Attributes(const std::string& Name) { return GetFileAttributesW(ToWide(Name).c_str()); }
+// A '?' stands for a letter the code page lacks: such a name is nobody's.
+static DWORD Attributes(const std::string& Name) {
+  return HasWildcard(Name) ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(ToWide(Name).c_str());
+}
 
 bool TWinUninstFiles::FileExists(const std::string& Name) {
   const DWORD A = Attributes(Name);
   return A != INVALID_FILE_ATTRIBUTES && !(A & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool TWinUninstFiles::RemoveFile(const std::string& Name) { return DeleteFileW(ToWide(Name).c_str()) != 0; }
+bool TWinUninstFiles::RemoveFile(const std::string& Name) {
+  return !HasWildcard(Name) && DeleteFileW(ToWide(Name).c_str()) != 0;
+}
 
 bool TWinUninstFiles::DirExists(const std::string& Dir) {
   const DWORD A = Attributes(Dir);

@@ -16,6 +16,7 @@
 #include "ScriptSeam.h"
 #include "Sp_Procs.h"
 #include "SpFilesWin.h"
+#include "UnIstFilesWin.h"
 #include "UnIstFrm.h"
 #include "UnIstSteps.h"
 #include "Wide.h"
@@ -46,26 +47,28 @@ void MakeFile(const std::string& P, DWORD Attr = FILE_ATTRIBUTE_NORMAL) {
   CloseHandle(H);
 }
 
-// Deletes the tree below P; only ever called for this test's folder.
-void RemoveTree(const std::string& P) {
+// Deletes the tree below P; only ever called for this test's folder. Wide
+// all the way: some names it meets have no code-page form.
+void RemoveTree(const std::wstring& P) {
   WIN32_FIND_DATAW F;
-  HANDLE H = FindFirstFileW(ToWide(P + "\\*").c_str(), &F);
+  HANDLE H = FindFirstFileW((P + L"\\*").c_str(), &F);
   if (H != INVALID_HANDLE_VALUE) {
     do {
       const std::wstring N = F.cFileName;
       if (N == L"." || N == L"..") continue;
-      const std::string C = P + "\\" + FromWide(N);
+      const std::wstring C = P + L"\\" + N;
       if (F.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         RemoveTree(C);
       } else {
-        SetFileAttributesW(ToWide(C).c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(ToWide(C).c_str());
+        SetFileAttributesW(C.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(C.c_str());
       }
     } while (FindNextFileW(H, &F));
     FindClose(H);
   }
-  RemoveDirectoryW(ToWide(P).c_str());
+  RemoveDirectoryW(P.c_str());
 }
+void RemoveTree(const std::string& P) { RemoveTree(ToWide(P)); }
 
 const char NoPathQuestion[] =
     "Не указан путь к программе \"Cuemend\". Файлы программы не будут удалены, будет произведно лишь "
@@ -440,6 +443,101 @@ TEST_F(UninstFormTest, FolderPickerAcceptsOnlyFoldersWithTheProgram) {
     Form->Button1Click();
     EXPECT_EQ(Form->Edit1->Text(), Prog);
   }
+}
+
+// A folder whose name the code page cannot hold ("café" becomes "caf?",
+// which as a pattern also matches its sibling "cafe").
+struct CafeFolders {
+  std::wstring Cafe, Accented;
+  explicit CafeFolders(const std::string& Root)
+      : Cafe(ToWide(Root) + L"\\cafe"), Accented(ToWide(Root) + L"\\caf\u00e9") {
+    for (const std::wstring& D : {Cafe, Accented, Accented + L"\\Sub"}) {
+      EXPECT_TRUE(CreateDirectoryW(D.c_str(), nullptr));
+      HANDLE H = CreateFileW((D + L"\\Cuemend.exe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+      EXPECT_NE(H, INVALID_HANDLE_VALUE);
+      CloseHandle(H);
+    }
+  }
+  bool AllThere() const {
+    for (const std::wstring& D : {Cafe, Accented, Accented + L"\\Sub"})
+      if (GetFileAttributesW((D + L"\\Cuemend.exe").c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+    return true;
+  }
+};
+
+TEST_F(UninstFormTest, PathOutsideTheCodePageIsNeverActedOn) {
+  CafeFolders C(Root);
+  const std::string Q = Root + "\\caf?";
+  TWinUninstFiles Files;
+  EXPECT_TRUE(Files.HoldsProgram(Root + "\\cafe"));
+  EXPECT_FALSE(Files.HoldsProgram(Q));
+  EXPECT_FALSE(FindIn(Q, "Cuemend.exe"));
+  EXPECT_FALSE(Files.FileExists(Q + "\\Cuemend.exe"));
+  EXPECT_FALSE(Files.DirExists(Q));
+  EXPECT_FALSE(Files.RemoveFile(Q + "\\Cuemend.exe"));
+  EXPECT_FALSE(Files.RemoveFile(Root + "\\caf*\\Cuemend.exe"));
+  EXPECT_TRUE(C.AllThere());
+  // Typed into the path field as the user sees it, and with a wildcard.
+  for (const std::wstring& Typed : {C.Accented, ToWide(Root) + L"\\caf*", ToWide(Root) + L"\\caf?"}) {
+    MakeForm();
+    SetWindowTextW(Form->Edit1->Handle(), Typed.c_str());
+    Seam.Answer(mrYes);
+    Form->BitBtn1Click();
+    Pump();
+    EXPECT_EQ(Form->Memo1->Text(),
+              Lines(FileLines({std::string(FileHeader) +
+                               "Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и буквы не из кодировки "
+                               "Windows-1251), ничего не удалено"},
+                              "Не удалось полностью удалить \"Cuemend\"")));
+    EXPECT_TRUE(C.AllThere());
+    Form.reset();
+  }
+}
+
+// The picker walked with the arrow keys onto "café" and into it: OK stays
+// off there, and Enter does not choose "cafe" in its place.
+TEST_F(UninstFormTest, FolderPickerRefusesFoldersOutsideTheCodePage) {
+  CafeFolders C(Root);
+  struct Seen {
+    std::wstring Label;
+    std::string Path, SelPath;
+    bool Ok;
+  };
+  std::vector<Seen> Got;
+  SelDirShown = [&](TSelDirForm& F) {
+    const HWND T = F.ShellTreeView1->Handle();
+    ASSERT_TRUE(F.ShellTreeView1->SelectPath(Root));
+    for (WPARAM K : {VK_RIGHT, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN}) {
+      SendMessageW(T, WM_KEYDOWN, K, 0);
+      wchar_t Text[MAX_PATH] = {};
+      TVITEMW I = {};
+      I.mask = TVIF_TEXT | TVIF_HANDLE;
+      I.hItem = TreeView_GetSelection(T);
+      I.pszText = Text;
+      I.cchTextMax = MAX_PATH;
+      SendMessageW(T, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&I));
+      if (K == VK_DOWN) Got.push_back({Text, F.ShellTreeView1->SelectedPath(), F.FSelPath, F.BitBtn1->Enabled()});
+    }
+    PostMessageW(T, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(T, WM_KEYDOWN, VK_ESCAPE, 0);
+  };
+  std::string Dir = "keep";
+  const bool Chosen = SelectDirWithFile("Cuemend.exe", "", Dir);
+  SelDirShown = nullptr;
+  EXPECT_FALSE(Chosen);
+  EXPECT_EQ(Dir, "keep");
+  const std::vector<Seen> Expected = {{L"cafe", Root + "\\cafe", Root + "\\cafe", true},
+                                      {L"caf\u00e9", "", "", false},
+                                      {L"Sub", "", "", false}};
+  ASSERT_EQ(Got.size(), Expected.size());
+  for (size_t i = 0; i < Got.size(); ++i) {
+    EXPECT_TRUE(Got[i].Label == Expected[i].Label) << i;
+    EXPECT_EQ(Got[i].Path, Expected[i].Path) << i;
+    EXPECT_EQ(Got[i].SelPath, Expected[i].SelPath) << i;
+    EXPECT_EQ(Got[i].Ok, Expected[i].Ok) << i;
+  }
+  EXPECT_TRUE(C.AllThere());
 }
 
 // Its layout at the screen's density: the tree above the two buttons, OK
