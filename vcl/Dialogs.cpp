@@ -253,9 +253,8 @@ bool TWin32Seam::FontDialog(TFontDialogRequest& R) {
   return true;
 }
 
-bool TWin32Seam::ShellOpen(const std::string& Target) {
-  return (INT_PTR)ShellExecuteW(GetActiveWindow(), L"open", ToWide(Target).c_str(), nullptr, nullptr,
-                                SW_SHOWNORMAL) > 32;
+bool TWin32Seam::ShellOpen(const std::string& Target, int ShowCmd) {
+  return (INT_PTR)ShellExecuteW(GetActiveWindow(), nullptr, ToWide(Target).c_str(), nullptr, nullptr, ShowCmd) > 32;
 }
 
 void TWin32Seam::Beep(unsigned Type) { MessageBeep(Type); }

@@ -42,7 +42,8 @@ class TUserSeam {
   // The dialog itself: fills ChosenName and FilterIndex.
   virtual bool RunFileDialog(TFileDialogRequest& R) = 0;
   virtual bool FontDialog(TFontDialogRequest& R) = 0;
-  virtual bool ShellOpen(const std::string& Target) = 0;
+  // ShowCmd: how the opened window shows (SW_SHOW ...).
+  virtual bool ShellOpen(const std::string& Target, int ShowCmd = SW_SHOWNORMAL) = 0;
   virtual void Beep(unsigned Type) = 0;
 };
 
@@ -62,7 +63,7 @@ class TWin32Seam : public TUserSeam {
   int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) override;
   bool RunFileDialog(TFileDialogRequest& R) override;
   bool FontDialog(TFontDialogRequest& R) override;
-  bool ShellOpen(const std::string& Target) override;
+  bool ShellOpen(const std::string& Target, int ShowCmd = SW_SHOWNORMAL) override;
   void Beep(unsigned Type) override;
 };
 

@@ -201,8 +201,8 @@ bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, 
   }
   std::string backup;
   if (KeepPrevious && FileExistsSp(LastSaveFile)) {
-    std::string suffix = BackupSuffix(MainOptForm1 ? MainOptForm1->PrevSuffix : std::string());
-    if (MainOptForm1) MainOptForm1->PrevSuffix = suffix;
+    std::string suffix = BackupSuffix(MainOptForm1 ? MainOptForm1->Edit3->Text() : std::string());
+    if (MainOptForm1 && MainOptForm1->Edit3->Text() != suffix) MainOptForm1->Edit3->SetText(suffix);
     backup = BackupFileName(LastSaveFile, suffix);
   }
   try {
@@ -230,7 +230,7 @@ bool TCuemendForm::AskForSave() {
   return SaveOpend();
 }
 
-bool TCuemendForm::KeepPreviousOption() const { return MainOptForm1 && MainOptForm1->KeepPrevious; }
+bool TCuemendForm::KeepPreviousOption() const { return MainOptForm1 && MainOptForm1->CheckBox6->Checked(); }
 
 bool TCuemendForm::SaveOpend() {
   std::string name = CurFileName;

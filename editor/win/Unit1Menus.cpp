@@ -1,9 +1,13 @@
 // The Settings menu and the tool buttons of the operations panel and the
 // message pane.
+#include "MainOpt.h"
 #include "Unit1Win.h"
 
 void TCuemendForm::CreateSettingsMenu() {
   N9 = MainMenu1->Items.Add(new TMenuItem("N9", "Настройки"));
+  N18 = N9->Add(new TMenuItem("N18", "Программа"));
+  N18->OnClick = [this](TObject* S) { N18Click(S); };
+  N9->Add(new TMenuItem("N19", "-"));
   N21 = N9->Add(new TMenuItem("N21", "Панель операций", VK_F9));
   N21->Checked = true;
   N21->OnClick = [this](TObject* S) { N21Click(S); };
@@ -50,6 +54,12 @@ void TCuemendForm::CreateToolButtons() {
   ToolButton3->SetImageIndex(19);
   ToolButton3->SetVisible(false);
   ToolButton3->OnClick = [this](TObject* S) { ToolButton3Click(S); };
+}
+
+// Its result is not looked at: every choice counts at once.
+void TCuemendForm::N18Click(TObject*) {
+  MainOptForm1->SetStart();
+  MainOptForm1->ShowModal();
 }
 
 void TCuemendForm::N21Click(TObject*) {

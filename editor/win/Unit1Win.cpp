@@ -48,6 +48,7 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   N7->OnClick = [this](TObject* S) { N7Click(S); };
   CreateOpsMenus();
   CreateSettingsMenu();
+  CreateHelpMenus();
   MainMenu1->Attach(this);
 
   ToolBar1.reset(new TToolBar(this));
@@ -126,15 +127,14 @@ void TCuemendForm::SetStart() {
   SetStatus();
   Memo1->ClearSelection();
   Memo1->ClearUndo();
-  SetShowHints(MainOptForm1->ShowHints);
-  // The list view of the program options window comes with that window.
-  StartExtData(nullptr);
+  SetShowHints(MainOptForm1->CheckBox4->Checked());
+  StartExtData(MainOptForm1->ExtListView());
   // The platform's fonts are wider than the designed ones and do not scale
   // in step with the geometry: every caption gets the room its text needs,
   // at every density.
   FitCaptions(this);
   NormalizeScale();
-  if (Panel1->Tag == 0 && !MainOptForm1->ShowPanel) SetOpPanelVisible(false);
+  if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
   Show();
   if (FStartState == 2)
     ShowWindow(FHandle, SW_MAXIMIZE);
@@ -185,9 +185,10 @@ void TCuemendForm::N7Click(TObject*) { Close(); }
 void TCuemendForm::NormalizeScale() {
   if (Screen.PixelsPerInch() == 120) return;
   // The editing box's button rows are chained and its clipboard buttons
-  // centred here once that box exists.
-  // The go-to, program options, About and report windows repair their own
-  // layouts here, in this order, once they are built.
+  // centred here once that box exists; the go-to, About and report windows
+  // repair their layouts around the program options window's, in this
+  // order (go-to first), once they are built.
+  if (MainOptForm1) MainOptForm1->NormalizeScale();
 }
 
 void TCuemendForm::SetShowHints(bool Value) {

@@ -32,7 +32,18 @@ class TCuemendForm : public TForm {
   TMenuItem* N9 = nullptr;
   TMenuItem* N21 = nullptr;   // "Панель операций", F9
   TMenuItem* N46 = nullptr;   // "Окно сообщений"
+  TMenuItem* N18 = nullptr;   // "Программа"
   void CreateSettingsMenu();
+  void N18Click(TObject* Sender);
+  // "Помощь" and "Сайты" (Unit1Help.cpp).
+  TMenuItem* N22 = nullptr;   // "Помощь"
+  TMenuItem* N16 = nullptr;   // "Справка", F1
+  TMenuItem* N61 = nullptr;   // "Сайты"
+  TMenuItem* N62 = nullptr;   // "Сабы"
+  TMenuItem* N111 = nullptr;  // "Другое"
+  void CreateHelpMenus();
+  void N16Click(TObject* Sender);
+  void SiteMenuItemClick(TObject* Sender);
   // "Правка": "Поиск ошибок" and "Повтор сообщения".
   TMenuItem* N43 = nullptr;
   TMenuItem* N53 = nullptr;

@@ -88,10 +88,12 @@ class TScriptSeam : public TUserSeam {
     if (!a.FileName.empty()) R.Name = a.FileName;
     return true;
   }
-  bool ShellOpen(const std::string& Target) override {
-    Asked.push_back({"shell", 0, 0, Target});
-    return true;
+  // Records the target, with the show command in Buttons.
+  bool ShellOpen(const std::string& Target, int ShowCmd = SW_SHOWNORMAL) override {
+    Asked.push_back({"shell", 0, (unsigned)ShowCmd, Target});
+    return ShellResult;
   }
+  bool ShellResult = true;
   void Beep(unsigned Type) override { Asked.push_back({"beep", (int)Type, 0, ""}); }
 
  private:

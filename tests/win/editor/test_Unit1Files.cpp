@@ -200,7 +200,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
       held = CreateFileW(ToWide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
       ASSERT_NE(held, INVALID_HANDLE_VALUE);
     }
-    MainOptForm1->KeepPrevious = c.KeepPrevious;
+    MainOptForm1->CheckBox6->SetChecked(c.KeepPrevious);
     Seam.Asked.clear();
     Seam.Answer(mrOk);  // the error box
     Guarded([&] { CuemendForm->N4->Click(); });
@@ -222,7 +222,7 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
     EXPECT_EQ(files, 1) << c.Held << c.KeepPrevious;
     TextModified = false;
   }
-  MainOptForm1->KeepPrevious = false;
+  MainOptForm1->CheckBox6->SetChecked(false);
 }
 
 TEST_F(FileCommands, AFailedSaveOnCloseKeepsTheProgramAndTheNextCloseAsksAgain) {
@@ -291,14 +291,14 @@ TEST_F(FileCommands, KeepPreviousMovesTheOldVersionAside) {
   WriteBytes(path, "v1");
   WriteBytes(Dir + "a_before.srt", "v0");
   ASSERT_TRUE(CuemendForm->OpenFromFile(path));
-  MainOptForm1->KeepPrevious = true;
-  MainOptForm1->PrevSuffix = "  ";
+  SendMessageW(MainOptForm1->CheckBox6->Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(MainOptForm1->CheckBox6->Checked());
+  MainOptForm1->Edit3->SetText("  ");
   CuemendForm->Memo1->SetText("v2");
   CuemendForm->N4->Click();
   EXPECT_EQ(ReadBytes(path), "v2");
   EXPECT_EQ(ReadBytes(Dir + "a_before.srt"), "v1");
-  EXPECT_EQ(MainOptForm1->PrevSuffix, "_before");
-  MainOptForm1->KeepPrevious = false;
+  EXPECT_EQ(MainOptForm1->Edit3->Text(), "_before");
 }
 
 // Over an existing file the save keeps what the file was: hidden stays
@@ -317,7 +317,7 @@ TEST_F(FileCommands, ASaveKeepsTheFilesAttributes) {
     ASSERT_TRUE(CuemendForm->OpenFromFile(path));
     SetFileAttributesW(ToWide(path).c_str(), c.Attrs);
     DWORD attrs = GetFileAttributesW(ToWide(path).c_str());
-    MainOptForm1->KeepPrevious = c.KeepPrevious;
+    MainOptForm1->CheckBox6->SetChecked(c.KeepPrevious);
     CuemendForm->Memo1->SetText("new");
     CuemendForm->N4->Click();
     EXPECT_EQ(ReadBytes(path), "new") << c.Attrs;
@@ -331,7 +331,7 @@ TEST_F(FileCommands, ASaveKeepsTheFilesAttributes) {
     }
     Remove(path);
   }
-  MainOptForm1->KeepPrevious = false;
+  MainOptForm1->CheckBox6->SetChecked(false);
   EXPECT_EQ(Seam.Messages().size(), 0u);
 }
 

@@ -406,7 +406,7 @@ TEST_F(WholeTextOps, NormalisationMovesTheViewUpByTheRemovedBlankLines) {
 TEST_F(WholeTextOps, EditAndTextMenusStandBetweenFileAndSettings) {
   std::vector<std::string> names, captions;
   for (TMenuItem* I : CuemendForm->MainMenu1->Items.Items) names.push_back(I->Name);
-  EXPECT_EQ(names, (std::vector<std::string>{"N1", "N26", "N8", "N9"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"N1", "N26", "N8", "N9", "N22", "N61"}));
   EXPECT_EQ(CuemendForm->N26->Caption, "Правка");
   EXPECT_EQ(CuemendForm->N42->Caption, "Нормализация");
   EXPECT_EQ(CuemendForm->N8->Caption, "Текст");

@@ -117,8 +117,8 @@ TEST_F(OptionsStore, ASecondStartShowsTheStoredValues) {
   EXPECT_EQ(F->UpDown3->Position(), 5);
   EXPECT_EQ(F->UpDown4->Position(), 9);
   EXPECT_EQ(MaxFileSizeKB, 1500);
-  EXPECT_TRUE(MainOptForm1->KeepPrevious);
-  EXPECT_EQ(MainOptForm1->PrevSuffix, "_old");
+  EXPECT_TRUE(MainOptForm1->CheckBox6->Checked());
+  EXPECT_EQ(MainOptForm1->Edit3->Text(), "_old");
   EXPECT_EQ(MainOptForm1->GetKonvType(), 2);
   EXPECT_EQ(F->FMessWinMode, 0);
   EXPECT_EQ(F->Panel4->Height(), 100);
@@ -156,7 +156,7 @@ TEST_F(OptionsStore, WrongTypesFallBackToTheDefaults) {
 }
 
 TEST_F(OptionsStore, AMaximisedWindowKeepsItsRestoredBounds) {
-  MainOptForm1->SaveWindow = true;
+  SendMessageW(MainOptForm1->CheckBox1->Handle(), BM_CLICK, 0, 0);
   HWND h = CuemendForm->Handle();
   SetWindowPos(h, nullptr, 40, 30, 700, 500, SWP_NOZORDER);
   ShowWindow(h, SW_MAXIMIZE);

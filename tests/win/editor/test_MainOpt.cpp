@@ -1,0 +1,297 @@
+// The program options window driven as a person does: its fields, the file
+// types list with "+", "-", "Рег+" and "Рег-" over the prefix's registry.
+#include "EditorFixture.h"
+#include "MainOpt.h"
+#include "MyRegistry.h"
+#include "RegDump.h"
+
+namespace {
+const wchar_t* const kBackup = L"SOFTWARE\\Norvane\\Cuemend\\LastExt";
+
+class ProgramOptions : public EditorTest {
+ protected:
+  void SetUp() override {
+    for (const wchar_t* E : {L"srt", L"sub", L"ass", L"ssa"}) {
+      RegWipe(HKEY_CLASSES_ROOT, std::wstring(L".") + E);
+      RegWipe(HKEY_CLASSES_ROOT, std::wstring(E) + L"file");
+    }
+    RegWipe(HKEY_LOCAL_MACHINE, kBackup);
+    DeleteExtList();
+    EditorTest::SetUp();
+    SavedHooks = ShellHooks;
+    ShellHooks.AssocChanged = [this] { ++Notices; };
+    ExtData->ExeName = "C:\\Program Files\\Cuemend\\Cuemend.exe";
+    F = MainOptForm1;
+    F->SetStart();
+    F->Show();
+    Pump();
+  }
+  void TearDown() override {
+    F->Hide();
+    ShellHooks = SavedHooks;
+    EditorTest::TearDown();
+    DeleteExtList();
+  }
+  static void DeleteExtList() {
+    HKEY h;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend", 0, KEY_ALL_ACCESS, &h) != ERROR_SUCCESS)
+      return;
+    RegDeleteValueW(h, L"ExtDataStr");
+    RegDeleteValueW(h, L"ExtIconFile");
+    RegCloseKey(h);
+  }
+  static void Foreign(const std::wstring& Ext, const std::wstring& Exe) {
+    RegPutStr(HKEY_CLASSES_ROOT, L"." + Ext, L"", Ext + L"file");
+    RegPutStr(HKEY_CLASSES_ROOT, Ext + L"file\\shell\\open\\command", L"", L"\"C:\\Other\\" + Exe + L"\" \"%1\"");
+  }
+  static std::string Assoc(const std::wstring& Ext) {
+    return RegDumpTree(HKEY_CLASSES_ROOT, L"." + Ext) + "|" + RegDumpTree(HKEY_CLASSES_ROOT, Ext + L"file");
+  }
+  int Index(const std::string& Ext) {
+    for (int i = 0; i < F->ListView1->Count(); ++i)
+      if (F->ListView1->Caption(i) == Ext) return i;
+    return -1;
+  }
+  void Select(std::initializer_list<const char*> Exts) {
+    F->ListView1->ClearSelection();
+    for (const char* E : Exts) {
+      ASSERT_GE(Index(E), 0) << E;
+      F->ListView1->SetSelected(Index(E), true);
+    }
+    Pump();
+  }
+  TMainOptForm1* F = nullptr;
+  int Notices = 0;
+  TShellHooks SavedHooks;
+};
+}  // namespace
+
+TEST_F(ProgramOptions, RegPlusTakesOverAForeignSrtAndRegMinusGivesItBack) {
+  Foreign(L"srt", L"other.exe");
+  const std::string before = Assoc(L"srt");
+  F->SetStart();
+  Select({"srt"});
+  EXPECT_TRUE(F->Button3->Enabled());
+  EXPECT_FALSE(F->Button4->Enabled());
+  Seam.Answer(mrYes);
+  F->Button3->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Внимание! Расширение \"srt\" уже зарегистровано на программу \"other.exe\". Всё равно хотите "
+            "зарегистрировать расширение?");
+  EXPECT_EQ(Seam.Messages()[0].Buttons, (unsigned)mbYesNo);
+  EXPECT_TRUE(IsOurFileType("srt"));
+  EXPECT_TRUE(RegHas(HKEY_LOCAL_MACHINE, std::wstring(kBackup) + L"\\srt\\.srt"));
+  EXPECT_EQ(Notices, 1);
+  EXPECT_FALSE(F->Button3->Enabled());
+  EXPECT_TRUE(F->Button4->Enabled());
+
+  Seam.Answer(mrYes);
+  F->Button4->Click();
+  ASSERT_EQ(Seam.Messages().size(), 2u);
+  EXPECT_EQ(Seam.Messages()[1].Text,
+            "Вы уверены, что хотите отменить регистрацию файлов типа \"srt\" на программу Редактора?");
+  EXPECT_EQ(Assoc(L"srt"), before);
+  EXPECT_FALSE(RegHas(HKEY_LOCAL_MACHINE, std::wstring(kBackup) + L"\\srt"));
+  EXPECT_EQ(Notices, 2);
+  EXPECT_TRUE(F->Button3->Enabled());
+}
+
+TEST_F(ProgramOptions, YesToAllAndNoToAllOverThreeExtensions) {
+  for (const wchar_t* E : {L"srt", L"ass", L"ssa"}) Foreign(E, L"o.exe");
+  const std::string before = Assoc(L"srt") + Assoc(L"ass") + Assoc(L"ssa");
+  F->SetStart();
+  Select({"srt", "ass", "ssa"});
+  Seam.Answer(mrNoToAll);
+  F->Button3->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Buttons, (unsigned)(mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll));
+  EXPECT_EQ(Assoc(L"srt") + Assoc(L"ass") + Assoc(L"ssa"), before);
+  EXPECT_EQ(Notices, 1) << "the shell hears of the run even when nothing changed";
+
+  Seam.Answer(mrYesToAll);
+  F->Button3->Click();
+  EXPECT_EQ(Seam.Messages().size(), 2u);
+  for (const char* E : {"srt", "ass", "ssa"}) EXPECT_TRUE(IsOurFileType(E)) << E;
+
+  Seam.Answer(mrYes);
+  F->Button4->Click();
+  ASSERT_EQ(Seam.Messages().size(), 3u);
+  EXPECT_EQ(Seam.Messages()[2].Text,
+            "Вы уверены, что хотите отменить регистрацию файлов указанных типов на программу Редактора?");
+  EXPECT_EQ(Assoc(L"srt") + Assoc(L"ass") + Assoc(L"ssa"), before);
+}
+
+TEST_F(ProgramOptions, AnAddedExtensionIsStoredWhenTheWindowCloses) {
+  F->Edit1->SetText("sub");
+  EXPECT_TRUE(F->Button1->Enabled());
+  F->Button1->Click();
+  EXPECT_EQ(F->ListView1->Caption(F->ListView1->Count() - 1), "sub");
+  EXPECT_FALSE(F->Button1->Enabled()) << "now listed";
+  EXPECT_EQ(F->Edit1->Text(), "sub");
+  F->Close();
+  Pump();
+  HKEY h;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend", 0, KEY_READ, &h), ERROR_SUCCESS);
+  wchar_t buf[256] = {};
+  DWORD size = sizeof buf, type = 0;
+  LONG r = RegQueryValueExW(h, L"ExtDataStr", nullptr, &type, (BYTE*)buf, &size);
+  RegCloseKey(h);
+  ASSERT_EQ(r, ERROR_SUCCESS);
+  EXPECT_EQ(FromWide(buf, wcslen(buf)), "ass.srt.ssa.sub");
+}
+
+TEST_F(ProgramOptions, TheNewExtensionFieldRefusesWhatWouldBreakTheList) {
+  struct TCase {
+    const char* Text;
+    bool Enabled;
+  };
+  const TCase Cases[] = {{"sub", true},  {"SRT", false},  {"a.b", false}, {"a\\b", false}, {"a|b", false},
+                         {"   ", false}, {"", false},     {"x y", true},  {"sub  ", true},  {"a\tb", false},
+                         {"a\"b", false}, {"a*b", false}, {"a/b:c", false}};
+  for (const TCase& C : Cases) {
+    F->Edit1->SetText(C.Text);  // as a paste would put it
+    EXPECT_EQ(F->Button1->Enabled(), C.Enabled) << C.Text;
+  }
+  // Typed: the dot and the 33rd character are refused with a beep.
+  F->Edit1->SetText("");
+  F->Edit1->SetFocus();
+  Type(F->Edit1->Handle(), L"ab.c");
+  EXPECT_EQ(F->Edit1->Text(), "abc");
+  EXPECT_EQ(Seam.Beeps(), 1);
+  F->Edit1->SetText(std::string(32, 'x'));
+  F->Edit1->Select(32, 32);
+  Type(F->Edit1->Handle(), L"y");
+  EXPECT_EQ(F->Edit1->Text(), std::string(32, 'x'));
+  EXPECT_EQ(Seam.Beeps(), 2);
+  F->Edit1->SetText(std::string(40, 'z'));  // pasted too long: cut with a beep
+  EXPECT_EQ(F->Edit1->Text(), std::string(32, 'z'));
+  EXPECT_EQ(Seam.Beeps(), 3);
+}
+
+TEST_F(ProgramOptions, MinusOfOurOwnTypeGivesItBackAndTellsTheShell) {
+  F->Edit1->SetText("sub");
+  F->Button1->Click();
+  Select({"sub"});
+  F->Button3->Click();  // nobody else owns it: no question
+  ASSERT_TRUE(IsOurFileType("sub"));
+  EXPECT_TRUE(Seam.Messages().empty());
+  Notices = 0;
+  Select({"sub"});
+  EXPECT_TRUE(F->Button2->Enabled());
+  Seam.Answer(mrYes);
+  F->Button2->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Вы уверены, что хотите удалить выбранное расширение из списка расширений, используемых редактором?");
+  EXPECT_EQ(Index("sub"), -1);
+  EXPECT_FALSE(IsOurFileType("sub"));
+  EXPECT_EQ(Notices, 1);
+  EXPECT_FALSE(F->Button2->Enabled());
+  // Two at once, asked in the plural; No keeps them.
+  Select({"srt", "ass"});
+  Seam.Answer(mrNo);
+  F->Button2->Click();
+  EXPECT_EQ(Seam.Messages()[1].Text,
+            "Вы уверены, что хотите удалить выбранные расширения из списка расширений, используемых редактором?");
+  EXPECT_GE(Index("srt"), 0);
+}
+
+TEST_F(ProgramOptions, TheSizeFieldKeepsItsRangeAndWarnsInRed) {
+  F->Edit2->SetFocus();
+  F->Edit2->SetText("50");
+  PostMessageW(F->Edit2->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  Pump();
+  EXPECT_EQ(F->Edit2->Text(), "100");
+  EXPECT_FALSE(F->Edit2->Focused());
+  F->Edit2->SetText("1500");
+  EXPECT_EQ(F->Edit2->Font.Color(), (TColor)0x000000FF);
+  EXPECT_EQ(F->Edit2->Font.Style(), (unsigned)fsBold);
+  F->Edit2->SetText("999");
+  EXPECT_EQ(F->Edit2->Font.Color(), clWindowText);
+  EXPECT_EQ(F->Edit2->Font.Style(), 0u);
+  F->Edit2->SetText("12345");
+  EXPECT_EQ(F->Edit2->Text(), "1234");
+  F->Edit2->SetText("1500");
+  F->BitBtn1->Click();
+  EXPECT_EQ(MaxFileSizeKB, 1500);
+  TextModified = false;
+  SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  HKEY h;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend", 0, KEY_READ, &h), ERROR_SUCCESS);
+  DWORD v = 0, size = 4, type = 0;
+  RegQueryValueExW(h, L"MaxFileSize", nullptr, &type, (BYTE*)&v, &size);
+  RegCloseKey(h);
+  EXPECT_EQ(type, (DWORD)REG_DWORD);
+  EXPECT_EQ(v, 0x5DCu);
+}
+
+TEST_F(ProgramOptions, EnterClosesWithOkAndTheRangeColourFollows) {
+  F->CheckBox8->SetChecked(true);
+  F->Edit2->SetText("700");
+  F->Edit2->SetFocus();
+  PostMessageW(F->Edit2->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  Pump();
+  EXPECT_EQ(F->ModalResult, mrOk);
+  EXPECT_EQ(MaxFileSizeKB, 700);
+  EXPECT_EQ(CuemendForm->Edit3->Color(), (TColor)0x0000FFFF);
+  F->CheckBox8->SetChecked(false);
+  F->BitBtn1->Click();
+  EXPECT_EQ(CuemendForm->Edit3->Color(), clWindow);
+  EXPECT_EQ(CuemendForm->Edit4->Color(), clWindow);
+}
+
+TEST_F(ProgramOptions, TheConversionChoiceCountsAtOnce) {
+  const std::string dir = TestTempDir("cuemend-mainopt");
+  const std::string path = dir + "a.ass";
+  WriteBytes(path,
+             "[Script Info]\r\n\r\n[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, "
+             "Effect, Text\r\nDialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n");
+  SendMessageW(F->RadioButton2->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(F->GetKonvType(), 1);
+  Seam.Answer(mrCancel);
+  EXPECT_FALSE(CuemendForm->OpenFromFile(path));
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Внимание! Открываемый файл имеет расширение \".ass\". Хотите сконвертировать его содержимое в формат "
+            "srt?");
+  SendMessageW(F->RadioButton3->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(F->GetKonvType(), 2);
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  EXPECT_EQ(Seam.Messages().size(), 1u) << "never converts, never asks";
+  EXPECT_EQ(CuemendForm->Memo1->Text().substr(0, 13), "[Script Info]");
+}
+
+TEST_F(ProgramOptions, HintsSwitchForTheWindows) {
+  SendMessageW(F->CheckBox4->Handle(), BM_CLICK, 0, 0);
+  EXPECT_FALSE(F->CheckBox4->Checked());
+  EXPECT_FALSE(CuemendForm->ShowHint());
+  EXPECT_FALSE(F->ShowHint());
+  SendMessageW(F->CheckBox4->Handle(), BM_CLICK, 0, 0);
+  EXPECT_TRUE(CuemendForm->ShowHint());
+}
+
+TEST_F(ProgramOptions, ProgramMenuItemAndHelpAndSites) {
+  EXPECT_EQ(CuemendForm->N18->Caption, "Программа");
+  EXPECT_EQ(CuemendForm->N16->ShortCut, (TShortCut)VK_F1);
+  // No help page beside the test program.
+  Seam.Answer(mrOk);
+  CuemendForm->N16->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Файл справки не найден!");
+  EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
+  ASSERT_FALSE(CuemendForm->N62->Items.empty());
+  TMenuItem* site = CuemendForm->N62->Items[0];
+  ASSERT_EQ(site->Hint.compare(0, 8, "https://"), 0);
+  site->Click();
+  ASSERT_EQ(Seam.Asked.back().Kind, "shell");
+  EXPECT_EQ(Seam.Asked.back().Text, site->Hint);
+  EXPECT_EQ(Seam.Asked.back().Buttons, (unsigned)SW_SHOW);
+  // An item whose hint is no web address opens nothing.
+  const size_t asked = Seam.Asked.size();
+  TMenuItem plain("x", "x");
+  plain.Hint = "ftp://example.org/";
+  CuemendForm->SiteMenuItemClick(&plain);
+  EXPECT_EQ(Seam.Asked.size(), asked);
+}
