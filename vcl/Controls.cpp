@@ -95,6 +95,8 @@ HFONT TFont::Handle() {
 // WM_CLOSE, agree to WM_QUERYENDSESSION, type the key or paste).
 static bool CallWndProc(TWinControl* C, UINT Msg, WPARAM W, LPARAM L, LRESULT& R) {
   bool handled = false, threw = true;
+  if (Msg == WM_SETFOCUS)
+    if (TForm* f = ParentFormOf(C->Handle())) f->NoteFocus(C->Handle());
   Guarded([&] {
     handled = C->WndProc(Msg, W, L, R);
     threw = false;
@@ -399,7 +401,7 @@ bool TWinControl::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
 
 TForm::TForm(const std::string& ACaption, int DesignClientWidth, int DesignClientHeight, TBorderStyle ABorder,
              TFormStyle AStyle, bool AMaximizeBox)
-    : TWinControl(nullptr) {
+    : TWinControl(nullptr), FBorder(ABorder) {
   DWORD style = WS_CLIPCHILDREN, ex = WS_EX_CONTROLPARENT;
   switch (ABorder) {
     case bsSizeable: style |= WS_OVERLAPPEDWINDOW; if (!AMaximizeBox) style &= ~WS_MAXIMIZEBOX; break;
@@ -582,6 +584,21 @@ bool TForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
     case WM_NOTIFY:
       if (HintNotify(reinterpret_cast<NMHDR*>(L), Result)) return true;
       break;
+    case WM_ACTIVATE:
+      // Not the form itself but its last focused control gets the focus.
+      if (LOWORD(W) == WA_INACTIVE) {
+        NoteFocus(GetFocus());
+      } else if (!HIWORD(W) && RestoreFocus()) {
+        Result = 0;
+        return true;
+      }
+      break;
+    case WM_SETFOCUS:
+      if (RestoreFocus()) {
+        Result = 0;
+        return true;
+      }
+      break;
   }
   return TWinControl::WndProc(Msg, W, L, Result);
 }
@@ -610,7 +627,13 @@ bool TApplication::HandleMessage(MSG& M) {
     });
     if (done) return true;
   }
+  if (M.message == WM_KEYDOWN || M.message == WM_CHAR || M.message == WM_SYSCHAR) {
+    bool done = false;
+    if (TForm* f = ParentFormOf(M.hwnd)) Guarded([&] { done = f->DialogKey(M); });
+    if (done) return true;
+  }
   for (HWND d : FDialogs) {
+    if (ParentFormOf(d)) continue;  // our forms handle their keys themselves
     if (IsWindow(d) && IsWindowVisible(d) && (M.hwnd == d || IsChild(d, M.hwnd)) && IsDialogMessageW(d, &M))
       return true;
   }

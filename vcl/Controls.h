@@ -222,6 +222,20 @@ class TForm : public TWinControl {
 
   bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
 
+  // Keyboard as in a dialog (FormKeys.cpp). The control that had the focus
+  // last gets it back whenever the form is activated again.
+  HWND ActiveControl() const { return FActiveControl; }
+  void NoteFocus(HWND H);
+  bool RestoreFocus();
+  // The controls Tab visits, in order (visible, enabled tab stops): each
+  // container's children in the order they were made.
+  std::vector<TWinControl*> TabList() const;
+  void SelectNext(bool Forward);
+  // Handles Tab, Enter, Esc, the arrows between controls and mnemonics for
+  // a key message meant for a window of this form; true when it was used.
+  bool DialogKey(const MSG& M);
+  TBorderStyle BorderStyle() const { return FBorder; }
+
  protected:
   // Runs OnCreate: derived forms call it at the end of their constructor.
   void DoCreate();
@@ -233,10 +247,15 @@ class TForm : public TWinControl {
  private:
   bool HintNotify(NMHDR* N, LRESULT& Result);
   bool FModal = false;
+  TBorderStyle FBorder = bsSizeable;
+  HWND FActiveControl = nullptr;
   HWND FTooltip = nullptr;
   std::vector<HWND> FHinted;
   std::wstring FHintText;
 };
+
+// The form of a window (its top-level VCL form), or nullptr.
+TForm* ParentFormOf(HWND H);
 
 class TApplication {
  public:

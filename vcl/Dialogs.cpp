@@ -137,6 +137,8 @@ class TMessageForm : public TForm {
       bx += bw + gap;
       first = false;
     }
+    for (auto& b : FButtons)
+      if (FCancelResult && b->ModalResult == FCancelResult) b->Cancel = true;
     SetClientSize(clientW, by + bh + px(12));
     RECT wr;
     GetWindowRect(FHandle, &wr);

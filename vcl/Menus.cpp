@@ -148,6 +148,13 @@ void TMenuItem::FillSubMenu() {
       id = (UINT_PTR)i->FSubMenu;
     }
     AppendMenuW(FSubMenu, flags, id, ToWide(text).c_str());
+    if (i->RadioItem) {
+      // Drawn with the round mark of a choice among several.
+      MENUITEMINFOW mii = {sizeof(mii)};
+      mii.fMask = MIIM_FTYPE;
+      mii.fType = MFT_STRING | MFT_RADIOCHECK;
+      SetMenuItemInfoW(FSubMenu, GetMenuItemCount(FSubMenu) - 1, TRUE, &mii);
+    }
   }
 }
 

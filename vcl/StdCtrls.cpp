@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Wide.h"
 
 // ---- TLabel ----------------------------------------------------------------
@@ -45,29 +47,11 @@ TButton::TButton(TWinControl* AParent, const std::string& ACaption, int L, int T
   SetDesignBounds(L, T, W, H);
 }
 
-TBitBtn::TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
-    : TButton(AParent, ACaption, L, T, W, H, BS_OWNERDRAW) {}
-
-bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& D) {
-  HDC dc = D.hDC;
-  RECT r = D.rcItem;
-  bool pushed = (D.itemState & ODS_SELECTED) != 0;
-  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
-  std::wstring t = ToWide(Text());
-  HGDIOBJ old = SelectObject(dc, Font.Handle());
-  SetBkMode(dc, TRANSPARENT);
-  bool disabled = (D.itemState & ODS_DISABLED) != 0;
-  SetTextColor(dc, ColorToRGB(disabled ? clGrayText : Font.Color()));
-  RECT tr = r;
-  if (pushed) OffsetRect(&tr, 1, 1);
-  DrawTextW(dc, t.c_str(), (int)t.size(), &tr, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  SelectObject(dc, old);
-  if (D.itemState & ODS_FOCUS) {
-    InflateRect(&r, -3, -3);
-    DrawFocusRect(dc, &r);
-  }
-  return true;
+bool TButton::Default() const {
+  return (GetWindowLongW(FHandle, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
+
+void TButton::SetDefault(bool V) { SendMessageW(FHandle, BM_SETSTYLE, V ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE); }
 
 void TButton::Click() {
   if (ModalResult != mrNone) {
@@ -80,6 +64,54 @@ void TButton::Click() {
 
 void TButton::CommandNotify(WORD Code) {
   if (Code == BN_CLICKED) Click();
+}
+
+// ---- TBitBtn ---------------------------------------------------------------
+
+TBitBtn::TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
+    : TButton(AParent, ACaption, L, T, W, H, BS_OWNERDRAW) {}
+
+int TBitBtn::GlyphSize(HDC Dc) {
+  TEXTMETRICW tm;
+  GetTextMetricsW(Dc, &tm);
+  return std::max<int>(7, tm.tmAscent * 3 / 4);
+}
+
+int TBitBtn::GlyphWidth() {
+  HDC dc = GetDC(FHandle);
+  HGDIOBJ old = SelectObject(dc, Font.Handle());
+  int g = GlyphSize(dc);
+  SelectObject(dc, old);
+  ReleaseDC(FHandle, dc);
+  return g + g / 2 + 1;
+}
+
+bool TBitBtn::DrawItem(const DRAWITEMSTRUCT& D) {
+  HDC dc = D.hDC;
+  RECT r = D.rcItem;
+  bool pushed = (D.itemState & ODS_SELECTED) != 0, enabled = !(D.itemState & ODS_DISABLED);
+  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
+  HGDIOBJ old = SelectObject(dc, Font.Handle());
+  std::wstring t = ToWide(Caption());
+  SIZE ts = {};
+  GetTextExtentPoint32W(dc, t.c_str(), (int)t.size(), &ts);
+  // A button without a picture centres its caption alone.
+  int g = PaintGlyph ? GlyphSize(dc) : 0, gap = PaintGlyph ? g / 2 + 1 : 0;
+  int shift = pushed ? 1 : 0;
+  int x = r.left + (r.right - r.left - (g + gap + ts.cx)) / 2 + shift;
+  int cy = (r.top + r.bottom) / 2 + shift;
+  RECT gr = {x, cy - g / 2, x + g, cy - g / 2 + g};
+  if (PaintGlyph) PaintGlyph(dc, gr, enabled);
+  SetBkMode(dc, TRANSPARENT);
+  // The font's colour gives the caption its look (the clipboard buttons use it).
+  SetTextColor(dc, enabled ? ColorToRGB(Font.Color()) : GetSysColor(COLOR_GRAYTEXT));
+  TextOutW(dc, x + g + gap, cy - ts.cy / 2, t.c_str(), (int)t.size());
+  SelectObject(dc, old);
+  if (D.itemState & ODS_FOCUS) {
+    InflateRect(&r, -3, -3);
+    DrawFocusRect(dc, &r);
+  }
+  return true;
 }
 
 // ---- TCheckBox, TRadioButton ----------------------------------------------
@@ -123,7 +155,14 @@ void TRadioButton::SetChecked(bool V) {
 }
 
 void TRadioButton::CommandNotify(WORD Code) {
-  if (Code == BN_CLICKED && OnClick) OnClick(this);
+  if (Code != BN_CLICKED) return;
+  // The button reports a click when the keyboard gives it the focus; as in a
+  // dialog, that checks it.
+  if (!Checked()) {
+    SetChecked(true);
+    return;
+  }
+  if (OnClick) OnClick(this);
 }
 
 // ---- TCustomEdit -----------------------------------------------------------
@@ -364,18 +403,19 @@ TPanel::TPanel(TWinControl* AParent, int L, int T, int W, int H) : TWinControl(A
 
 TGroupBox::TGroupBox(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
     : TWinControl(AParent) {
-  CreateHandle(L"BUTTON", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, ACaption);
+  CreateHandle(L"BUTTON", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, ACaption);
   SetDesignBounds(L, T, W, H);
 }
 
 bool TGroupBox::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
-  // The button class paints only the frame and the caption: under a parent
-  // that clips its children the inside would keep stale pixels.
-  if (Msg == WM_ERASEBKGND && !FBrush) {
-    HBRUSH B = (HBRUSH)SendMessageW(GetParent(FHandle), WM_CTLCOLORSTATIC, W, (LPARAM)FHandle);
+  // The button class paints only the frame and caption: the inside is
+  // erased here, or a box shown in another's place keeps its pixels.
+  if (Msg == WM_ERASEBKGND) {
     RECT r;
     GetClientRect(FHandle, &r);
-    FillRect((HDC)W, &r, B ? B : GetSysColorBrush(COLOR_BTNFACE));
+    HBRUSH b = FBrush;
+    if (!b && Parent) b = (HBRUSH)SendMessageW(Parent->Handle(), WM_CTLCOLORSTATIC, W, (LPARAM)FHandle);
+    FillRect((HDC)W, &r, b ? b : GetSysColorBrush(COLOR_BTNFACE));
     Result = 1;
     return true;
   }

@@ -16,6 +16,10 @@ class TButton : public TWinControl {
  public:
   TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
   int ModalResult = mrNone;
+  // Esc presses the form's cancel button, Enter its default one.
+  bool Cancel = false;
+  bool Default() const;
+  void SetDefault(bool V);
   void Click();
   void CommandNotify(WORD Code) override;
 
@@ -23,12 +27,19 @@ class TButton : public TWinControl {
   TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H, DWORD Style);
 };
 
-// A push button drawn by the program, so that its caption shows the font's
-// colour and style (a plain push button ignores the colour).
+// A push button drawn by the program: an optional picture left of its
+// caption, the caption in the font's colour (a plain push button ignores it).
 class TBitBtn : public TButton {
  public:
   TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
+  // Paints the picture into the square given (its size follows the font).
+  std::function<void(HDC, const RECT&, bool Enabled)> PaintGlyph;
+  // The picture's width and the gap after it, at the button's font.
+  int GlyphWidth();
   bool DrawItem(const DRAWITEMSTRUCT& D) override;
+
+ private:
+  static int GlyphSize(HDC Dc);
 };
 
 class TCheckBox : public TWinControl {

@@ -46,6 +46,24 @@ TToolBar::TToolBar(TWinControl* AParent) : TWinControl(AParent) {
 TToolBar::~TToolBar() {
   if (FHandle)
     if (HWND tip = (HWND)SendMessageW(FHandle, TB_GETTOOLTIPS, 0, 0)) RemovePropW(tip, L"CuemendVclObject");
+  for (HBITMAP b : FGlyphs) DeleteObject(b);
+}
+
+int TToolBar::AddGlyph(const std::function<void(HDC, const RECT&)>& Paint) {
+  const int n = 16;  // the standard small images' size
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, n, n);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT r = {0, 0, n, n};
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  Paint(dc, r);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  FGlyphs.push_back(bmp);
+  TBADDBITMAP ab = {nullptr, (UINT_PTR)bmp};
+  return (int)SendMessageW(FHandle, TB_ADDBITMAP, 1, (LPARAM)&ab) - FImageBase;
 }
 
 TToolButton* TToolBar::AddButton(const std::string& AName, const std::string& ACaption, int StdImage,

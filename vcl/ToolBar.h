@@ -1,6 +1,7 @@
 // The tool bar of the main window: buttons with the system's standard
 // images or a caption, a hint each, and a pressed state.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class TToolBar : public TWinControl {
   TToolButton* AddButton(const std::string& AName, const std::string& ACaption, int StdImage,
                          const std::string& AHint);
   void AddSeparator();
+  // A picture of the tool bar's image size painted by Paint on the button
+  // face colour (which shows through); the number for ImageMap.
+  int AddGlyph(const std::function<void(HDC, const RECT&)>& Paint);
   TToolButton* Find(const std::string& AName);
   const std::vector<std::unique_ptr<TToolButton>>& Buttons() const { return FButtons; }
 
@@ -58,4 +62,5 @@ class TToolBar : public TWinControl {
   std::vector<std::unique_ptr<TToolButton>> FButtons;
   std::wstring FTipText;
   int FImageBase = 0;
+  std::vector<HBITMAP> FGlyphs;
 };

@@ -32,8 +32,28 @@ void TCuemendForm::CreateToolButtons() {
   CreateFindToolButtons();
   ToolBar1->AddSeparator();
   ToolButton2 = ToolBar1->AddButton("ToolButton2", "", siProperties, "Панель операций: включена");
+  // A window with its right-hand panel: filled while the panel is shown,
+  // only outlined while it is hidden.
+  auto window = [](bool PanelShown) {
+    return [PanelShown](HDC dc, const RECT&) {
+      auto fill = [dc](RECT r, COLORREF c) {
+        HBRUSH b = CreateSolidBrush(c);
+        FillRect(dc, &r, b);
+        DeleteObject(b);
+      };
+      fill({1, 2, 15, 14}, RGB(0, 0, 0));
+      fill({2, 5, 14, 13}, RGB(255, 255, 255));
+      fill({2, 3, 14, 5}, RGB(0, 0, 128));
+      if (PanelShown) {
+        fill({9, 5, 14, 13}, RGB(0, 96, 192));
+      } else {
+        fill({9, 5, 10, 13}, RGB(160, 160, 160));
+        for (int y = 6; y < 13; y += 2) fill({11, y, 13, y + 1}, RGB(160, 160, 160));
+      }
+    };
+  };
+  ToolButton2->ImageMap = {{15, ToolBar1->AddGlyph(window(true))}, {16, ToolBar1->AddGlyph(window(false))}};
   ToolButton2->SetImageIndex(15);
-  ToolButton2->ImageMap = {{15, siProperties}, {16, siProperties}};
   ToolButton2->OnClick = [this](TObject* S) { ToolButton2Click(S); };
   ToolButton3 = ToolBar1->AddButton("ToolButton3", "", siHelp, "");
   ToolButton3->ImageMap = {{18, siDelete}, {19, siHelp}};

@@ -96,10 +96,24 @@ void TCuemendForm::CreateOpsBoxes() {
   Edit2->Hint = UpDown2->Hint;
   UpDown1->SetAssociate(Edit1.get());
   UpDown2->SetAssociate(Edit2.get());
-  BitBtn2.reset(Named(new TButton(G, "Время", 16, 96, 89, 25), "BitBtn2",
-                      "Прибавить время смещения к времени заданных блоков"));
-  BitBtn3.reset(Named(new TButton(G, "Время", 112, 96, 89, 25), "BitBtn3",
-                      "Отнять время смещения от времени заданных блоков"));
+  // "Время" adds with a plus and subtracts with a minus.
+  auto sign = [](bool Plus) {
+    return [Plus](HDC dc, const RECT& r, bool Enabled) {
+      HBRUSH b = CreateSolidBrush(!Enabled ? GetSysColor(COLOR_GRAYTEXT) : Plus ? RGB(0, 128, 0) : RGB(192, 0, 0));
+      int w = std::max<int>(2, (r.right - r.left) / 4);
+      int cx = (r.left + r.right - w) / 2, cy = (r.top + r.bottom - w) / 2;
+      RECT h = {r.left, cy, r.right, cy + w}, v = {cx, r.top, cx + w, r.bottom};
+      FillRect(dc, &h, b);
+      if (Plus) FillRect(dc, &v, b);
+      DeleteObject(b);
+    };
+  };
+  auto* B2 = new TBitBtn(G, "Время", 16, 96, 89, 25);
+  auto* B3 = new TBitBtn(G, "Время", 112, 96, 89, 25);
+  B2->PaintGlyph = sign(true);
+  B3->PaintGlyph = sign(false);
+  BitBtn2.reset(Named(B2, "BitBtn2", "Прибавить время смещения к времени заданных блоков"));
+  BitBtn3.reset(Named(B3, "BitBtn3", "Отнять время смещения от времени заданных блоков"));
   Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
   Edit2->OnChange = [this](TObject* S) { Edit2Change(S); };
   BitBtn2->OnClick = [this](TObject* S) { BitBtn2Click(S); };

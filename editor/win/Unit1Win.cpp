@@ -2,6 +2,7 @@
 
 #include "AboutFrm.h"
 #include "ExtDataStart.h"
+#include "FitCaptions.h"
 #include "Dialogs.h"
 #include "FindUnit.h"
 #include "GoFrm.h"
@@ -135,6 +136,10 @@ void TCuemendForm::SetStart() {
   // The go-to window's style box reacts from now on.
   if (GoForm) GoForm->CheckBox3->Tag = 1;
   StartExtData(MainOptForm1->ExtListView());
+  // The platform's fonts are wider than the designed ones and do not scale
+  // in step with the geometry: every caption gets the room its text needs,
+  // at every density.
+  FitCaptions(this);
   NormalizeScale();
   if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
   Show();
@@ -333,7 +338,9 @@ void CreateProgramWindows() {
   };
   Application.ShortCutHandlers.clear();
   Application.ShortCutHandlers.push_back([](const MSG& M) {
-    return CuemendForm && !CuemendForm->Closed() && CuemendForm->MainMenu1->IsShortCut(M);
+    // No menu command runs while a modal window holds the main one disabled.
+    return CuemendForm && !CuemendForm->Closed() && IsWindowEnabled(CuemendForm->Handle()) &&
+           CuemendForm->MainMenu1->IsShortCut(M);
   });
   Application.ShortCutHandlers.push_back(SelectAllShortCut);
   CuemendForm->SetStart();

@@ -34,6 +34,7 @@ TCuemendUninstForm::TCuemendUninstForm() : TForm("Удаление Cuemend", 560
   SendMessageW(BitBtn1->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
   BitBtn1->OnClick = [this](TObject*) { Guarded([&] { BitBtn1Click(); }); };
   Button2.reset(new TButton(this, "Отмена", 445, 318, 105, 32));
+  Button2->Cancel = true;
   Button2->OnClick = [this](TObject*) { Guarded([&] { Button2Click(); }); };
   Edit2.reset(new TEdit(this, 10, 318, 100, 26, "для расширений"));
   Edit2->SetVisible(false);

@@ -580,3 +580,26 @@ TEST_F(UninstFormTest, FolderPickerLayout) {
 }
 
 }  // namespace
+
+// Keys at the focused field: Enter presses "Удалить", Esc "Отмена".
+TEST_F(UninstFormTest, EnterRemovesAndEscCancels) {
+  Install();
+  MakeForm();
+  Form->Show();
+  Form->Edit1->SetText(Prog);
+  Form->Edit1->SetFocus();
+  Seam.Answer(mrNo);
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+  Pump();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Вы уверены, что хотите удалить редактор субтитров \"Cuemend\"?");
+  EXPECT_TRUE(Exists(Prog + "\\Cuemend.exe"));
+  bool closed = false;
+  Form->OnClose = [&](TObject*, TCloseAction& A) {
+    closed = true;
+    A = caNone;
+  };
+  PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+  Pump();
+  EXPECT_TRUE(closed) << "Esc presses \"Отмена\", which closes the window";
+}

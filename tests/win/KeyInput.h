@@ -1,0 +1,60 @@
+// Keys as the keyboard delivers them: posted to the focused window and
+// handled by the program's own message loop (which translates them).
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "Controls.h"
+
+inline void PumpKeys() {
+  MSG m;
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_QUIT) continue;
+    Application.HandleMessage(m);
+  }
+}
+
+// Holds Shift (or Ctrl) down in the thread's key state while the keys run.
+struct THeldKey {
+  BYTE Vk;
+  explicit THeldKey(BYTE AVk) : Vk(AVk) { Set(0x80); }
+  ~THeldKey() { Set(0); }
+  void Set(BYTE State) {
+    BYTE ks[256];
+    GetKeyboardState(ks);
+    ks[Vk] = State;
+    SetKeyboardState(ks);
+  }
+};
+
+inline LPARAM KeyData(WORD Vk, bool Up) {
+  LPARAM l = 1 | ((LPARAM)MapVirtualKeyW(Vk, MAPVK_VK_TO_VSC) << 16);
+  return Up ? (l | 0xC0000000) : l;
+}
+
+// A press and release of Vk at the focused window.
+inline void PostKey(WORD Vk) {
+  HWND f = GetFocus();
+  PostMessageW(f, WM_KEYDOWN, Vk, KeyData(Vk, false));
+  PostMessageW(f, WM_KEYUP, Vk, KeyData(Vk, true));
+}
+
+inline void PressKey(WORD Vk) {
+  PostKey(Vk);
+  PumpKeys();
+}
+
+// Characters typed into whichever window has the focus.
+inline void TypeText(const std::wstring& S) {
+  for (wchar_t c : S) {
+    PostMessageW(GetFocus(), WM_CHAR, c, 1);
+    PumpKeys();
+  }
+}
+
+// Alt with a letter, as the keyboard gives it after translation.
+inline void PressAltLetter(wchar_t C) {
+  PostMessageW(GetFocus(), WM_SYSCHAR, C, 0x20000001);
+  PumpKeys();
+}

@@ -1,0 +1,219 @@
+// The keyboard of the main window and its boxes, driven by keys posted to
+// the focused window and run through the program's message loop: the focus
+// after dialogs and message boxes, Tab order, Enter, Esc, Alt+letter.
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "KeyInput.h"
+
+namespace {
+
+struct TBoxKey {
+  UINT Msg;  // WM_KEYDOWN (a press and release) or WM_SYSCHAR
+  WPARAM Key;
+};
+// The keys a timer presses once the box is up (inside its modal loop), one
+// per tick, each at the window that has the focus then.
+std::deque<TBoxKey> gBoxKeys;
+void CALLBACK PressBoxKey(HWND, UINT, UINT_PTR Id, DWORD) {
+  if (gBoxKeys.empty()) {
+    KillTimer(nullptr, Id);
+    return;
+  }
+  TBoxKey k = gBoxKeys.front();
+  gBoxKeys.pop_front();
+  if (k.Msg == WM_KEYDOWN)
+    PostKey((WORD)k.Key);
+  else
+    PostMessageW(GetFocus(), k.Msg, k.Key, 0x20000001);
+}
+
+// Answers from a script, but each file dialog takes the activation and the
+// focus as the platform's modal dialogs do, and message boxes are the
+// program's own windows, answered by keys.
+class TDialogLikeSeam : public TScriptSeam {
+ public:
+  std::vector<TBoxKey> BoxKeys;
+  bool RunFileDialog(TFileDialogRequest& R) override {
+    HWND owner = GetActiveWindow();
+    EnableWindow(owner, FALSE);
+    HWND d = CreateWindowExW(WS_EX_DLGMODALFRAME, L"#32770", L"dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10,
+                             200, 100, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetActiveWindow(d);
+    PumpKeys();
+    bool ok = TScriptSeam::RunFileDialog(R);
+    EnableWindow(owner, TRUE);
+    DestroyWindow(d);
+    PumpKeys();
+    return ok;
+  }
+  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int Def) override {
+    Asked.push_back({"message", Kind, Buttons, Text});
+    gBoxKeys.assign(BoxKeys.begin(), BoxKeys.end());
+    SetTimer(nullptr, 0, 50, PressBoxKey);
+    return TWin32Seam().MessageDlg(Text, Kind, Buttons, Def);
+  }
+};
+
+class FormKeys : public EditorTest {
+ public:
+  TCuemendForm* F() { return CuemendForm; }
+  HWND Memo() { return F()->Memo1->Handle(); }
+  std::string FocusedName() {
+    TWinControl* c = TWinControl::FromHandle(GetFocus());
+    return c ? c->Name : "<none>";
+  }
+};
+
+TEST_F(FormKeys, TypedKeysReachTheEditorAfterTheOpenDialog) {
+  std::string dir = TestTempDir("FormKeysOpen");
+  WriteBytes(dir + "a.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n");
+  TDialogLikeSeam S;
+  F()->Memo1->SetFocus();
+  S.AnswerFile(dir + "a.srt");
+  F()->N2Click(nullptr);
+  Pump();
+  ASSERT_EQ(F()->Memo1->Text(), "1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n");
+  EXPECT_EQ(GetFocus(), Memo());
+  F()->Memo1->SetSelStart(0);
+  TypeText(L"x");
+  EXPECT_EQ(F()->Memo1->Text(), "x1\r\n00:00:01,000 --> 00:00:02,000\r\nab\r\n");
+  SetSeam(&Seam);
+}
+
+// The save question answered by a key; the editor has the focus again and
+// takes typing afterwards.
+TEST_F(FormKeys, SaveQuestionByKeyThenTypingGoesToTheEditor) {
+  struct TCase {
+    const char* What;
+    std::vector<TBoxKey> Keys;
+    const char* Next;  // the dialog that follows the answer, or ""
+  } cases[] = {
+      {"Esc is Cancel", {{WM_KEYDOWN, VK_ESCAPE}}, ""},
+      {"Enter is the default Yes", {{WM_KEYDOWN, VK_RETURN}}, "save"},
+      {"Alt+Н is No", {{WM_SYSCHAR, 0x041D}}, "open"},
+      {"Tab to No, then Enter", {{WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_RETURN}}, "open"},
+      {"Shift is not held: Tab twice is Cancel", {{WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_RETURN}}, ""},
+  };
+  for (const TCase& c : cases) {
+    TDialogLikeSeam S;
+    S.BoxKeys = c.Keys;
+    if (*c.Next) S.AnswerCancel();
+    F()->Memo1->SetFocus();
+    F()->Memo1->SetText("abc");
+    F()->Memo1->SetSelStart(3);
+    F()->N2Click(nullptr);
+    Pump();
+    ASSERT_EQ(S.Asked.size(), *c.Next ? 2u : 1u) << c.What;
+    EXPECT_EQ(S.Asked[0].Buttons, (unsigned)mbYesNoCancel) << c.What;
+    if (*c.Next) {
+      EXPECT_EQ(S.Asked[1].Kind, c.Next) << c.What;
+    }
+    EXPECT_EQ(GetFocus(), Memo()) << c.What;
+    TypeText(L"d");
+    EXPECT_EQ(F()->Memo1->Text(), "abcd") << c.What;
+    TextModified = false;
+  }
+  SetSeam(&Seam);
+}
+
+TEST_F(FormKeys, AMessageBoxGivesTheFocusBackToTheControlThatHadIt) {
+  F()->SetOperatePanel(3, "");
+  F()->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:01,100\r\na\r\n");
+  Pump();
+  TDialogLikeSeam S;
+  S.BoxKeys = {{WM_KEYDOWN, VK_RETURN}};
+  F()->CheckBox14->SetChecked(true);  // "Спец символы" enables its field
+  F()->Edit14->SetFocus();
+  ASSERT_EQ(FocusedName(), "Edit14");
+  MessageDlg("Проба", mtInformation, mbOK);
+  Pump();
+  ASSERT_EQ(S.Messages().size(), 1u);
+  EXPECT_EQ(FocusedName(), "Edit14");
+  F()->Edit14->SetText("");
+  TypeText(L"q");
+  EXPECT_EQ(F()->Edit14->Text(), "q");
+  SetSeam(&Seam);
+}
+
+TEST_F(FormKeys, TabWalksTheErrorSearchBoxInItsOrderAndTheEditorTakesNoTab) {
+  F()->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n");
+  F()->SetOperatePanel(3, "");
+  for (TCheckBox* C : {F()->CheckBox12.get(), F()->CheckBox9.get(), F()->CheckBox14.get()}) C->SetChecked(true);
+  F()->Memo1->Select(5, 5);  // caret on the second line: "Поз." is offered
+  F()->SetFindErrButs(true);
+  Pump();
+  F()->CheckBox4->SetFocus();
+  std::vector<std::string> seen = {FocusedName()};
+  for (int i = 0; i < 14; ++i) {
+    PressKey(VK_TAB);
+    seen.push_back(FocusedName());
+  }
+  // ">" is disabled until a scan stopped; up-downs take no Tab; after the
+  // box the editor, then round to the chooser.
+  std::vector<std::string> want = {"CheckBox4",  "Edit6",      "CheckBox5", "CheckBox9",  "Edit13",
+                                   "CheckBox14", "Edit14",     "CheckBox11", "CheckBox15", "CheckBox16",
+                                   "Button5",    "Button13",   "CheckBox12", "Edit15",    "Memo1"};
+  EXPECT_EQ(seen, want);
+  {
+    THeldKey shift(VK_SHIFT);
+    PressKey(VK_TAB);
+    EXPECT_EQ(FocusedName(), "Edit15");
+    PressKey(VK_TAB);
+    EXPECT_EQ(FocusedName(), "CheckBox12");
+  }
+  // An edit entered by Tab shows its text selected.
+  F()->Edit14->SetFocus();
+  F()->CheckBox14->SetFocus();
+  PressKey(VK_TAB);
+  EXPECT_EQ(F()->Edit14->SelLength(), (int)F()->Edit14->Text().size());
+
+  std::string before = F()->Memo1->Text();
+  F()->Memo1->SetFocus();
+  F()->Memo1->Select(0, 0);
+  PressKey(VK_TAB);
+  EXPECT_EQ(F()->Memo1->Text(), before) << "no Tab character in the editor";
+  EXPECT_EQ(FocusedName(), "ComboBox1");
+}
+
+TEST_F(FormKeys, ArrowsLeaveTheChosenOperationOnceTheFocusLeftTheChooser) {
+  F()->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n");
+  F()->ComboBox1->SetFocus();
+  Pump();
+  // In the chooser the arrows choose: "Нормализация", then "Поиск ошибок".
+  PressKey(VK_DOWN);
+  PressKey(VK_DOWN);
+  ASSERT_EQ(F()->ComboBox1->ItemIndex(), 2);
+  ASSERT_TRUE(F()->GroupBox3->Visible());
+  PressKey(VK_TAB);
+  EXPECT_EQ(FocusedName(), "CheckBox4");
+  for (WORD k : {VK_DOWN, VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT, VK_UP, VK_UP}) PressKey(k);
+  EXPECT_EQ(F()->ComboBox1->ItemIndex(), 2);
+  EXPECT_TRUE(F()->GroupBox3->Visible());
+  TWinControl* f = TWinControl::FromHandle(GetFocus());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->Parent, F()->GroupBox3.get()) << "the arrows move inside the box: " << f->Name;
+  EXPECT_EQ(F()->ComboBox1->Tag, -2);
+}
+
+TEST_F(FormKeys, ArrowsCheckTheRadioButtonTheyReachAndSpaceTogglesACheckBox) {
+  F()->SetOperatePanel(5, "");
+  Pump();
+  ASSERT_TRUE(F()->RadioButton1->Checked());
+  F()->RadioButton1->SetFocus();
+  PressKey(VK_DOWN);
+  EXPECT_EQ(FocusedName(), "RadioButton2");
+  EXPECT_TRUE(F()->RadioButton2->Checked());
+  EXPECT_FALSE(F()->RadioButton1->Checked());
+  // Tab reaches the group at its checked button only.
+  F()->Edit5->SetFocus();
+  PressKey(VK_TAB);
+  EXPECT_EQ(FocusedName(), "RadioButton2");
+  PressKey(VK_TAB);
+  EXPECT_EQ(FocusedName(), "CheckBox3");
+  bool was = F()->CheckBox3->Checked();
+  PressKey(VK_SPACE);
+  EXPECT_NE(F()->CheckBox3->Checked(), was);
+}
+
+}  // namespace
