@@ -472,7 +472,10 @@ bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t Caret
     for (int32_t I = From; I <= To; ++I) {
       const std::string& L = Lines[I];
       int32_t T = 0;
-      if (L.empty() || (Format == 1 && !HasDigit(L)) || !GetLineTime(L, Format, T, WithSeconds, false))
+      // An SRT time needs three digit runs, a separator and three digits:
+      // nine characters at least (block numbers are shorter).
+      if (L.empty() || (Format == 1 && (L.size() < 9 || !HasDigit(L))) ||
+          !GetLineTime(L, Format, T, WithSeconds, false))
         continue;
       const int64_t D = std::llabs(static_cast<int64_t>(Wanted) - T);
       if (Nearest && (Best < 0 || D <= BestDist)) {

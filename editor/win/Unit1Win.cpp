@@ -199,9 +199,14 @@ void TCuemendForm::NormalizeScale() {
   ChainControlsRight(Button7.get(), Button8.get());
   ChainControlsRight(BitBtn7.get(), BitBtn8.get(), BitBtn9.get(), BitBtn10.get(), BitBtn11.get());
   const int D = ((Bevel7->Left() + Bevel7->Width()) - (BitBtn11->Left() + BitBtn11->Width())) / 2;
-  if (D > 1 || D < -1) {
+  if (D > 1) {
     for (TButton* B : {BitBtn7.get(), BitBtn8.get(), BitBtn9.get(), BitBtn10.get(), BitBtn11.get()})
       B->SetLeft(B->Left() + D);
+  } else if (D < -1) {
+    // The row grew past its line (captions widened to their text): the lines
+    // follow the row instead of pushing it out of the box on the left.
+    Bevel7->SetWidth(Bevel7->Width() - 2 * D);
+    Bevel6->SetWidth(Bevel6->Width() - 2 * D);
   } else {
     Bevel7->SetWidth(Bevel7->Width() - D);
     Bevel6->SetWidth(Bevel6->Width() - D);

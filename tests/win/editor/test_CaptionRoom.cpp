@@ -17,9 +17,16 @@ void CheckCaptions(TWinControl* P, int Ppi, int& Checked) {
     ++Checked;
     int need = CaptionTextWidth(c) + (mark ? GetSystemMetrics(SM_CXMENUCHECK) : 0);
     EXPECT_LE(need, c->Width()) << Ppi << " dpi: \"" << c->Caption() << "\" (" << c->Name << ")";
-    RECT text = {c->Left(), c->Top(), c->Left() + need, c->Top() + c->Height()};
+    // A button centres its caption; the others start it at the left.
+    int left = dynamic_cast<TButton*>(c) ? c->Left() + (c->Width() - need) / 2 : c->Left();
+    RECT text = {left, c->Top(), left + need, c->Top() + c->Height()};
+    // A hidden caption (the fold button of a shown section) is covered by nothing.
+    if (!(GetWindowLongW(c->Handle(), GWL_STYLE) & WS_VISIBLE)) continue;
     for (TWinControl* s : P->Controls()) {
       if (s == c || dynamic_cast<TGroupBox*>(s) || dynamic_cast<TPanel*>(s)) continue;
+      // A hidden neighbour covers nothing; a bevel line is painted under its
+      // siblings.
+      if (!(GetWindowLongW(s->Handle(), GWL_STYLE) & WS_VISIBLE) || dynamic_cast<TBevel*>(s)) continue;
       // Only a neighbour in the caption's row (overlapping by half a height).
       int overlap = std::min(c->Top() + c->Height(), s->Top() + s->Height()) - std::max(c->Top(), s->Top());
       if (2 * overlap < std::min(c->Height(), s->Height())) continue;

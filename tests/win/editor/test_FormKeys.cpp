@@ -180,15 +180,17 @@ TEST_F(FormKeys, ArrowsLeaveTheChosenOperationOnceTheFocusLeftTheChooser) {
   F()->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n");
   F()->ComboBox1->SetFocus();
   Pump();
-  // In the chooser the arrows choose: "Нормализация", then "Поиск ошибок".
+  // In the chooser the arrows choose: "Реадктирование", "Нормализация", then
+  // "Поиск ошибок".
   PressKey(VK_DOWN);
   PressKey(VK_DOWN);
-  ASSERT_EQ(F()->ComboBox1->ItemIndex(), 2);
+  PressKey(VK_DOWN);
+  ASSERT_EQ(F()->ComboBox1->ItemIndex(), 3);
   ASSERT_TRUE(F()->GroupBox3->Visible());
   PressKey(VK_TAB);
   EXPECT_EQ(FocusedName(), "CheckBox4");
   for (WORD k : {VK_DOWN, VK_DOWN, VK_UP, VK_RIGHT, VK_LEFT, VK_UP, VK_UP}) PressKey(k);
-  EXPECT_EQ(F()->ComboBox1->ItemIndex(), 2);
+  EXPECT_EQ(F()->ComboBox1->ItemIndex(), 3);
   EXPECT_TRUE(F()->GroupBox3->Visible());
   TWinControl* f = TWinControl::FromHandle(GetFocus());
   ASSERT_NE(f, nullptr);
