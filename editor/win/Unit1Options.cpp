@@ -1,8 +1,8 @@
 // The settings between the registry and the windows: RegLoadOptions puts
 // every stored value into its control or variable at start, RegSaveOptions
-// collects them again at close. Values of windows that are not built keep
-// travelling in StoredOptions, so a later start gets them back unchanged.
+// collects them again at close.
 #include "Dialogs.h"
+#include "GoFrm.h"
 #include "MainOpt.h"
 #include "MyRegistry.h"
 #include "ReplUnit.h"
@@ -68,8 +68,20 @@ void TCuemendForm::ApplyOptions(const TOptValues& V) {
     BlankToEmpty(V.Repl_With, S);
     Replform->Edit2->SetText(S);
   }
-  // Rows 10 to 20 (the go-to window) stay in StoredOptions until that
-  // window takes them.
+  if (GoForm) {
+    // -1000: no position stored, the window keeps its design place.
+    if (V.GoFrm_FLeft != NoGoFormPos) GoForm->SetLeft(V.GoFrm_FLeft);
+    if (V.GoFrm_FTop != NoGoFormPos) GoForm->SetTop(V.GoFrm_FTop);
+    SetCheck(GoForm->CheckBox2.get(), V.GoFrm_AutoClose);
+    SetCheck(GoForm->CheckBox3.get(), V.GoFrm_CanText);
+    SetCheck(GoForm->CheckBox5.get(), V.GoFrm_ErrMess);
+    SetCheck(GoForm->CheckBox4.get(), V.GoFrm_Win);
+    GoForm->UpDown1->SetPosition(static_cast<int16_t>(V.GoFrm_Pos));
+    GoForm->UpDown10->SetPosition(static_cast<int16_t>(V.GoFrm_BlcStr));
+    SetCheck(GoForm->CheckBox1.get(), V.GoFrm_NearT);
+    SetCheck(GoForm->CheckBox6.get(), V.GoFrm_UseSec);
+    GoForm->DateTimePicker1->SetTime(MsToTime(V.GoFrm_Time));
+  }
 
   if (MainOptForm1) MainOptForm1->ApplyOptions(V);
   MaxFileSizeKB = V.MaxFileSize;
@@ -101,7 +113,16 @@ void TCuemendForm::ApplyOptions(const TOptValues& V) {
   SetCheck(CheckBox16.get(), V.OP_FErr_CrosB);
   CheckBox5Click(nullptr);
 
-  // Rows 46 to 54 (the editing box) stay in StoredOptions until it exists.
+  // Editing box: its find and replace texts are kept as they are.
+  Edit9->SetText(V.Op_Edt_Sfnd);
+  Edit10->SetText(V.Op_Edt_Srep);
+  SetFullOpEditPanel(V.Op_Edt_GoVisbl);
+  UpDown7->SetPosition(static_cast<int16_t>(V.OP_Edt_GoStr));
+  UpDown10->SetPosition(static_cast<int16_t>(V.OP_Edt_GoBlc));
+  DateTimePicker1->SetTime(MsToTime(V.OP_Edt_Time));
+  SetCheck(CheckBox6.get(), V.OP_Edt_UseSec);
+  SetCheck(CheckBox7.get(), V.OP_Edt_NearT);
+  SetCheck(CheckBox10.get(), V.OP_Edt_ErrMess);
 
   // Normalisation.
   SetCheck(CheckBox13.get(), V.Op_Norm_Renum);
@@ -153,6 +174,20 @@ void TCuemendForm::GatherOptions(TOptValues& V) {
     BlankToEmpty(Replform->Edit2->Text(), V.Repl_With);
   }
 
+  if (GoForm) {
+    V.GoFrm_FLeft = GoForm->Left();
+    V.GoFrm_FTop = GoForm->Top();
+    V.GoFrm_AutoClose = GoForm->CheckBox2->Checked();
+    V.GoFrm_CanText = GoForm->CheckBox3->Checked();
+    V.GoFrm_ErrMess = GoForm->CheckBox5->Checked();
+    V.GoFrm_Win = GoForm->CheckBox4->Checked();
+    V.GoFrm_Pos = static_cast<int16_t>(GoForm->UpDown1->Position());
+    V.GoFrm_BlcStr = static_cast<int16_t>(GoForm->UpDown10->Position());
+    V.GoFrm_NearT = GoForm->CheckBox1->Checked();
+    V.GoFrm_UseSec = GoForm->CheckBox6->Checked();
+    V.GoFrm_Time = TimeToMs(false, GoForm->DateTimePicker1->Time());
+  }
+
   if (MainOptForm1) MainOptForm1->GatherOptions(V);
   V.MaxFileSize = MaxFileSizeKB;
   V.Diap_Values = MakeLongSigned(static_cast<int16_t>(UpDown3->Position()), static_cast<int16_t>(UpDown4->Position()));
@@ -171,6 +206,16 @@ void TCuemendForm::GatherOptions(TOptValues& V) {
   V.OP_FErr_Struct = IsChecked(CheckBox11.get(), V.OP_FErr_Struct);
   V.OP_FErr_EBlc = IsChecked(CheckBox15.get(), V.OP_FErr_EBlc);
   V.OP_FErr_CrosB = IsChecked(CheckBox16.get(), V.OP_FErr_CrosB);
+
+  V.Op_Edt_Sfnd = Edit9->Text();
+  V.Op_Edt_Srep = Edit10->Text();
+  V.Op_Edt_GoVisbl = Button16->Visible();
+  V.OP_Edt_GoStr = static_cast<uint16_t>(UpDown7->Position());
+  V.OP_Edt_GoBlc = static_cast<uint16_t>(UpDown10->Position());
+  V.OP_Edt_Time = TimeToMs(false, DateTimePicker1->Time());
+  V.OP_Edt_UseSec = CheckBox6->Checked();
+  V.OP_Edt_NearT = CheckBox7->Checked();
+  V.OP_Edt_ErrMess = CheckBox10->Checked();
 
   V.Op_Norm_Renum = IsChecked(CheckBox13.get(), V.Op_Norm_Renum);
   V.Op_Norm_RSpace = IsChecked(CheckBox17.get(), V.Op_Norm_RSpace);

@@ -2,10 +2,13 @@
 #include <cstdio>
 
 #include "EditorFixture.h"
+#include "GoFrm.h"
+#include "KeyInput.h"
 #include "MainOpt.h"
 #include "MyRegistry.h"
 #include "ReplUnit.h"
 #include "RegDump.h"
+#include "Sp_Procs.h"
 
 namespace {
 const wchar_t* const kKey = L"SOFTWARE\\Norvane\\Cuemend";
@@ -59,7 +62,6 @@ TEST_F(OptionsStore, FirstCloseWritesEveryValueWithItsDefaultBytes) {
       {L"SpMessWin", "3:03"},
       {L"SpMessWinLast", "3:03"},
       {L"AutoConv", "3:00"},
-      {L"GoFrm_FLeft", "4:18FCFFFF"},
       {L"OP_Edt_GoStr", "3:0100"},
       {L"OP_FErr_DlitVal", "4:F4010000"},
       {L"Panel_Vsbl", "4:01000000"},
@@ -260,4 +262,118 @@ TEST_F(OptionsStore, TheReplaceWindowsTextsComeBackAndBlanksAreStoredEmpty) {
   EXPECT_EQ(RawValue(L"Repl_With"), "1:0000");
   EXPECT_EQ(RawValue(L"Repl_MemWhat"), "1:0000");
   EXPECT_EQ(RawValue(L"Repl_MemWith"), "1:62000000");
+}
+
+// The go-to window and the editing box: a second start shows what the last
+// one kept, a go-to place stored off the screen opens on it, and a close
+// writes it all back.
+TEST_F(OptionsStore, TheGoToWindowAndTheEditingBoxComeBack) {
+  CloseProgram();
+  PutDword(L"GoFrm_FLeft", 5000);
+  PutDword(L"GoFrm_FTop", 5000);
+  PutDword(L"GoFrm_AutoClose", 1);
+  PutDword(L"GoFrm_CanText", 1);
+  PutDword(L"GoFrm_ErrMess", 0);
+  PutDword(L"GoFrm_Win", 7);  // any non-zero number is on
+  PutDword(L"GoFrm_Pos", 12);
+  PutDword(L"GoFrm_BlcStr", 7);
+  PutDword(L"GoFrm_NearT", 1);
+  PutDword(L"GoFrm_UseSec", 1);
+  PutDword(L"GoFrm_Time", 3723000);  // 1:02:03
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Op_Edt_Sfnd", L"  кот ");
+  RegPutStr(HKEY_CURRENT_USER, kKey, L"Op_Edt_Srep", L"пёс");
+  PutDword(L"Op_Edt_GoVisbl", 0);
+  PutBin(L"OP_Edt_GoStr", std::string("\x05\x00", 2));
+  PutBin(L"OP_Edt_GoBlc", std::string("\x03\x00", 2));
+  PutDword(L"OP_Edt_Time", 61000);
+  PutDword(L"OP_Edt_UseSec", 1);
+  PutDword(L"OP_Edt_NearT", 1);
+  PutDword(L"OP_Edt_ErrMess", 0);
+  DestroyProgramWindows();
+  Pump();
+  CreateProgramWindows();
+  Pump();
+  TCuemendForm* F = CuemendForm;
+  // Nothing of the go-to window shows at start, stay-on-top or not.
+  EXPECT_FALSE(GoForm->Visible());
+  EXPECT_TRUE(GoForm->CheckBox2->Checked());
+  EXPECT_TRUE(GoForm->CheckBox3->Checked());
+  EXPECT_FALSE(GoForm->CheckBox5->Checked());
+  EXPECT_TRUE(GoForm->CheckBox4->Checked());
+  EXPECT_EQ(GoForm->Edit1->Text(), "12");
+  EXPECT_EQ(GoForm->Edit17->Text(), "7");
+  EXPECT_TRUE(GoForm->CheckBox1->Checked());
+  EXPECT_TRUE(GoForm->CheckBox6->Checked());
+  EXPECT_EQ(TimeToMs(false, GoForm->DateTimePicker1->Time()), 3723000);
+  EXPECT_EQ(F->Edit9->Text(), "  кот ");
+  EXPECT_EQ(F->Edit10->Text(), "пёс");
+  EXPECT_FALSE(F->Button16->Visible());
+  EXPECT_TRUE(F->Button17->Visible());
+  EXPECT_FALSE(F->Edit11->Visible());
+  EXPECT_EQ(F->Edit11->Text(), "5");
+  EXPECT_EQ(F->Edit17->Text(), "3");
+  EXPECT_EQ(TimeToMs(false, F->DateTimePicker1->Time()), 61000);
+  EXPECT_TRUE(F->CheckBox6->Checked());
+  EXPECT_TRUE(F->CheckBox7->Checked());
+  EXPECT_FALSE(F->CheckBox10->Checked());
+
+  // Ctrl+G opens it stay-on-top, pulled back onto the screen, the caption
+  // with the seconds.
+  F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n");
+  F->Memo1->SetFocus();
+  {
+    THeldKey ctrl(VK_CONTROL);
+    PressKey('G');
+  }
+  ASSERT_TRUE(GoForm->Visible());
+  EXPECT_FALSE(GoForm->Modal());
+  const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(GoForm->Left(), W - W / 4);
+  EXPECT_EQ(GoForm->Top(), H - H / 4);
+  EXPECT_EQ(GoForm->GroupBox4->Text(), "Время: 1:02:03");
+
+  CloseProgram();
+  char t[16];
+  snprintf(t, sizeof t, "4:%02X%02X0000", (unsigned)((W - W / 4) & 0xFF), (unsigned)((W - W / 4) >> 8));
+  EXPECT_EQ(RawValue(L"GoFrm_FLeft"), t);
+  snprintf(t, sizeof t, "4:%02X%02X0000", (unsigned)((H - H / 4) & 0xFF), (unsigned)((H - H / 4) >> 8));
+  EXPECT_EQ(RawValue(L"GoFrm_FTop"), t);
+  const std::pair<const wchar_t*, std::string> Want[] = {
+      {L"GoFrm_AutoClose", "4:01000000"},
+      {L"GoFrm_CanText", "4:01000000"},
+      {L"GoFrm_ErrMess", "4:00000000"},
+      {L"GoFrm_Win", "4:01000000"},
+      {L"GoFrm_Pos", "4:0C000000"},
+      {L"GoFrm_BlcStr", "4:07000000"},
+      {L"GoFrm_Time", "4:F8CE3800"},
+      {L"Op_Edt_Sfnd", "1:200020003A043E0442042000" "0000"},
+      {L"Op_Edt_Srep", "1:3F0451044104" "0000"},
+      {L"Op_Edt_GoVisbl", "4:00000000"},
+      {L"OP_Edt_GoStr", "3:0500"},
+      {L"OP_Edt_GoBlc", "3:0300"},
+      {L"OP_Edt_Time", "4:48EE0000"},
+      {L"OP_Edt_UseSec", "4:01000000"},
+      {L"OP_Edt_NearT", "4:01000000"},
+      {L"OP_Edt_ErrMess", "4:00000000"},
+  };
+  for (const auto& V : Want) EXPECT_EQ(RawValue(V.first), V.second) << FromWide(V.first, wcslen(V.first));
+}
+
+// A first start: the go-to window keeps its design place and writes it, the
+// editing box writes its defaults.
+TEST_F(OptionsStore, AFirstCloseWritesTheGoToPlaceAndTheEditingBoxDefaults) {
+  const int L = GoForm->Left(), T = GoForm->Top();
+  CloseProgram();
+  char t[16];
+  snprintf(t, sizeof t, "4:%02X%02X%02X%02X", L & 0xFF, (L >> 8) & 0xFF, (L >> 16) & 0xFF, (L >> 24) & 0xFF);
+  EXPECT_EQ(RawValue(L"GoFrm_FLeft"), t);
+  snprintf(t, sizeof t, "4:%02X%02X%02X%02X", T & 0xFF, (T >> 8) & 0xFF, (T >> 16) & 0xFF, (T >> 24) & 0xFF);
+  EXPECT_EQ(RawValue(L"GoFrm_FTop"), t);
+  const std::pair<const wchar_t*, std::string> Want[] = {
+      {L"GoFrm_ErrMess", "4:01000000"}, {L"GoFrm_Pos", "4:01000000"},  // the line field starts at 1
+      {L"GoFrm_Time", "4:00000000"},    {L"Op_Edt_Sfnd", "1:0000"},
+      {L"Op_Edt_GoVisbl", "4:01000000"}, {L"OP_Edt_GoStr", "3:0100"},
+      {L"OP_Edt_GoBlc", "3:0000"},      {L"OP_Edt_ErrMess", "4:01000000"},
+  };
+  for (const auto& V : Want) EXPECT_EQ(RawValue(V.first), V.second) << FromWide(V.first, wcslen(V.first));
 }
