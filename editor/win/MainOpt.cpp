@@ -462,5 +462,11 @@ void TMainOptForm1::BitBtn1Click(TObject*) {
 }
 
 void TMainOptForm1::FormClose(TObject*, TCloseAction&) {
+  // Every change counts at once and there is no Cancel: closing by Alt+F4
+  // takes the size field as OK does.
+  if (ModalResult != mrOk) {
+    MaxFileSizeKB = UpDown1->Position();
+    SetDiapColor();
+  }
   if (ExtData && ExtData->Modified) ExtData->SaveToRegistry();
 }

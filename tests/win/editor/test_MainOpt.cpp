@@ -242,6 +242,31 @@ TEST_F(ProgramOptions, EnterClosesWithOkAndTheRangeColourFollows) {
   EXPECT_EQ(CuemendForm->Edit4->Color(), clWindow);
 }
 
+// There is no Cancel: Esc and Alt+F4 close the window and take the size
+// field as OK does.
+TEST_F(ProgramOptions, EscAndAltF4TakeTheSizeAsOkDoes) {
+  F->CheckBox8->SetChecked(true);
+  struct {
+    const char* Size;
+    UINT Down, Up;
+    WPARAM Key;
+    LPARAM DownData, UpData;
+  } Cases[] = {{"1500", WM_KEYDOWN, WM_KEYUP, VK_ESCAPE, 1, 0xC0000001},
+               {"700", WM_SYSKEYDOWN, WM_SYSKEYUP, VK_F4, 0x20000001, 0xE0000001}};
+  for (const auto& C : Cases) {
+    if (!F->Visible()) F->Show();
+    Pump();
+    F->Edit2->SetFocus();
+    F->Edit2->SetText(C.Size);
+    PostMessageW(F->Edit2->Handle(), C.Down, C.Key, C.DownData);
+    PostMessageW(F->Edit2->Handle(), C.Up, C.Key, C.UpData);
+    Pump();
+    EXPECT_FALSE(F->Visible()) << C.Size;
+    EXPECT_EQ(MaxFileSizeKB, atoi(C.Size));
+    EXPECT_EQ(CuemendForm->Edit3->Color(), (TColor)0x0000FFFF) << C.Size;
+  }
+}
+
 TEST_F(ProgramOptions, TheConversionChoiceCountsAtOnce) {
   const std::string dir = TestTempDir("cuemend-mainopt");
   const std::string path = dir + "a.ass";
