@@ -109,6 +109,9 @@ class TWinControl : public TObject {
   std::string Hint;
   TWinControl* Parent;
   TAlign Align = alNone;
+  // The widest caption the control shows at run time, when that differs
+  // from its first one: the layout keeps room for it.
+  std::string CaptionRoomFor;
   TCursor Cursor = crDefault;
   TNotifyEvent OnClick;
 

@@ -66,6 +66,72 @@ void TButton::CommandNotify(WORD Code) {
   if (Code == BN_CLICKED) Click();
 }
 
+// Wine draws a disabled push button's caption through a bitmap as wide as
+// the text's advance: a last letter that reaches past it ("ё", "е", "ь")
+// loses its right edge. The caption is drawn again, embossed as the
+// system does, without that clip.
+static void PaintDisabledCaption(HWND H, HDC Dc, HFONT Font) {
+  RECT rc;
+  GetClientRect(H, &rc);
+  if ((GetWindowLongW(H, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) InflateRect(&rc, -1, -1);
+  InflateRect(&rc, -2, -2);  // the button's 3-D frame
+  int n = GetWindowTextLengthW(H);
+  std::wstring t(n + 1, L'\0');
+  GetWindowTextW(H, &t[0], n + 1);
+  t.resize(n);
+  HGDIOBJ old = SelectObject(Dc, Font);
+  RECT r = rc;
+  DrawTextW(Dc, t.c_str(), n, &r, DT_SINGLELINE | DT_CALCRECT);
+  int w = r.right - r.left, h = r.bottom - r.top;
+  r.left = rc.left + (rc.right - rc.left - w) / 2;
+  r.top = rc.top + (rc.bottom - rc.top - h) / 2;
+  r.right = r.left + w;
+  r.bottom = r.top + h;
+  FillRect(Dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+  HRGN clip = CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom);
+  SelectClipRgn(Dc, clip);
+  SetBkMode(Dc, TRANSPARENT);
+  RECT lo = r;
+  OffsetRect(&lo, 1, 1);
+  SetTextColor(Dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+  DrawTextW(Dc, t.c_str(), n, &lo, DT_SINGLELINE | DT_NOCLIP);
+  SetTextColor(Dc, GetSysColor(COLOR_BTNSHADOW));
+  DrawTextW(Dc, t.c_str(), n, &r, DT_SINGLELINE | DT_NOCLIP);
+  SelectClipRgn(Dc, nullptr);
+  DeleteObject(clip);
+  SelectObject(Dc, old);
+}
+
+bool TButton::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  bool own = (GetWindowLongW(FHandle, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+  if (own || IsWindowEnabled(FHandle) && Msg != WM_ENABLE) return TWinControl::WndProc(Msg, W, L, Result);
+  switch (Msg) {
+    case WM_PAINT: {
+      // The class paints into the paint DC, the caption follows there (a
+      // double-buffered parent shows that DC, not the screen).
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(FHandle, &ps);
+      DefaultProc(WM_PRINTCLIENT, (WPARAM)dc, PRF_CLIENT);
+      PaintDisabledCaption(FHandle, dc, Font.Handle());
+      EndPaint(FHandle, &ps);
+      Result = 0;
+      return true;
+    }
+    case WM_PRINTCLIENT:
+      Result = DefaultProc(Msg, W, L);
+      PaintDisabledCaption(FHandle, (HDC)W, Font.Handle());
+      return true;
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case BM_SETSTYLE:
+      // The class paints these at once, past WM_PAINT: paint again.
+      if (!TWinControl::WndProc(Msg, W, L, Result)) Result = DefaultProc(Msg, W, L);
+      if (!IsWindowEnabled(FHandle)) InvalidateRect(FHandle, nullptr, FALSE);
+      return true;
+  }
+  return TWinControl::WndProc(Msg, W, L, Result);
+}
+
 // ---- TBitBtn ---------------------------------------------------------------
 
 TBitBtn::TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)

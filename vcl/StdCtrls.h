@@ -22,6 +22,7 @@ class TButton : public TWinControl {
   void SetDefault(bool V);
   void Click();
   void CommandNotify(WORD Code) override;
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
 
  protected:
   TButton(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H, DWORD Style);

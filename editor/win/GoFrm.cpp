@@ -30,6 +30,10 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   label(Label5, G, "-", 80, 58, "Label5");
   label(Label6, G, "Блок №:", 12, 88, "Label6");
   label(Label7, G, "-", 80, 88, "Label7");
+  // Room for what the position shows later.
+  Label3->CaptionRoomFor = "99999/99999";
+  Label5->CaptionRoomFor = "- (not srt)";
+  Label7->CaptionRoomFor = "99999";
 
   G = new TGroupBox(this, "Строка", 160, 4, 108, 124);
   GroupBox2.reset(Named(G, "GroupBox2"));
@@ -53,6 +57,7 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
 
   G = new TGroupBox(this, "Время", 420, 4, 132, 124);
   GroupBox4.reset(Named(G, "GroupBox4"));
+  G->CaptionRoomFor = "Время: 00:00:00";
   DateTimePicker1.reset(Named(new TDateTimePicker(G, 12, 28, 108, 24), "DateTimePicker1"));
   CheckBox6.reset(Named(new TCheckBox(G, "Cек", 12, 58, 48, 20), "CheckBox6", "Учитывать секунды при переходе"));
   CheckBox1.reset(Named(new TCheckBox(G, "Ближ.", 62, 58, 66, 20), "CheckBox1",

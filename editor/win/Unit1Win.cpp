@@ -138,8 +138,11 @@ void TCuemendForm::SetStart() {
   StartExtData(MainOptForm1->ExtListView());
   // The platform's fonts are wider than the designed ones and do not scale
   // in step with the geometry: every caption gets the room its text needs,
-  // at every density.
-  FitCaptions(this);
+  // at every density. The tool and option windows too: a box or window
+  // grows with its content.
+  for (TForm* F : std::initializer_list<TForm*>{this, FindForm, Replform, GoForm, MainOptForm1, PostOptForm,
+                                                MessOptForm, ReportForm, CuemendAbtFrm})
+    if (F) FitCaptions(F);
   NormalizeScale();
   if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
   Show();

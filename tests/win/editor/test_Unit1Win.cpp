@@ -243,7 +243,9 @@ TEST(ProgramScale, DesignedGeometryFollowsTheScreenDensity) {
       EditorTest::Pump();
       EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(0), MulDiv(110, ppi, 120)) << ppi;
       EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(3), MulDiv(200, ppi, 120)) << ppi;
-      EXPECT_EQ(GoForm->ClientWidth(), MulDiv(712, ppi, 120)) << ppi;
+      // The go-to window widens where its position texts need the room
+      // (their fit is measured by the caption-room tests).
+      EXPECT_GE(GoForm->ClientWidth(), MulDiv(712, ppi, 120)) << ppi;
       EXPECT_EQ(GoForm->ClientHeight(), MulDiv(134, ppi, 120)) << ppi;
       // The About box widens only where its letter row, kept at its pixel
       // size, needs the room.
