@@ -10,16 +10,9 @@
 
 namespace {
 
-struct TQuietOutput : TFindErrOutput {
+struct TQuietOutput : TNullOutput {
   int32_t Caret = -1;
   void CaretToLine(int32_t Line) override { Caret = Line; }
-  void SetTopLine(int32_t) override {}
-  void RefreshStatus() override {}
-  void ShowMessage(const std::string&, TMessKind) override {}
-  void ShowFailureBox(const std::string&) override {}
-  void SetContinueEnabled(bool) override {}
-  void FocusEditor() override {}
-  void Beep() override {}
 };
 
 TFindErrCriteria EveryCriterion() {

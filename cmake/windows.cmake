@@ -104,3 +104,5 @@ add_executable(win_bench_registry ${CMAKE_SOURCE_DIR}/bench/win/bench_RegistrySn
 target_link_libraries(win_bench_registry PRIVATE common)
 add_executable(win_bench_options ${CMAKE_SOURCE_DIR}/bench/win/bench_Options.cpp)
 target_link_libraries(win_bench_options PRIVATE editor_core)
+add_executable(win_bench_startup ${CMAKE_SOURCE_DIR}/bench/win/bench_Startup.cpp)
+target_link_libraries(win_bench_startup PRIVATE editor_forms)

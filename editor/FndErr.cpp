@@ -20,18 +20,6 @@ bool SameTrimmedText(const std::string& Snap, const std::string& Line, int32_t L
          SameTextBuf(Snap.data(), Line.data(), LineLen);
 }
 
-class TNullOutput : public TFindErrOutput {
-public:
-  void CaretToLine(int32_t) override {}
-  void SetTopLine(int32_t) override {}
-  void RefreshStatus() override {}
-  void ShowMessage(const std::string&, TMessKind) override {}
-  void ShowFailureBox(const std::string&) override {}
-  void SetContinueEnabled(bool) override {}
-  void FocusEditor() override {}
-  void Beep() override {}
-};
-
 TNullOutput NullOutput;
 
 }  // namespace

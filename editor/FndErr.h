@@ -39,6 +39,19 @@ public:
   virtual void Beep() = 0;
 };
 
+// An output that shows nothing: a scanner without a window.
+class TNullOutput : public TFindErrOutput {
+public:
+  void CaretToLine(int32_t) override {}
+  void SetTopLine(int32_t) override {}
+  void RefreshStatus() override {}
+  void ShowMessage(const std::string&, TMessKind) override {}
+  void ShowFailureBox(const std::string&) override {}
+  void SetContinueEnabled(bool) override {}
+  void FocusEditor() override {}
+  void Beep() override {}
+};
+
 class TFindErr {
 public:
   explicit TFindErr(TFindErrOutput* Output);

@@ -29,10 +29,15 @@ TShiftState KeyShiftState() {
 
 int TScreen::PixelsPerInch() const {
   if (FPpiOverride > 0) return FPpiOverride;
-  HDC dc = GetDC(nullptr);
-  int ppi = GetDeviceCaps(dc, LOGPIXELSY);
-  ReleaseDC(nullptr, dc);
-  return ppi > 0 ? ppi : 96;
+  // The density is fixed for the session; asking the display for it on every
+  // control made the windows slow to build.
+  static const int ppi = [] {
+    HDC dc = GetDC(nullptr);
+    int v = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return v > 0 ? v : 96;
+  }();
+  return ppi;
 }
 
 int DesignToScreen(int V) { return MulDiv(V, Screen.PixelsPerInch(), 120); }

@@ -445,7 +445,7 @@ void TMainOptForm1::Edit2Change(TObject*) {
   FilterIntEdit(Edit2.get(), 4, UpDown1.get());
   const bool Big = UpDown1->Position() >= 1000;
   Edit2->Font.SetColor(Big ? clRed : clWindowText);
-  Edit2->Font.SetStyle(Big ? fsBold : 0);
+  Edit2->Font.SetStyle(Big ? static_cast<unsigned>(fsBold) : 0u);
 }
 
 void TMainOptForm1::Edit2Exit(TObject*) {

@@ -68,7 +68,9 @@ TEST(NavigateTest, PrevAndNextBlock) {
                      : GoPrevBlock(Six, C.CaretLine, C.CaretCol, Line, Err);
     EXPECT_EQ(Ok, C.Ok) << C.CaretLine << (C.Next ? " next" : " prev");
     EXPECT_EQ(Err, C.Err) << C.CaretLine;
-    if (C.Ok) EXPECT_EQ(Line, C.Line) << C.CaretLine;
+    if (C.Ok) {
+      EXPECT_EQ(Line, C.Line) << C.CaretLine;
+    }
   }
   // Text above the first block.
   std::vector<std::string> Lead = {"intro", "more", ""};
@@ -103,7 +105,9 @@ TEST(NavigateTest, GetPrevCanStr) {
     std::string Err = "x";
     EXPECT_EQ(GetPrevCanStr(C.Lines, Line, C.Block, Err), C.Ok) << C.Line;
     EXPECT_EQ(Err, C.Err) << C.Line;
-    if (C.Ok) EXPECT_EQ(Line, C.Out) << C.Line;
+    if (C.Ok) {
+      EXPECT_EQ(Line, C.Out) << C.Line;
+    }
   }
 }
 
@@ -136,7 +140,9 @@ TEST(NavigateTest, BlockByNumber) {
     EXPECT_EQ(GoBlockNumber(L, C.CaretLine, C.CaretCol, N, C.Dir, Err), C.Ok)
         << C.CaretLine << " dir " << C.Dir;
     EXPECT_EQ(Err, C.Err) << C.CaretLine << " dir " << C.Dir;
-    if (C.Ok) EXPECT_EQ(N, C.Line) << C.CaretLine << " dir " << C.Dir;
+    if (C.Ok) {
+      EXPECT_EQ(N, C.Line) << C.CaretLine << " dir " << C.Dir;
+    }
   }
   int32_t N = 1;
   std::string Err;
@@ -197,7 +203,9 @@ TEST(NavigateTest, ByTime) {
     const bool Ok = GoTime(C.Lines, 1, 6, 1, T, C.Dir, Err, C.Seconds, C.Nearest);
     EXPECT_EQ(Ok, C.Ok) << C.Wanted << " dir " << C.Dir;
     EXPECT_EQ(Err, C.Err) << C.Wanted << " dir " << C.Dir;
-    if (C.Ok) EXPECT_EQ(T, C.Line) << C.Wanted;
+    if (C.Ok) {
+      EXPECT_EQ(T, C.Line) << C.Wanted;
+    }
   }
   // Upward takes the nearest match above; SSA lines never match.
   const auto Twice = Srt({1, 2, 3, 4}, {5000, 9000, 5000, 9000});

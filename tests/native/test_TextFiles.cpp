@@ -29,7 +29,9 @@ class DecodeFileTextTest : public ::testing::TestWithParam<TDecodeFileCase> {};
 TEST_P(DecodeFileTextTest, Decodes) {
   std::string Text = GetParam().File;
   EXPECT_EQ(DecodeFileText(Text), GetParam().Zeros);
-  if (GetParam().Zeros != zcInside) EXPECT_EQ(Text, GetParam().Editor);
+  if (GetParam().Zeros != zcInside) {
+    EXPECT_EQ(Text, GetParam().Editor);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

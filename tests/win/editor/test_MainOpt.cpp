@@ -251,8 +251,8 @@ TEST_F(ProgramOptions, EscAndAltF4TakeTheSizeAsOkDoes) {
     UINT Down, Up;
     WPARAM Key;
     LPARAM DownData, UpData;
-  } Cases[] = {{"1500", WM_KEYDOWN, WM_KEYUP, VK_ESCAPE, 1, 0xC0000001},
-               {"700", WM_SYSKEYDOWN, WM_SYSKEYUP, VK_F4, 0x20000001, 0xE0000001}};
+  } Cases[] = {{"1500", WM_KEYDOWN, WM_KEYUP, VK_ESCAPE, 1, static_cast<LPARAM>(0xC0000001u)},
+               {"700", WM_SYSKEYDOWN, WM_SYSKEYUP, VK_F4, 0x20000001, static_cast<LPARAM>(0xE0000001u)}};
   for (const auto& C : Cases) {
     if (!F->Visible()) F->Show();
     Pump();

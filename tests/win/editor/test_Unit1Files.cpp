@@ -272,7 +272,9 @@ TEST_F(FileCommands, AFailedSaveOnACloseMessageKeepsTheWindowAndTheText) {
     EXPECT_EQ(CuemendForm->Memo1->Text(), "new") << c.Name;
     EXPECT_TRUE(TextModified) << c.Name;
     EXPECT_EQ(ReadBytes(path), "old") << c.Name;
-    if (c.Msg == WM_QUERYENDSESSION) EXPECT_EQ(r, FALSE) << "the session must not end";
+    if (c.Msg == WM_QUERYENDSESSION) {
+      EXPECT_EQ(r, FALSE) << "the session must not end";
+    }
     auto m = Seam.Messages();
     ASSERT_EQ(m.size(), 2u) << c.Name;
     EXPECT_EQ(m[0].Text, q);
