@@ -144,6 +144,7 @@ int TBitBtn::GlyphSize(HDC Dc) {
 }
 
 int TBitBtn::GlyphWidth() {
+  if (!PaintGlyph) return 0;  // a caption alone
   HDC dc = GetDC(FHandle);
   HGDIOBJ old = SelectObject(dc, Font.Handle());
   int g = GlyphSize(dc);

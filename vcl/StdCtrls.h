@@ -35,7 +35,8 @@ class TBitBtn : public TButton {
   TBitBtn(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H);
   // Paints the picture into the square given (its size follows the font).
   std::function<void(HDC, const RECT&, bool Enabled)> PaintGlyph;
-  // The picture's width and the gap after it, at the button's font.
+  // The picture's width and the gap after it, at the button's font (0
+  // without a picture).
   int GlyphWidth();
   bool DrawItem(const DRAWITEMSTRUCT& D) override;
 

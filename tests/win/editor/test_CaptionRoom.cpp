@@ -109,6 +109,14 @@ TEST(CaptionRoom, NoCaptionOfTheMainWindowIsCutAtThreeDensities) {
       int checked = 0;
       CheckCaptions(CuemendForm, ppi, checked);
       EXPECT_GE(checked, 72);
+      // The operation boxes keep their content inside and stay inside the panel.
+      TCuemendForm* F = CuemendForm;
+      for (TGroupBox* B : {F->GroupBox1.get(), F->GroupBox2.get(), F->GroupBox3.get(), F->GroupBox4.get(),
+                           F->GroupBox5.get(), F->GroupBox6.get()}) {
+        for (TWinControl* c : B->Controls())
+          EXPECT_LE(c->Left() + c->Width(), B->ClientWidth()) << Where(ppi, c) << " passes the right edge of " << B->Name;
+        EXPECT_LE(B->Left() + B->Width(), B->Parent->ClientWidth()) << Where(ppi, B) << " passes the panel";
+      }
       TextModified = false;
       CuemendForm->Close();
       EditorTest::Pump();
