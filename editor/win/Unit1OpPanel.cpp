@@ -84,6 +84,26 @@ void TCuemendForm::CreateOpPanel() {
   SetDiapEdits(false, nullptr);
 }
 
+void TCuemendForm::FitOpBoxes() {
+  TGroupBox* Boxes[] = {GroupBox1.get(), GroupBox2.get(), GroupBox3.get(),
+                        GroupBox4.get(), GroupBox5.get(), GroupBox6.get()};
+  int Width = 0;
+  for (TGroupBox* B : Boxes) {
+    int Right = 0, Margin = -1;
+    for (TWinControl* C : B->Controls()) {
+      Right = std::max(Right, C->Left() + C->Width());
+      Margin = Margin < 0 ? C->Left() : std::min(Margin, C->Left());
+    }
+    // The frame takes the box's last two pixels; the right margin matches the left.
+    Width = std::max({Width, B->Width(), Right + std::max(Margin, 2) + 2});
+  }
+  const int Grow = Width - GroupBox6->Width();
+  if (Grow <= 0) return;
+  for (TGroupBox* B : Boxes) B->SetWidth(Width);
+  Panel1->SetWidth(Panel1->Width() + Grow);
+  Realign();
+}
+
 void TCuemendForm::SetOpPanelVisible(bool Visible) {
   bool PaneWasOnScreen = RichEdit1 && RichEdit1->Visible() && Panel1->Visible();
   Panel1->SetVisible(Visible);

@@ -144,6 +144,7 @@ void TCuemendForm::SetStart() {
                                                 MessOptForm, ReportForm, CuemendAbtFrm})
     if (F) FitCaptions(F);
   NormalizeScale();
+  FitOpBoxes();
   if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
   Show();
   if (FStartState == 2)

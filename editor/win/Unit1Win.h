@@ -170,6 +170,8 @@ class TCuemendForm : public TForm {
   void Splitter1CanResize(TObject* Sender, int& NewSize, bool& Accept);
 
   void SetOpPanelVisible(bool Visible);
+  // The operation boxes grow to hold what the fonts widened, the panel with them.
+  void FitOpBoxes();
   void SetOperatePanel(int Index, const std::string& Name);
   void SetDiapEdits(bool ShowRange, TWinControl* Box);
   void ComboBox1Change(TObject* Sender);

@@ -113,8 +113,10 @@ TEST(CaptionRoom, NoCaptionOfTheMainWindowIsCutAtThreeDensities) {
       TCuemendForm* F = CuemendForm;
       for (TGroupBox* B : {F->GroupBox1.get(), F->GroupBox2.get(), F->GroupBox3.get(), F->GroupBox4.get(),
                            F->GroupBox5.get(), F->GroupBox6.get()}) {
+        // The frame takes the box's last two pixels.
         for (TWinControl* c : B->Controls())
-          EXPECT_LE(c->Left() + c->Width(), B->ClientWidth()) << Where(ppi, c) << " passes the right edge of " << B->Name;
+          EXPECT_LE(c->Left() + c->Width(), B->ClientWidth() - 2)
+              << Where(ppi, c) << " passes the right edge of " << B->Name;
         EXPECT_LE(B->Left() + B->Width(), B->Parent->ClientWidth()) << Where(ppi, B) << " passes the panel";
       }
       TextModified = false;
