@@ -4,6 +4,7 @@
 // container, Alt with an underlined letter; and the focus given back to
 // the last focused control when the form is activated again.
 #include <algorithm>
+#include <cwchar>
 #include <functional>
 
 #include "StdCtrls.h"
@@ -19,6 +20,14 @@ namespace {
 LONG StyleOf(HWND H) { return GetWindowLongW(H, GWL_STYLE); }
 
 bool IsRadio(TWinControl* C) { return dynamic_cast<TRadioButton*>(C) != nullptr; }
+
+// A multi-line edit asks for every key, but all it does with Esc is post
+// WM_CLOSE to its parent: a group box or panel would be destroyed, the main
+// window would be closed.
+bool IsMultiLineEdit(HWND H) {
+  wchar_t cls[16];
+  return GetClassNameW(H, cls, 16) && _wcsicmp(cls, L"Edit") == 0 && (StyleOf(H) & ES_MULTILINE);
+}
 
 // A radio group is one stop: its checked button, or its first while none is.
 // (The button keeps WS_TABSTOP on the checked radio button only.)
@@ -167,7 +176,8 @@ bool TForm::DialogKey(const MSG& M) {
         return true;
       }
       case VK_ESCAPE: {
-        if ((code & DLGC_WANTALLKEYS) || (shift & (ssCtrl | ssAlt))) return false;
+        const bool memo = IsMultiLineEdit(focus);
+        if (((code & DLGC_WANTALLKEYS) && !memo) || (shift & (ssCtrl | ssAlt))) return false;
         std::vector<TWinControl*> all;
         CollectTabStops(this, all);
         for (auto* c : all)
@@ -184,7 +194,7 @@ bool TForm::DialogKey(const MSG& M) {
           Close();
           return true;
         }
-        return false;
+        return memo;  // never passed on to the edit
       }
       case VK_LEFT:
       case VK_RIGHT:

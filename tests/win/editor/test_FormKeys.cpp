@@ -117,6 +117,24 @@ TEST_F(FormKeys, SaveQuestionByKeyThenTypingGoesToTheEditor) {
   SetSeam(&Seam);
 }
 
+// Esc in the editor does nothing: no save question, the window and the
+// text stay, typing goes on.
+TEST_F(FormKeys, EscInTheEditorKeepsTheWindowAndTheText) {
+  F()->Memo1->SetText("abc");
+  F()->Memo1->SetFocus();
+  F()->Memo1->SetSelStart(3);
+  TypeText(L"d");
+  ASSERT_TRUE(TextModified);
+  PressKey(VK_ESCAPE);
+  Pump();
+  EXPECT_TRUE(Seam.Asked.empty());
+  EXPECT_TRUE(IsWindowVisible(F()->Handle()));
+  EXPECT_EQ(GetFocus(), Memo());
+  TypeText(L"e");
+  EXPECT_EQ(F()->Memo1->Text(), "abcde");
+  TextModified = false;
+}
+
 TEST_F(FormKeys, AMessageBoxGivesTheFocusBackToTheControlThatHadIt) {
   F()->SetOperatePanel(3, "");
   F()->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:01,100\r\na\r\n");

@@ -7,6 +7,7 @@
 #include "AboutFrm.h"
 #include "DatTypesWin.h"
 #include "EditorFixture.h"
+#include "KeyInput.h"
 #include "MssOpt.h"
 #include "OptForm.h"
 #include "ReprtFrm.h"
@@ -316,6 +317,42 @@ TEST_F(Looks, MessageFontWindowOkKeepsThePaneText) {
   EXPECT_EQ(FontMess.Color, clNavy);
   EXPECT_EQ(F->RichEdit1->Font.Name(), "Tahoma");
   EXPECT_EQ(F->RichEdit1->Color(), 0x00F0FBFFu);
+}
+
+// Esc in a memo of a look window or the report is the window's Cancel; the
+// box around the memo stays (the edit control itself would close its parent).
+TEST_F(Looks, EscInAMemoCancelsItsWindowAndKeepsTheBoxAroundIt) {
+  const std::string Before = RecordBytes(FontEdit);
+  for (int Round = 0; Round < 2; ++Round) {
+    HWND Box = nullptr;
+    WhileModal([&] {
+      TColorBox* B = PostOptForm->ColorBox4.get();
+      Pick(B, IndexOfName(B, "Красный"));
+      Box = GetParent(PostOptForm->Memo2->Handle());
+      EXPECT_TRUE(IsWindowVisible(Box)) << Round;
+      PostOptForm->Memo2->SetFocus();
+      PressKey(VK_ESCAPE);
+      EXPECT_EQ(PostOptForm->ModalResult, mrCancel) << Round;
+      if (PostOptForm->ModalResult != mrCancel) Press(PostOptForm->BitBtn2.get());
+    });
+    F->N17Click(nullptr);
+    EXPECT_FALSE(PostOptForm->Visible()) << Round;
+    EXPECT_TRUE(IsWindow(Box)) << Round;
+    EXPECT_EQ(RecordBytes(FontEdit), Before) << Round;
+  }
+  F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n");
+  bool Seen = false;
+  WhileModal([&] {
+    Seen = true;
+    ReportForm->RichEdit1->SetFocus();
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(ReportForm->ModalResult, mrCancel);
+    if (ReportForm->ModalResult != mrCancel) Press(ReportForm->BitBtn1.get());
+  });
+  F->N6Click(nullptr);
+  EXPECT_TRUE(Seen);
+  EXPECT_FALSE(ReportForm->Visible());
+  EXPECT_TRUE(IsWindowEnabled(F->Handle()));
 }
 
 // ---- the report ------------------------------------------------------------
