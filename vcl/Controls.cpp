@@ -268,14 +268,30 @@ void TWinControl::SetDesignBounds(int L, int T, int W, int H) {
 
 bool TWinControl::Visible() const { return (GetWindowLongW(FHandle, GWL_STYLE) & WS_VISIBLE) != 0; }
 
+namespace {
+// Windows takes the focus from a window that is disabled (the keyboard is
+// then dead until a click) or hidden (it lands on a bare container): the
+// next control in tab order takes it instead.
+template <class TChange>
+void KeepFocusAround(HWND H, bool Losing, TChange Change) {
+  HWND f = Losing ? GetFocus() : nullptr;
+  TForm* form = f && (f == H || IsChild(H, f)) ? ParentFormOf(H) : nullptr;
+  if (form && form->Handle() == H) form = nullptr;
+  Change();
+  if (form) form->FocusPastLater(f);
+}
+}  // namespace
+
 void TWinControl::SetVisible(bool V) {
   if (V == Visible()) return;
-  ShowWindow(FHandle, V ? SW_SHOWNA : SW_HIDE);
+  KeepFocusAround(FHandle, !V, [&] { ShowWindow(FHandle, V ? SW_SHOWNA : SW_HIDE); });
   if (Parent && Align != alNone) Parent->Realign();
 }
 
 bool TWinControl::Enabled() const { return IsWindowEnabled(FHandle) != 0; }
-void TWinControl::SetEnabled(bool E) { EnableWindow(FHandle, E); }
+void TWinControl::SetEnabled(bool E) {
+  KeepFocusAround(FHandle, !E, [&] { EnableWindow(FHandle, E); });
+}
 
 bool TWinControl::ShowHint() const { return FShowHint && (!Parent || Parent->ShowHint()); }
 
@@ -550,6 +566,11 @@ int TForm::ShowModal() {
   TModalWalk walk{FHandle, {}};
   EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindows, reinterpret_cast<LPARAM>(&walk));
   std::vector<HWND>& disabled = walk.Disabled;
+  // The window to activate again at the end: the active one, or (when this
+  // form took the activation while it was made) the topmost of the others.
+  HWND before = GetActiveWindow();
+  if (std::find(disabled.begin(), disabled.end(), before) == disabled.end())
+    before = disabled.empty() ? owner : disabled.front();
   for (HWND h : disabled) EnableWindow(h, FALSE);
   FModal = true;
   ModalResult = mrNone;
@@ -575,13 +596,21 @@ int TForm::ShowModal() {
   for (HWND h : disabled)
     if (IsWindow(h)) EnableWindow(h, TRUE);
   FModal = false;
+  // The window that was active gets the activation back before this one
+  // hides: a box over a modal window returns to it, not to the disabled
+  // main window behind it.
+  if (!before || !IsWindow(before) || !IsWindowVisible(before)) before = owner;
+  if (before && IsWindow(before)) SetActiveWindow(before);
   Hide();
-  if (owner && IsWindow(owner)) SetActiveWindow(owner);
   return ModalResult;
 }
 
 bool TForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
   switch (Msg) {
+    case kFocusPastMsg:
+      FocusPast();
+      Result = 0;
+      return true;
     case WM_CLOSE:
       Close();
       Result = 0;

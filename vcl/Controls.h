@@ -234,6 +234,10 @@ class TForm : public TWinControl {
   // container's children in the order they were made.
   std::vector<TWinControl*> TabList() const;
   void SelectNext(bool Forward);
+  // After the control that held the focus (Was) was disabled or hidden:
+  // once the handler that did it is done, the next control in tab order
+  // that can take the focus gets it.
+  void FocusPastLater(HWND Was);
   // Handles Tab, Enter, Esc, the arrows between controls and mnemonics for
   // a key message meant for a window of this form; true when it was used.
   bool DialogKey(const MSG& M);
@@ -252,6 +256,10 @@ class TForm : public TWinControl {
   bool FModal = false;
   TBorderStyle FBorder = bsSizeable;
   HWND FActiveControl = nullptr;
+  static constexpr UINT kFocusPastMsg = WM_APP + 0x51;
+  void FocusPast();
+  HWND FFocusWas = nullptr;
+  bool FFocusPending = false;
   HWND FTooltip = nullptr;
   std::vector<HWND> FHinted;
   std::wstring FHintText;

@@ -143,7 +143,7 @@ class TMessageForm : public TForm {
     RECT wr;
     GetWindowRect(FHandle, &wr);
     SetWindowPos(FHandle, nullptr, (GetSystemMetrics(SM_CXSCREEN) - (wr.right - wr.left)) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - (wr.bottom - wr.top)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                 (GetSystemMetrics(SM_CYSCREEN) - (wr.bottom - wr.top)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Application.RegisterDialogWindow(FHandle);
     OnShow = [this](TObject*) {
       if (FDefault) FDefault->SetFocus();

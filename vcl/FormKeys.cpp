@@ -146,6 +146,46 @@ void TForm::SelectNext(bool Forward) {
   FocusControl(list[((i + (Forward ? 1 : -1)) % n + n) % n]);
 }
 
+void TForm::FocusPastLater(HWND Was) {
+  if (FFocusPending) return;  // the first control that lost it counts
+  FFocusPending = true;
+  FFocusWas = Was;
+  PostMessageW(FHandle, kFocusPastMsg, 0, 0);
+}
+
+void TForm::FocusPast() {
+  FFocusPending = false;
+  std::vector<TWinControl*> now = TabList();
+  HWND f = GetFocus();
+  const bool here = f && (f == FHandle || IsChild(FHandle, f));
+  // A handler may have put the focus somewhere itself.
+  if (here && f != FHandle && IndexOfWindow(now, f) >= 0) return;
+  // Every control in creation order, whatever its state: the one after the
+  // control that lost the focus which can take it now.
+  std::vector<TWinControl*> all;
+  std::function<void(const TWinControl*)> collect = [&](const TWinControl* P) {
+    for (auto* c : P->Controls()) {
+      all.push_back(c);
+      collect(c);
+    }
+  };
+  collect(this);
+  int n = (int)all.size(), i = -1;
+  for (int k = 0; k < n; ++k)
+    if (all[k]->Handle() == FFocusWas || IsChild(all[k]->Handle(), FFocusWas)) i = k;
+  TWinControl* next = nullptr;
+  for (int k = 1; k <= n && !next; ++k) {
+    TWinControl* c = all[((i + k) % n + n) % n];
+    if (std::find(now.begin(), now.end(), c) != now.end()) next = c;
+  }
+  if (!next) return;
+  if (f && !here) {
+    FActiveControl = next->Handle();  // given when this form is active again
+  } else {
+    FocusControl(next);
+  }
+}
+
 bool TForm::DialogKey(const MSG& M) {
   HWND focus = GetFocus();
   if (!focus || (focus != FHandle && !IsChild(FHandle, focus))) return false;

@@ -104,7 +104,7 @@ static void PaintDisabledCaption(HWND H, HDC Dc, HFONT Font) {
 
 bool TButton::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
   bool own = (GetWindowLongW(FHandle, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
-  if (own || IsWindowEnabled(FHandle) && Msg != WM_ENABLE) return TWinControl::WndProc(Msg, W, L, Result);
+  if (own || (IsWindowEnabled(FHandle) && Msg != WM_ENABLE)) return TWinControl::WndProc(Msg, W, L, Result);
   switch (Msg) {
     case WM_PAINT: {
       // The class paints into the paint DC, the caption follows there (a

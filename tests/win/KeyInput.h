@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "Controls.h"
@@ -57,4 +58,21 @@ inline void TypeText(const std::wstring& S) {
 inline void PressAltLetter(wchar_t C) {
   PostMessageW(GetFocus(), WM_SYSCHAR, C, 0x20000001);
   PumpKeys();
+}
+
+// Runs Inside once from within the loop that waits next (a modal window's
+// or a box's), as a person acts once the window is up.
+inline std::function<void()>& InsideNextLoop() {
+  static std::function<void()> f;
+  return f;
+}
+inline void CALLBACK RunInsideNextLoop(HWND, UINT, UINT_PTR Id, DWORD) {
+  KillTimer(nullptr, Id);
+  auto f = std::move(InsideNextLoop());
+  InsideNextLoop() = nullptr;
+  if (f) f();
+}
+inline void WhileModal(std::function<void()> Inside) {
+  InsideNextLoop() = std::move(Inside);
+  SetTimer(nullptr, 0, 30, RunInsideNextLoop);
 }

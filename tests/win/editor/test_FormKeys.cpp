@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "KeyInput.h"
+#include "MainOpt.h"
 
 namespace {
 
@@ -133,6 +134,30 @@ TEST_F(FormKeys, EscInTheEditorKeepsTheWindowAndTheText) {
   TypeText(L"e");
   EXPECT_EQ(F()->Memo1->Text(), "abcde");
   TextModified = false;
+}
+
+// A box over a modal window: once answered, that window is active again
+// with the focus where it was, not the disabled main window behind it.
+TEST_F(FormKeys, ABoxOverTheOptionsWindowGivesItBackTheKeyboard) {
+  TDialogLikeSeam S;
+  S.BoxKeys.push_back({WM_KEYDOWN, VK_RETURN});
+  HWND Active = nullptr;
+  std::string Focus;
+  int Answer = 0;
+  WhileModal([&] {
+    MainOptForm1->Edit2->SetFocus();
+    Answer = MessageDlg("Проба", mtConfirmation, mbYesNo);
+    PumpKeys();
+    Active = GetActiveWindow();
+    Focus = FocusedName();
+    MainOptForm1->ModalResult = mrOk;
+  });
+  F()->N18Click(nullptr);
+  EXPECT_EQ(Answer, mrYes);
+  EXPECT_EQ(Active, MainOptForm1->Handle());
+  EXPECT_EQ(Focus, "Edit2");
+  EXPECT_EQ(GetActiveWindow(), F()->Handle());
+  SetSeam(&Seam);
 }
 
 TEST_F(FormKeys, AMessageBoxGivesTheFocusBackToTheControlThatHadIt) {

@@ -15,18 +15,6 @@
 
 namespace {
 
-// Runs Inside once the modal loop that the next call starts is running.
-std::function<void()> gInside;
-void CALLBACK InsideModal(HWND, UINT, UINT_PTR Id, DWORD) {
-  KillTimer(nullptr, Id);
-  auto f = std::move(gInside);
-  gInside = nullptr;
-  if (f) f();
-}
-void WhileModal(std::function<void()> Inside) {
-  gInside = std::move(Inside);
-  SetTimer(nullptr, 0, 10, InsideModal);
-}
 void Press(TButton* B) { SendMessageW(B->Handle(), BM_CLICK, 0, 0); }
 
 // The user picks entry Index of a colour box.

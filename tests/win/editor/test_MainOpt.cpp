@@ -1,6 +1,7 @@
 // The program options window driven as a person does: its fields, the file
 // types list with "+", "-", "Рег+" and "Рег-" over the prefix's registry.
 #include "EditorFixture.h"
+#include "KeyInput.h"
 #include "MainOpt.h"
 #include "MyRegistry.h"
 #include "RegDump.h"
@@ -195,6 +196,36 @@ TEST_F(ProgramOptions, MinusOfOurOwnTypeGivesItBackAndTellsTheShell) {
   EXPECT_EQ(Seam.Messages()[1].Text,
             "Вы уверены, что хотите удалить выбранные расширения из списка расширений, используемых редактором?");
   EXPECT_GE(Index("srt"), 0);
+}
+
+// "+", "Рег+" and "Рег-" disable themselves when used: the focus moves on
+// to the next control instead of vanishing, and the keyboard goes on.
+TEST_F(ProgramOptions, TheKeyboardGoesOnPastAButtonThatDisabledItself) {
+  auto Focused = [] {
+    TWinControl* c = TWinControl::FromHandle(GetFocus());
+    return c ? c->Name : std::string("<none>");
+  };
+  F->ListView1->ClearSelection();
+  F->Edit1->SetFocus();
+  TypeText(L"sub");
+  PressKey(VK_TAB);
+  ASSERT_EQ(Focused(), "Button1");
+  PressKey(VK_SPACE);
+  EXPECT_EQ(F->ListView1->Caption(F->ListView1->Count() - 1), "sub");
+  EXPECT_EQ(Focused(), "CheckBox2");
+  PressKey(VK_SPACE);
+  EXPECT_FALSE(F->CheckBox2->Checked());
+  F->CheckBox2->SetChecked(true);
+
+  Select({"srt"});
+  F->Button3->SetFocus();
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(IsOurFileType("srt"));
+  EXPECT_EQ(Focused(), "Button4");
+  Seam.Answer(mrYes);
+  PressKey(VK_SPACE);
+  EXPECT_FALSE(IsOurFileType("srt"));
+  EXPECT_EQ(Focused(), "CheckBox2");
 }
 
 TEST_F(ProgramOptions, TheSizeFieldKeepsItsRangeAndWarnsInRed) {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "EditorFixture.h"
+#include "KeyInput.h"
 #include "GoFrm.h"
 #include "Operate.h"
 
@@ -21,18 +22,6 @@ std::string SixBlocks() {
   return T;
 }
 
-// Runs F once from inside whatever loop is waiting next (a modal loop).
-std::function<void()> gInLoop;
-void CALLBACK InLoopProc(HWND, UINT, UINT_PTR Id, DWORD) {
-  KillTimer(nullptr, Id);
-  auto f = std::move(gInLoop);
-  gInLoop = nullptr;
-  if (f) f();
-}
-void RunInNextLoop(std::function<void()> F) {
-  gInLoop = std::move(F);
-  SetTimer(nullptr, 0, 30, InLoopProc);
-}
 
 class NavTest : public EditorTest {
  public:
@@ -399,7 +388,7 @@ TEST_F(NavTest, GoToSwitchesBetweenModalAndTopMostInPlace) {
   GoForm->CheckBox4->SetChecked(false);
   bool sawModal = false, sawModalAgain = false;
   RECT first = {}, second = {}, third = {};
-  RunInNextLoop([&] {
+  WhileModal([&] {
     sawModal = GoForm->Modal() && GoForm->Visible() && !IsWindowEnabled(F()->Handle());
     GetWindowRect(GoForm->Handle(), &first);
     EXPECT_EQ(GoForm->Label3->Text(), "10/25");
@@ -431,7 +420,7 @@ TEST_F(NavTest, GoToSwitchesBetweenModalAndTopMostInPlace) {
   EXPECT_EQ(F()->StatusBar1->PanelText(1), "Блок №: 6");
 
   // Unchecking makes it modal again at once, at the same place.
-  RunInNextLoop([&] {
+  WhileModal([&] {
     sawModalAgain = GoForm->Modal() && GoForm->Visible();
     GetWindowRect(GoForm->Handle(), &third);
     EXPECT_FALSE(GetWindowLongW(GoForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
@@ -456,7 +445,7 @@ TEST_F(NavTest, AStoredOffScreenPlaceOpensOnScreen) {
     GoForm->CheckBox3->SetChecked(Modeless);
     GoForm->CheckBox3->Tag = 1;
     RECT r = {};
-    RunInNextLoop([&] {
+    WhileModal([&] {
       GetWindowRect(GoForm->Handle(), &r);
       GoForm->Button4->Click();
     });
@@ -535,7 +524,7 @@ TEST_F(NavTest, GoToCommandAndToolButton) {
   EXPECT_TRUE(F()->N38->IsEnabled());
   // Opened by the tool button, modal; a step moves the caret, the window stays.
   bool shown = false;
-  RunInNextLoop([&] {
+  WhileModal([&] {
     shown = GoForm->Visible() && GoForm->Modal() && F()->ToolButton17->ImageIndex() == 13;
     GoForm->Edit1->SetText("2");
     GoForm->Button1->Click();
