@@ -179,7 +179,7 @@ void TForm::FocusPast() {
     if (std::find(now.begin(), now.end(), c) != now.end()) next = c;
   }
   if (!next) return;
-  if (f && !here) {
+  if ((f && !here) || GetActiveWindow() != FHandle) {
     FActiveControl = next->Handle();  // given when this form is active again
   } else {
     FocusControl(next);
