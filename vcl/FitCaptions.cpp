@@ -29,6 +29,20 @@ bool SameRow(TWinControl* A, TWinControl* B) {
 
 bool Laid(TWinControl* C) { return C->Align == alNone; }
 
+}  // namespace
+
+void ContentExtent(TWinControl* C, int& Right, int& Margin) {
+  Right = 0;
+  Margin = -1;
+  for (TWinControl* k : C->Controls()) {
+    if (!Laid(k)) continue;
+    Right = std::max(Right, k->Left() + k->Width());
+    Margin = Margin < 0 ? k->Left() : std::min(Margin, k->Left());
+  }
+}
+
+namespace {
+
 // The client width a group box or a form needs for its content, or 0
 // while the content stays inside: the right margin matches the left one.
 // A group box grows only where its container can take it (a form or a
@@ -37,12 +51,8 @@ int ClientWidthNeeded(TWinControl* C) {
   bool group = dynamic_cast<TGroupBox*>(C) != nullptr;
   if (group ? !(dynamic_cast<TForm*>(C->Parent) || dynamic_cast<TGroupBox*>(C->Parent)) : !dynamic_cast<TForm*>(C))
     return 0;
-  int right = 0, margin = -1;
-  for (TWinControl* k : C->Controls()) {
-    if (!Laid(k)) continue;
-    right = std::max(right, k->Left() + k->Width());
-    margin = margin < 0 ? k->Left() : std::min(margin, k->Left());
-  }
+  int right, margin;
+  ContentExtent(C, right, margin);
   // The frame of a group box takes its last two pixels.
   if (right <= C->ClientWidth() - (group ? 2 : 0)) return 0;
   return right + std::max(margin, 2);

@@ -11,6 +11,10 @@ int CaptionTextWidth(TWinControl* C, const std::string& Text);
 // included (0 for other controls).
 int CaptionWidthNeeded(TWinControl* C);
 
+// The right edge of C's children (those not aligned) and their smallest
+// left edge (-1 without children).
+void ContentExtent(TWinControl* C, int& Right, int& Margin);
+
 // Widens every such control below Root that its caption does not fit, and
 // moves the controls to its right in the same row (overlapping it by at
 // least half the lower one's height) along so that nothing covers a caption.

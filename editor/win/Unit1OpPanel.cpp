@@ -2,6 +2,7 @@
 // the operation boxes.
 #include <algorithm>
 
+#include "FitCaptions.h"
 #include "Sp_ProcsWin.h"
 #include "Unit1Win.h"
 
@@ -89,11 +90,8 @@ void TCuemendForm::FitOpBoxes() {
                         GroupBox4.get(), GroupBox5.get(), GroupBox6.get()};
   int Width = 0;
   for (TGroupBox* B : Boxes) {
-    int Right = 0, Margin = -1;
-    for (TWinControl* C : B->Controls()) {
-      Right = std::max(Right, C->Left() + C->Width());
-      Margin = Margin < 0 ? C->Left() : std::min(Margin, C->Left());
-    }
+    int Right, Margin;
+    ContentExtent(B, Right, Margin);
     // The frame takes the box's last two pixels; the right margin matches the left.
     Width = std::max({Width, B->Width(), Right + std::max(Margin, 2) + 2});
   }

@@ -41,6 +41,10 @@ class OptionsStore : public EditorTest {
   // Closes the program as a person does and starts it again.
   void Restart() {
     CloseProgram();
+    StartAgain();
+  }
+  // Starts anew with what the registry holds now, without a close.
+  void StartAgain() {
     DestroyProgramWindows();
     Pump();
     CreateProgramWindows();
@@ -102,10 +106,7 @@ TEST_F(OptionsStore, ASecondStartShowsTheStoredValues) {
   PutDword(L"Panel_Vsbl", 0);
   PutDword(L"Show_Panel", 0);
   RegPutStr(HKEY_CURRENT_USER, kKey, L"LastOpenFile", L"C:\\кино\\a.srt");
-  DestroyProgramWindows();
-  Pump();
-  CreateProgramWindows();
-  Pump();
+  StartAgain();
   TCuemendForm* F = CuemendForm;
   EXPECT_EQ(F->Edit6->Text(), "700");
   EXPECT_TRUE(F->CheckBox14->Checked());
@@ -142,10 +143,7 @@ TEST_F(OptionsStore, WrongTypesFallBackToTheDefaults) {
   PutBin(L"OP_FErr_DlitVal", std::string("\x10\x00\x00\x00", 4));
   PutBin(L"FontEdit", std::string(27, '\x11'));
   PutDword(L"FontEditName", 5);
-  DestroyProgramWindows();
-  Pump();
-  CreateProgramWindows();
-  Pump();
+  StartAgain();
   EXPECT_EQ(MaxFileSizeKB, 512);
   EXPECT_EQ(CuemendForm->FMessWinMode, 3);
   EXPECT_EQ(MainOptForm1->GetKonvType(), 0);
@@ -169,10 +167,7 @@ TEST_F(OptionsStore, AMaximisedWindowKeepsItsRestoredBounds) {
   EXPECT_EQ(RawValue(L"FormWidth"), "4:BC020000");
   EXPECT_EQ(RawValue(L"FormHeight"), "4:F4010000");
   EXPECT_EQ(RawValue(L"FormState"), "4:02000000");
-  DestroyProgramWindows();
-  Pump();
-  CreateProgramWindows();
-  Pump();
+  StartAgain();
   EXPECT_TRUE(IsZoomed(CuemendForm->Handle()));
   WINDOWPLACEMENT p = {sizeof p};
   GetWindowPlacement(CuemendForm->Handle(), &p);
@@ -189,10 +184,7 @@ TEST_F(OptionsStore, AWindowOffTheScreenComesBack) {
   PutDword(L"FormLeft", (DWORD)-300);
   PutDword(L"FormTop", (DWORD)(sh * 2));
   PutDword(L"FormState", 7);
-  DestroyProgramWindows();
-  Pump();
-  CreateProgramWindows();
-  Pump();
+  StartAgain();
   TCuemendForm* F = CuemendForm;
   EXPECT_EQ(F->Height(), (int)(sh / 1.662));
   EXPECT_EQ(F->Width(), 400);
@@ -247,10 +239,7 @@ TEST_F(OptionsStore, TheReplaceWindowsTextsComeBackAndBlanksAreStoredEmpty) {
   RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_With", L"   ");
   RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_MemWhat", L"a");
   RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_MemWith", L"b");
-  DestroyProgramWindows();
-  Pump();
-  CreateProgramWindows();
-  Pump();
+  StartAgain();
   EXPECT_EQ(Replform->Edit1->Text(), "кот");
   EXPECT_EQ(Replform->Edit2->Text(), "");
   EXPECT_EQ(ReplMemWhat, "a");
@@ -289,10 +278,7 @@ TEST_F(OptionsStore, TheGoToWindowAndTheEditingBoxComeBack) {
   PutDword(L"OP_Edt_UseSec", 1);
   PutDword(L"OP_Edt_NearT", 1);
   PutDword(L"OP_Edt_ErrMess", 0);
-  DestroyProgramWindows();
-  Pump();
-  CreateProgramWindows();
-  Pump();
+  StartAgain();
   TCuemendForm* F = CuemendForm;
   // Nothing of the go-to window shows at start, stay-on-top or not.
   EXPECT_FALSE(GoForm->Visible());
