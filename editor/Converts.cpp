@@ -1,5 +1,6 @@
 #include "Converts.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "DatTypes.h"
@@ -118,6 +119,21 @@ bool ReadAssTime(const char*& Pos, const char* E, char* Out) {
   return true;
 }
 
+// The next place of one byte after a position, found with memchr and kept
+// while the positions asked for stay below it: each byte is looked at once.
+struct TNextByte {
+  explicit TNextByte(char C) : Byte(C) {}
+  const char* After(const char* P, const char* E) {
+    if (At <= P) {
+      const void* F = P + 1 < E ? std::memchr(P + 1, Byte, static_cast<size_t>(E - P - 1)) : nullptr;
+      At = F ? static_cast<const char*>(F) : E;
+    }
+    return At;
+  }
+  const char Byte;
+  const char* At = nullptr;
+};
+
 inline bool IsBreakAt(const char* P, const char* E) {
   return E - P >= 2 && P[0] == '\\' && (P[1] == 'N' || P[1] == 'n');
 }
@@ -159,6 +175,7 @@ bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
         }
     Out.append(B, static_cast<size_t>(R - B));
   };
+  TNextByte NextSlash('\\'), NextBrace('{');
   while (P < E) {
     const char C = *P;
     if (C == '{' && !Unclosed) {
@@ -176,6 +193,10 @@ bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
       if (LineBlank) {
         Out.resize(LineStart);  // an empty or blank piece makes no line
       } else {
+        // Every line loses its trailing blanks, not only the last one.
+        size_t End = Out.size();
+        while (IsBlank(Out[End - 1])) --End;
+        Out.resize(End);
         Out += CrLf;
         LineStart = Out.size();
         LineBlank = true;
@@ -190,8 +211,8 @@ bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
       continue;
     }
     // Up to the next tag group or backslash in one piece.
-    const char* R = P + 1;
-    while (R < E && *R != '\\' && (*R != '{' || Unclosed)) ++R;
+    const char* R = NextSlash.After(P, E);
+    if (!Unclosed) R = std::min(R, NextBrace.After(P, E));
     Put(P, R);
     P = R;
   }
@@ -351,8 +372,7 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
       ++Rep.Errors;
       continue;
     }
-    Result += CrLf;
-    Result += CrLf;
+    Result.append("\r\n\r\n", 4);
     ++Rep.Blocks;
     Number.Next();
   }
