@@ -13,16 +13,73 @@ namespace {
 
 const char* const BadTimeText = "Некорректно задано время";
 
-bool SameTrimmedText(const std::string& Snap, const std::string& Line, int32_t LineLen) {
-  if (static_cast<int32_t>(Snap.size()) != LineLen) return false;
-  // Unchanged lines are the rule: exact bytes first.
-  return LineLen == 0 || std::memcmp(Snap.data(), Line.data(), LineLen) == 0 ||
-         SameTextBuf(Snap.data(), Line.data(), LineLen);
+// Each byte's case class as its smallest member, from the comparison the
+// rest of the program uses.
+struct TFoldTable {
+  unsigned char F[256];
+  TFoldTable() {
+    for (int C = 0; C < 256; ++C) {
+      const unsigned char Byte = static_cast<unsigned char>(C);
+      F[C] = Byte;
+      for (int B = 0; B < C; ++B) {
+        const unsigned char Other = static_cast<unsigned char>(B);
+        if (SameTextBuf(&Byte, &Other, 1)) {
+          F[C] = Other;
+          break;
+        }
+      }
+    }
+  }
+};
+
+const unsigned char* FoldTable() {
+  static const TFoldTable T;
+  return T.F;
+}
+
+inline uint64_t Rotl(uint64_t V, int R) { return (V << R) | (V >> (64 - R)); }
+
+inline uint64_t FinalMix(uint64_t K) {
+  K ^= K >> 33;
+  K *= 0xff51afd7ed558ccdull;
+  K ^= K >> 33;
+  K *= 0xc4ceb9fe1a85ec53ull;
+  K ^= K >> 33;
+  return K;
 }
 
 TNullOutput NullOutput;
 
 }  // namespace
+
+uint64_t LineKey(const char* P, size_t Len) {
+  if (Len == 0) return 0;
+  const unsigned char* F = FoldTable();
+  const unsigned char* B = reinterpret_cast<const unsigned char*>(P);
+  const uint64_t C1 = 0x87c37b91114253d5ull, C2 = 0x4cf5ad432745937full;
+  uint64_t H = 0x9e3779b97f4a7c15ull ^ (Len * C2);
+  // Eight folded bytes per step, mixed as 64-bit MurmurHash3 mixes a lane.
+  auto Step = [&](uint64_t K) {
+    K *= C1;
+    K = Rotl(K, 31);
+    K *= C2;
+    H ^= K;
+    H = Rotl(H, 27) * 5 + 0x52dce729;
+  };
+  size_t I = 0;
+  for (; Len - I >= 8; I += 8) {
+    uint64_t K = 0;
+    for (int J = 7; J >= 0; --J) K = (K << 8) | F[B[I + J]];
+    Step(K);
+  }
+  if (I < Len) {
+    uint64_t K = 0;
+    for (size_t J = Len; J > I; --J) K = (K << 8) | F[B[J - 1]];
+    Step(K);
+  }
+  H = FinalMix(H ^ Len);
+  return H ? H : 1;
+}
 
 bool IsSrtTimeLine(const std::string& Line) {
   return Line.size() >= 29 && Line[2] == ':' && Line[5] == ':' && Line[19] == ':' &&
@@ -83,6 +140,7 @@ void TFindErr::LoadOptions(const TFindErrCriteria& C) {
   FMaxLines = C.MaxLines;
   FCheckForbidden = C.CheckForbidden;
   FForbidden = C.Forbidden;
+  BuildForbiddenList();
   FCheckStruct = C.CheckStruct;
   FCheckEmpty = C.CheckEmpty;
   FCheckNumbering = C.CheckNumbering;
@@ -91,11 +149,38 @@ void TFindErr::LoadOptions(const TFindErrCriteria& C) {
 
 void TFindErr::BuildForbiddenList() {
   FForbiddenList.clear();
+  std::memset(FForbiddenFirst, 0, sizeof(FForbiddenFirst));
+  const unsigned char* F = FoldTable();
   std::string Item;
   for (int32_t Index = 0; GetDelimitedField(FForbidden, Index, ',', Item); ++Index) {
     TrimBlanks(Item);
-    if (!Item.empty()) FForbiddenList.push_back(Item);
+    if (Item.empty()) continue;
+    FForbiddenList.push_back(Item);
+    FForbiddenFirst[F[static_cast<unsigned char>(Item[0])]] = true;
   }
+}
+
+// The first item of the list found anywhere in the line, in one pass over
+// it; -1 when none is.
+int32_t TFindErr::FirstForbidden() const {
+  const unsigned char* F = FoldTable();
+  const unsigned char* L = reinterpret_cast<const unsigned char*>(FLine.data());
+  const size_t Len = FLine.size();
+  int32_t Best = static_cast<int32_t>(FForbiddenList.size());
+  for (size_t I = 0; I < Len && Best > 0; ++I) {
+    const unsigned char First = F[L[I]];
+    if (!FForbiddenFirst[First]) continue;
+    for (int32_t K = 0; K < Best; ++K) {
+      const std::string& Item = FForbiddenList[static_cast<size_t>(K)];
+      if (F[static_cast<unsigned char>(Item[0])] != First || Item.size() > Len - I) continue;
+      if (Item.size() == 1 || SameTextBuf(L + I + 1, Item.data() + 1,
+                                          static_cast<int32_t>(Item.size() - 1))) {
+        Best = K;
+        break;
+      }
+    }
+  }
+  return Best < static_cast<int32_t>(FForbiddenList.size()) ? Best : -1;
 }
 
 bool TFindErr::NextLine(int32_t Line) {
@@ -106,7 +191,7 @@ bool TFindErr::NextLine(int32_t Line) {
   if (FCurLine >= 0 && FCurLine < FCount) {
     const std::string& Src = (*FLines)[FCurLine];
     FLine.assign(Src, 0, TrimRightLen(Src));
-    FSnapshot[FCurLine] = FLine;
+    FSnapshot[FCurLine] = LineKey(FLine.data(), FLine.size());
     return true;
   }
   FCurLine = -1;
@@ -150,17 +235,16 @@ bool TFindErr::NextIsTimeLine() {
 
 bool TFindErr::CheckForbidden() {
   if (!FCheckForbidden) return false;
-  for (const std::string& Item : FForbiddenList) {
-    if (PosText(Item, FLine, 1) == 0) continue;
-    const bool R = ErrorUnless(false, nullptr);
-    FMessage = "В тексте найден запрещённый вами ";
-    FMessage += Item.size() > 1 ? "набор символов" : "символ";
-    FMessage += " \"";
-    FMessage += Item;
-    FMessage += '"';
-    return R;
-  }
-  return false;
+  const int32_t Found = FirstForbidden();
+  if (Found < 0) return false;
+  const std::string& Item = FForbiddenList[static_cast<size_t>(Found)];
+  const bool R = ErrorUnless(false, nullptr);
+  FMessage = "В тексте найден запрещённый вами ";
+  FMessage += Item.size() > 1 ? "набор символов" : "символ";
+  FMessage += " \"";
+  FMessage += Item;
+  FMessage += '"';
+  return R;
 }
 
 // One line of the walk; true when it holds the error to show.
@@ -327,9 +411,10 @@ int32_t TFindErr::Resync(const std::vector<std::string>& Lines) {
       FCurLine = I;
     }
     TextAfterEmpty = SLen == 0;
-    while (SnapAfterEmpty && FSnapshot[J].empty() && J + 1 < M) ++J;
-    SnapAfterEmpty = FSnapshot[J].empty();
-    if (TextAfterEmpty != SnapAfterEmpty || !SameTrimmedText(FSnapshot[J], Lines[I], SLen)) {
+    while (SnapAfterEmpty && FSnapshot[J] == 0 && J + 1 < M) ++J;
+    SnapAfterEmpty = FSnapshot[J] == 0;
+    if (TextAfterEmpty != SnapAfterEmpty ||
+        FSnapshot[J] != LineKey(Lines[I].data(), static_cast<size_t>(SLen))) {
       Reset(false);
       TextChanged = false;
       return I;
@@ -339,7 +424,8 @@ int32_t TFindErr::Resync(const std::vector<std::string>& Lines) {
   }
   if (FCurLine >= Cnt) FCurLine = Cnt - 1;
   if (static_cast<int32_t>(FSnapshot.size()) != Cnt) FSnapshot.resize(Cnt);
-  for (int32_t K = 0; K <= FCurLine; ++K) FSnapshot[K].assign(Lines[K], 0, TrimRightLen(Lines[K]));
+  for (int32_t K = 0; K <= FCurLine; ++K)
+    FSnapshot[K] = LineKey(Lines[K].data(), static_cast<size_t>(TrimRightLen(Lines[K])));
   TextChanged = false;
   return -1;
 }
@@ -359,7 +445,6 @@ bool TFindErr::Scan(int32_t StartLine, const std::vector<std::string>& Lines,
                                                           : static_cast<int32_t>(Lines.size());
   try {
     if (OptionsChanged) LoadOptions(Criteria);
-    if (FCheckForbidden) BuildForbiddenList();
     if (StartLine >= 0) Reset(false);
     if (FCount == 0 || StartLine >= FCount) {
       Reset(true);
@@ -392,7 +477,6 @@ bool TFindErr::Scan(int32_t StartLine, const std::vector<std::string>& Lines,
     Failed = true;
     Result = false;
   }
-  FForbiddenList.clear();
   FLines = nullptr;
   CanContinue = FCurLine >= 0 && static_cast<int64_t>(FCurLine) + 1 < static_cast<int64_t>(Lines.size());
   FOutput->SetContinueEnabled(CanContinue);

@@ -6,6 +6,10 @@
 #include "DatTypes.h"
 #include "MessKinds.h"
 
+// 64-bit hash of a line's text with letter case ignored (as SameTextBuf
+// compares); 0 only for the empty text.
+uint64_t LineKey(const char* P, size_t Len);
+
 // Strict shape of a time line: colons at 3, 6, 20, 23, commas at 9, 26.
 bool IsSrtTimeLine(const std::string& Line);
 
@@ -87,7 +91,9 @@ public:
   bool TextChanged = false;
 
 private:
-  TStrAr FSnapshot;
+  // Per line read: LineKey of its trimmed text (0 for a blank line). The
+  // snapshot is only compared, so a strong hash stands in for the text.
+  std::vector<uint64_t> FSnapshot;
 
 public:
   bool CanContinue = false;
@@ -114,7 +120,8 @@ private:
   const std::vector<std::string>* FLines = nullptr;
   int32_t FCount = 0;
   int32_t FStartLine = 0;
-  TStrAr FForbiddenList;
+  TStrAr FForbiddenList;       // built when the criteria are read
+  bool FForbiddenFirst[256] = {};  // case-folded first bytes of its items
 
   void LoadOptions(const TFindErrCriteria& Criteria);
   bool ParseTimeLine(bool TestOnly);
@@ -126,6 +133,7 @@ private:
   bool CheckForbidden();
   bool NextIsTimeLine();
   void BuildForbiddenList();
+  int32_t FirstForbidden() const;
   bool CheckLine();
   void ShowError();
   void ShowEnd(int32_t CallerStartLine);
