@@ -47,6 +47,7 @@ void RunOnCorpus(benchmark::State& St, TOp Op, TCheck Touched) {
   SetCorpusCounters(St, Text, Blocks);
   St.counters["handled"] = static_cast<double>(Handled);
   St.counters["mem_x_text"] = PeakHeapOverText(Text, Op);
+  SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(Op(C.Lines, C.Count)); });
 }
 
 void BM_TimingShift(benchmark::State& St) {
