@@ -50,6 +50,21 @@ inline uint64_t FinalMix(uint64_t K) {
 
 TNullOutput NullOutput;
 
+// Folds eight bytes at once as FoldTable does, Latin a..z and Cyrillic
+// а..я (0xE0..0xFF) to their capitals; false, W unchanged, when one byte
+// is in 0x80..0xBF, whose pairs only the table knows. Little-endian order
+// does not matter: every byte is folded on its own.
+inline bool FoldWord(uint64_t& W) {
+  const uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+  const uint64_t Mid = (W & 0xC0C0C0C0C0C0C0C0ull) ^ Highs;  // zero byte: 0x80..0xBF
+  if ((Mid - Ones) & ~Mid & Highs) return false;
+  const uint64_t Hi = W & Highs, Lo = W & ~Highs;
+  const uint64_t Ge60 = Lo + Ones * 0x20, Ge61 = Lo + Ones * 0x1F, Gt7A = Lo + Ones * 0x05;
+  const uint64_t Lower = ((~Hi & Ge61 & ~Gt7A) | (Hi & Ge60)) & Highs;
+  W ^= Lower >> 2;
+  return true;
+}
+
 }  // namespace
 
 uint64_t LineKey(const char* P, size_t Len) {
@@ -68,22 +83,39 @@ uint64_t LineKey(const char* P, size_t Len) {
   };
   size_t I = 0;
   for (; Len - I >= 8; I += 8) {
-    uint64_t K = 0;
-    for (int J = 7; J >= 0; --J) K = (K << 8) | F[B[I + J]];
+    uint64_t K;
+    std::memcpy(&K, B + I, 8);
+    if (!FoldWord(K)) {
+      K = 0;
+      for (int J = 7; J >= 0; --J) K = (K << 8) | F[B[I + J]];
+    }
     Step(K);
   }
   if (I < Len) {
-    uint64_t K = 0;
-    for (size_t J = Len; J > I; --J) K = (K << 8) | F[B[J - 1]];
+    uint64_t K = 0;  // zero bytes fold to themselves
+    if (Len >= 8) {
+      std::memcpy(&K, B + Len - 8, 8);  // the last eight, the new ones at the top
+      K >>= 8 * (8 - (Len - I));
+    } else {
+      for (size_t J = Len; J > I; --J) K = (K << 8) | B[J - 1];
+    }
+    if (!FoldWord(K)) {
+      K = 0;
+      for (size_t J = Len; J > I; --J) K = (K << 8) | F[B[J - 1]];
+    }
     Step(K);
   }
   H = FinalMix(H ^ Len);
   return H ? H : 1;
 }
 
-bool IsSrtTimeLine(const std::string& Line) {
-  return Line.size() >= 29 && Line[2] == ':' && Line[5] == ':' && Line[19] == ':' &&
+bool IsSrtTimeLine(const char* Line, int32_t Len) {
+  return Len >= 29 && Line[2] == ':' && Line[5] == ':' && Line[19] == ':' &&
          Line[22] == ':' && Line[8] == ',' && Line[25] == ',';
+}
+
+bool IsSrtTimeLine(const std::string& Line) {
+  return IsSrtTimeLine(Line.data(), static_cast<int32_t>(Line.size()));
 }
 
 TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutput) {
@@ -94,7 +126,8 @@ TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutp
 void TFindErr::Reset(bool Full) {
   TextChanged = false;
   if (Full) FSnapshot.clear();
-  FLine.clear();
+  FLine = nullptr;
+  FLineLen = 0;
   FMessage.clear();
   FSkipped = 0;
   FLastNumber = -1;
@@ -156,7 +189,9 @@ void TFindErr::BuildForbiddenList() {
     TrimBlanks(Item);
     if (Item.empty()) continue;
     FForbiddenList.push_back(Item);
-    FForbiddenFirst[F[static_cast<unsigned char>(Item[0])]] = true;
+    const unsigned char First = F[static_cast<unsigned char>(Item[0])];
+    for (int C = 0; C < 256; ++C)
+      if (F[C] == First) FForbiddenFirst[C] = true;
   }
 }
 
@@ -164,12 +199,12 @@ void TFindErr::BuildForbiddenList() {
 // it; -1 when none is.
 int32_t TFindErr::FirstForbidden() const {
   const unsigned char* F = FoldTable();
-  const unsigned char* L = reinterpret_cast<const unsigned char*>(FLine.data());
-  const size_t Len = FLine.size();
+  const unsigned char* L = reinterpret_cast<const unsigned char*>(FLine->data());
+  const size_t Len = static_cast<size_t>(FLineLen);
   int32_t Best = static_cast<int32_t>(FForbiddenList.size());
   for (size_t I = 0; I < Len && Best > 0; ++I) {
+    if (!FForbiddenFirst[L[I]]) continue;
     const unsigned char First = F[L[I]];
-    if (!FForbiddenFirst[First]) continue;
     for (int32_t K = 0; K < Best; ++K) {
       const std::string& Item = FForbiddenList[static_cast<size_t>(K)];
       if (F[static_cast<unsigned char>(Item[0])] != First || Item.size() > Len - I) continue;
@@ -189,13 +224,14 @@ bool TFindErr::NextLine(int32_t Line) {
   else
     FCurLine = Line;
   if (FCurLine >= 0 && FCurLine < FCount) {
-    const std::string& Src = (*FLines)[FCurLine];
-    FLine.assign(Src, 0, TrimRightLen(Src));
-    FSnapshot[FCurLine] = LineKey(FLine.data(), FLine.size());
+    FLine = &(*FLines)[FCurLine];
+    FLineLen = TrimRightLen(*FLine);
+    FSnapshot[FCurLine] = LineKey(FLine->data(), static_cast<size_t>(FLineLen));
     return true;
   }
   FCurLine = -1;
-  FLine.clear();
+  FLine = nullptr;
+  FLineLen = 0;
   return false;
 }
 
@@ -211,19 +247,22 @@ bool TFindErr::ErrorUnless(bool Cond, const char* Msg) {
 }
 
 bool TFindErr::ParseTimeLine(bool TestOnly) {
-  bool Ok = FLine.size() >= 17 && FLine.compare(12, 5, " --> ") == 0;
+  // The entry itself is read: its trailing blanks hold no digit, so the
+  // times and the end position are those of the trimmed line.
+  const std::string& L = *FLine;
+  bool Ok = FLineLen >= 17 && L.compare(12, 5, " --> ") == 0;
   int32_t P = 1;
   int32_t T1 = -1, T2 = -1;
   if (Ok) {
-    T1 = ParseSrtTime(FLine, P);
-    Ok = T1 >= 0 && (T2 = ParseSrtTime(FLine, P)) >= 0;
+    T1 = ParseSrtTime(L, P);
+    Ok = T1 >= 0 && (T2 = ParseSrtTime(L, P)) >= 0;
   }
   if (Ok && TestOnly) return true;
   if (Ok) {
     FPrevEndTime = FEndTime;
     FStartTime = T1;
     FEndTime = T2;
-    Ok = TrimRightLen(FLine) < P && IsSrtTimeLine(FLine);
+    Ok = FLineLen < P && IsSrtTimeLine(L.data(), FLineLen);
   }
   if (!Ok && !TestOnly) FMessage = BadTimeText;
   return Ok;
@@ -249,7 +288,7 @@ bool TFindErr::CheckForbidden() {
 
 // One line of the walk; true when it holds the error to show.
 bool TFindErr::CheckLine() {
-  if (FLine.empty()) {
+  if (FLineLen == 0) {
     FOutsideReported = false;
     FLinesReported = false;
     if (FInBlock) {
@@ -319,7 +358,7 @@ bool TFindErr::CheckLine() {
     return CheckForbidden();
   }
 
-  const int32_t Nr = StrToBlockNumber(FLine);
+  const int32_t Nr = StrToBlockNumberTrim(*FLine);  // digits, then only blanks
   if (Nr != -1 && NextIsTimeLine()) {
     if (FLastNumber >= 0)
       NumbersConsecutive = NumbersConsecutive && Nr == static_cast<int64_t>(FLastNumber) + 1;

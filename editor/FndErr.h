@@ -99,7 +99,9 @@ public:
   bool CanContinue = false;
 
 private:
-  std::string FLine;
+  // The line read: its entry and its length without trailing blanks.
+  const std::string* FLine = nullptr;
+  int32_t FLineLen = 0;
   std::string FMessage;
   int32_t FSkipped = 0;
   int32_t FLastNumber = -1;
@@ -121,7 +123,7 @@ private:
   int32_t FCount = 0;
   int32_t FStartLine = 0;
   TStrAr FForbiddenList;       // built when the criteria are read
-  bool FForbiddenFirst[256] = {};  // case-folded first bytes of its items
+  bool FForbiddenFirst[256] = {};  // bytes that may start one of its items
 
   void LoadOptions(const TFindErrCriteria& Criteria);
   bool ParseTimeLine(bool TestOnly);

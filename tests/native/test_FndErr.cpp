@@ -524,6 +524,17 @@ TEST(FndErrLineKeyTest, CaseIsNoChangeEverythingElseIs) {
       {"123456789", "123456788"}, {"A B", "AB "}, {"\xB7", "\xB5"}, {"@", "`"}, {"[", "{"},
   };
   for (const auto& P : Differ) EXPECT_NE(Key(P.first), Key(P.second)) << P.first;
+  // Every byte against every other, in a word folded at once and in one
+  // that holds a byte of 0x80..0xBF: the same verdict as SameTextBuf.
+  for (int A = 0; A < 256; ++A)
+    for (int B = 0; B < 256; ++B) {
+      const char CA = static_cast<char>(A), CB = static_cast<char>(B);
+      const bool Same = SameTextBuf(&CA, &CB, 1);
+      for (const char* Prefix : {"Abcdefg", "\x80" "bcdefg"}) {
+        const std::string SA = std::string(Prefix) + CA, SB = std::string(Prefix) + CB;
+        if ((Key(SA) == Key(SB)) != Same) ADD_FAILURE() << A << " " << B << " " << Prefix;
+      }
+    }
   // No two of many similar lines share a key.
   std::vector<uint64_t> Keys;
   for (int I = 0; I < 200000; ++I) Keys.push_back(Key("Line " + std::to_string(I)));
