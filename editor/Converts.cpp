@@ -1,6 +1,7 @@
 #include "Converts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "DatTypes.h"
@@ -57,6 +58,29 @@ bool LooksLikeSrt(const std::string& T) {
 inline const char* SkipTo(const char* B, const char* E, char C) {
   while (B < E && *B != C) ++B;
   return B;
+}
+
+// Just after the N-th comma from B on (below E), eight bytes a step: the
+// fields before the text are a few bytes each; nullptr when fewer.
+const char* AfterCommas(const char* B, const char* E, int N) {
+  const uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+  while (E - B >= 8) {
+    uint64_t W;
+    std::memcpy(&W, B, 8);
+    W ^= Ones * ',';
+    // A high bit per comma byte, no false ones: each byte tested on its own.
+    const uint64_t Hits = ~(((W & ~Highs) + ~Highs) | W) & Highs;
+    const int Count = __builtin_popcountll(Hits);
+    if (Count < N) {
+      N -= Count;
+      B += 8;
+      continue;
+    }
+    break;
+  }
+  for (; B < E; ++B)
+    if (*B == ',' && --N == 0) return B + 1;
+  return nullptr;
 }
 
 // One piece of an ASS time: leading blanks, then decimal digits only.
@@ -355,12 +379,8 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
     bool Ok = ReadAssTime(Pos, E, TimeLine) && ReadAssTime(Pos, E, TimeLine + 17);
     // The text follows the 9th comma; good times hold no comma, so Pos is
     // on the 3rd.
-    const char* T = Ok ? Pos + 1 : E;
-    for (int Commas = 3; Ok && Commas < 9; ++Commas) {
-      T = SkipTo(T, E, ',');
-      if (T == E) Ok = false;
-      else ++T;
-    }
+    const char* T = Ok ? AfterCommas(Pos + 1, E, 6) : E;
+    Ok = Ok && T != nullptr;
     if (!Ok) {
       ++Rep.Errors;
       continue;
