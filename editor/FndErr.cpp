@@ -69,7 +69,6 @@ inline bool FoldWord(uint64_t& W) {
 
 uint64_t LineKey(const char* P, size_t Len) {
   if (Len == 0) return 0;
-  const unsigned char* F = FoldTable();
   const unsigned char* B = reinterpret_cast<const unsigned char*>(P);
   const uint64_t C1 = 0x87c37b91114253d5ull, C2 = 0x4cf5ad432745937full;
   uint64_t H = 0x9e3779b97f4a7c15ull ^ (Len * C2);
@@ -86,6 +85,7 @@ uint64_t LineKey(const char* P, size_t Len) {
     uint64_t K;
     std::memcpy(&K, B + I, 8);
     if (!FoldWord(K)) {
+      const unsigned char* F = FoldTable();
       K = 0;
       for (int J = 7; J >= 0; --J) K = (K << 8) | F[B[I + J]];
     }
@@ -100,6 +100,7 @@ uint64_t LineKey(const char* P, size_t Len) {
       for (size_t J = Len; J > I; --J) K = (K << 8) | B[J - 1];
     }
     if (!FoldWord(K)) {
+      const unsigned char* F = FoldTable();
       K = 0;
       for (size_t J = Len; J > I; --J) K = (K << 8) | F[B[J - 1]];
     }
@@ -182,6 +183,7 @@ void TFindErr::LoadOptions(const TFindErrCriteria& C) {
 
 void TFindErr::BuildForbiddenList() {
   FForbiddenList.clear();
+  FForbiddenStarts.clear();
   std::memset(FForbiddenFirst, 0, sizeof(FForbiddenFirst));
   const unsigned char* F = FoldTable();
   std::string Item;
@@ -190,8 +192,11 @@ void TFindErr::BuildForbiddenList() {
     if (Item.empty()) continue;
     FForbiddenList.push_back(Item);
     const unsigned char First = F[static_cast<unsigned char>(Item[0])];
-    for (int C = 0; C < 256; ++C)
-      if (F[C] == First) FForbiddenFirst[C] = true;
+    for (int C = 1; C < 256; ++C)
+      if (F[C] == First && !FForbiddenFirst[C]) {
+        FForbiddenFirst[C] = true;
+        FForbiddenStarts += static_cast<char>(C);
+      }
   }
 }
 
@@ -199,10 +204,15 @@ void TFindErr::BuildForbiddenList() {
 // it; -1 when none is.
 int32_t TFindErr::FirstForbidden() const {
   const unsigned char* F = FoldTable();
-  const unsigned char* L = reinterpret_cast<const unsigned char*>(FLine->data());
+  const char* S = FLine->c_str();
+  const unsigned char* L = reinterpret_cast<const unsigned char*>(S);
   const size_t Len = static_cast<size_t>(FLineLen);
   int32_t Best = static_cast<int32_t>(FForbiddenList.size());
-  for (size_t I = 0; I < Len && Best > 0; ++I) {
+  for (size_t I = 0; Best > 0; ++I) {
+    // The library's span scan up to the next possible start; it stops at
+    // a zero byte too, which no item starts with.
+    I += std::strcspn(S + I, FForbiddenStarts.c_str());
+    if (I >= Len) break;
     if (!FForbiddenFirst[L[I]]) continue;
     const unsigned char First = F[L[I]];
     for (int32_t K = 0; K < Best; ++K) {

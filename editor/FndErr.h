@@ -124,6 +124,7 @@ private:
   int32_t FStartLine = 0;
   TStrAr FForbiddenList;       // built when the criteria are read
   bool FForbiddenFirst[256] = {};  // bytes that may start one of its items
+  std::string FForbiddenStarts;    // the same bytes as a set for strcspn
 
   void LoadOptions(const TFindErrCriteria& Criteria);
   bool ParseTimeLine(bool TestOnly);

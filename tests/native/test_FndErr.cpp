@@ -247,6 +247,8 @@ std::vector<ScanCase> ScanCases() {
          C.Forbidden = "zёq,ё";
        }),
        aFirst, E + "3 Блок №1. В тексте найден запрещённый вами символ \"ё\".", 2, 0},
+      {"ForbiddenAfterZeroByte", "1\r\n" + std::string(T12) + "\r\n" + std::string("x\0y]", 4) + "\r\n",
+       Forbid, aFirst, E + "3 Блок №1. В тексте найден запрещённый вами символ \"]\".", 2, 0},
       // Bad input: each an error message or a clean pass on the right line.
       {"LettersInTime", Block(1, "ab:cd:ef,ghi --> 00:00:02,000", "A"), Dflt, aFirst,
        E + "2 Блок №1. Некорректно задано время.", 1, 0},
