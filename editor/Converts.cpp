@@ -70,7 +70,7 @@ const char* AfterCommas(const char* B, const char* E, int N) {
     W ^= Ones * ',';
     // A high bit per comma byte, no false ones: each byte tested on its own.
     const uint64_t Hits = ~(((W & ~Highs) + ~Highs) | W) & Highs;
-    const int Count = __builtin_popcountll(Hits);
+    const int Count = static_cast<int>(((Hits >> 7) * Ones) >> 56);  // one per byte, summed
     if (Count < N) {
       N -= Count;
       B += 8;
