@@ -645,8 +645,12 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Terminate() {
-  if (!Terminated) PostQuitMessage(0);
+  if (Terminated) return;
   Terminated = true;
+  // A menu's loop (the bar in keyboard mode, a context menu) would take the
+  // quit for itself and run on with a window that can no longer close.
+  EndMenu();
+  PostQuitMessage(0);
 }
 
 bool TApplication::HandleMessage(MSG& M) {
@@ -678,12 +682,13 @@ bool TApplication::HandleMessage(MSG& M) {
 
 void TApplication::Run() {
   MSG m;
-  while (!FQuitSeen) {
+  // A loop of the platform's (a window being moved, say) may swallow the
+  // quit: a finished close still ends this one.
+  while (!Terminated) {
     BOOL got = GetMessageW(&m, nullptr, 0, 0);
     if (got <= 0) break;
     HandleMessage(m);
   }
-  FQuitSeen = false;
   Terminated = true;
 }
 

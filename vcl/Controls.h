@@ -300,7 +300,6 @@ class TApplication {
 
  private:
   std::vector<HWND> FDialogs;
-  bool FQuitSeen = false;
 };
 extern TApplication Application;
 
