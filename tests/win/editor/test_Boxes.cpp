@@ -92,7 +92,12 @@ TEST_F(Boxes, ABoxOrTheOpenDialogIsAboveEachToolWindowWhichIsDisabledMeanwhile) 
          F()->ActionReplExecute(nullptr);
          return Replform;
        },
-       [&] { F()->N2Click(nullptr); }, "open"},
+       [&] {
+         // A click on the main window's "Открыть" button activates it first.
+         SetActiveWindow(F()->Handle());
+         F()->N2Click(nullptr);
+       },
+       "open"},
       {"go-to window with the text open to editing, no such line",
        [&] {
          GoForm->CheckBox3->SetChecked(true);

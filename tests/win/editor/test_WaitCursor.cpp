@@ -3,6 +3,7 @@
 // once they are done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EditorFixture.h"
@@ -128,7 +129,7 @@ TEST_F(WaitCursor, TheHourglassShowsWhileALongCommandChangesTheText) {
     gSeen = nullptr;
     EXPECT_EQ(GetCursor(), beam) << c.What << ": the cursor from before";
     ASSERT_FALSE(seen.empty()) << c.What;
-    for (HCURSOR h : seen) EXPECT_EQ(h, wait) << c.What;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), wait), (long)seen.size()) << c.What << ": the hourglass throughout";
     if (real) {
       ASSERT_EQ(real->Messages().size(), 1u) << c.What;
       EXPECT_EQ(real->InBox, arrow) << c.What << ": no hourglass over the question";
