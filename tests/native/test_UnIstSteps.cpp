@@ -39,9 +39,19 @@ class FakeDisk : public TUninstFiles {
     return P;
   }
   bool FileExists(const std::string& N) override { return Files.count(R(N)) > 0; }
-  bool RemoveFile(const std::string& N) override {
-    if (Locked.count(R(N))) return false;
-    return Files.erase(R(N)) > 0;
+  // A link of Links that names a file goes on its own; one reached through
+  // a folder link, or leading out of the folder, is kept.
+  TRemoveResult RemoveFile(const std::string& N, const std::string& Folder, std::string& Target) override {
+    const std::string To = R(N), Base = F(Folder) + "\\";
+    if (To != F(N)) {
+      if (!Links.count(F(N)) || To.compare(0, Base.size(), Base) != 0) {
+        Target = To;
+        return rmLink;
+      }
+      return !Locked.count(F(N)) && Links.erase(F(N)) ? rmRemoved : rmFailed;
+    }
+    if (Locked.count(To)) return rmFailed;
+    return Files.erase(To) ? rmRemoved : rmFailed;
   }
   bool DirExists(const std::string& D) override { return Dirs.count(R(D)) > 0; }
   bool IsDirEmpty(const std::string& D) override {
@@ -185,6 +195,77 @@ TEST_F(UninstTest, BackupOfAnExtensionTheListLacksIsGivenBack) {
   EXPECT_FALSE(Store.Exists(HKLM, LastExtRegKey));
 }
 
+// Types the editor took over from nobody have no backup, and a name the
+// list refuses ("a b", stored by an older version) is dropped when the list
+// loads: the shell's own keys still name the editor, and they are found.
+TEST_F(UninstTest, TypesNoListOrBackupNamesAreFoundInTheShell) {
+  SeedInstalled();
+  ASSERT_TRUE(RegisterFileType("sub", Exe, LastExtRegKey, ""));
+  ASSERT_TRUE(RegisterFileType("a b", Exe, LastExtRegKey, ""));
+  ASSERT_FALSE(Store.Exists(HKLM, std::string(LastExtRegKey) + "\\sub"));
+  Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "a b.srt");
+  Store.SetString(HKCR, "\\.txt", "", "txtfile");
+  Store.SetString(HKCR, "\\txtfile\\shell\\open\\command", "", "notepad.exe %1");
+  const std::string Txt0 = Store.Dump(HKCR, "\\txtfile");
+  const std::vector<std::string> L = Run("");
+  const std::vector<std::string> Expected = {"1) Отмена регистрации файлов: Успешно",
+                                             "2) Удаление настроек программы из реестра: Успешно",
+                                             "3) Удаление файлов программы: Пропущено", "",
+                                             "  Опреция удаления завершилась успешно."};
+  EXPECT_EQ(L, Expected);
+  for (const char* K : {"\\.sub", "\\subfile", "\\.a b", "\\a bfile", "\\.ass", "\\assfile", "\\srtfile"})
+    EXPECT_FALSE(Store.Exists(HKCR, K)) << K;
+  std::string Cmd;
+  ReadOpenCommandOf("srt", Cmd);
+  EXPECT_EQ(Cmd, "vlc.exe");
+  EXPECT_EQ(Store.Dump(HKCR, "\\txtfile"), Txt0);
+  EXPECT_FALSE(Store.Exists(HKLM, "\\SOFTWARE\\Norvane\\Cuemend"));
+}
+
+// A registration that cannot be read is never taken for a missing one: the
+// step fails and names it, and the backup of its old owner stays for the
+// next run. Read again at the step, a failure at the window's start heals.
+TEST_F(UninstTest, AnUnreadableRegistrationFailsTheStepAndKeepsItsBackup) {
+  SeedInstalled();
+  int Opens = 0;
+  bool Always = true;
+  Store.FailIf = [&](TMemRegOp O, uint32_t R, const std::string& P, const std::string&) {
+    return O == mroOpen && R == HKCR && P == "\\.srt" && (Always || ++Opens == 1);
+  };
+  std::vector<std::string> L = Run("");
+  const std::vector<std::string> Failed = {
+      "1) Отмена регистрации файлов: Неудачно (не удалось прочитать регистрацию \"srt\")",
+      "2) Удаление настроек программы из реестра: Успешно", "3) Удаление файлов программы: Пропущено", "",
+      "Не удалось полностью удалить \"Cuemend\""};
+  EXPECT_EQ(L, Failed);
+  Store.FailIf = nullptr;
+  EXPECT_TRUE(IsOurFileType("srt"));
+  EXPECT_FALSE(Store.Exists(HKCR, "\\.ass"));
+  ASSERT_TRUE(Store.Exists(HKLM, std::string(LastExtRegKey) + "\\srt\\.srt"));
+
+  // The next run, with the settings gone: only the backup names srt. The
+  // one failing read comes while the list loads.
+  TExtData Next(&Edit);
+  Next.ReadOpenCommand = ReadOpenCommandOf;
+  Next.ExeName = Exe;
+  Always = false;
+  Store.FailIf = [&](TMemRegOp O, uint32_t R, const std::string& P, const std::string&) {
+    return O == mroOpen && R == HKCR && P == "\\.srt" && ++Opens == 1;
+  };
+  Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "srt");
+  Next.LoadFromRegistry();
+  ASSERT_EQ(Opens, 1);
+  ASSERT_TRUE(Next.GetItem(0)->Unread);
+  TUninstaller U(&Next, Disk);
+  U.Run("");
+  EXPECT_EQ(U.Lines[0], "1) Отмена регистрации файлов: Успешно");
+  EXPECT_EQ(U.Lines.back(), "  Опреция удаления завершилась успешно.");
+  std::string Cmd;
+  ReadOpenCommandOf("srt", Cmd);
+  EXPECT_EQ(Cmd, "vlc.exe");
+  EXPECT_FALSE(Store.Exists(HKLM, LastExtRegKey));
+}
+
 TEST_F(UninstTest, FileStepCases) {
   struct Case {
     const char* What;
@@ -303,6 +384,34 @@ TEST_F(UninstTest, FileStepCases) {
         "     Папка \"Help\\help.files\": Ссылка не удалена", "     Папка \"Help\": Отмена удаления, папка не пустая",
         "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
        "  Опреция удаления завершилась успешно."},
+      {"the program file and a help file links out of the folder",
+       [](FakeDisk& D) {
+         D.Install(Dir);
+         D.Files.insert({FakeDisk::F("C:\\Tools\\Other.exe"), FakeDisk::F("C:\\Web\\diap.gif")});
+         for (const std::string& S : {std::string("\\Cuemend.exe"), std::string("\\Help\\help.files\\diap.gif")})
+           D.Files.erase(FakeDisk::F(Dir + S));
+         D.Links[FakeDisk::F(Exe)] = FakeDisk::F("C:\\Tools\\Other.exe");
+         D.Links[FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif")] = FakeDisk::F("C:\\Web\\diap.gif");
+       },
+       Dir,
+       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Не удалён: это ссылка на \"c:\\tools\\other.exe\"",
+        "     Файл \"Help\\Help.html\": Успешно удалён",
+        "     Файл \"Help\\help.files\\diap.gif\": Не удалён: это ссылка на \"c:\\web\\diap.gif\"",
+        H + "Не удалось удалить полностью (удалено 31 из 32)"},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"a help file linking inside the folder goes on its own",
+       [](FakeDisk& D) {
+         D.Install(Dir);
+         D.Files.erase(FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif"));
+         D.Files.insert(FakeDisk::F(Dir + "\\Keep.gif"));
+         D.Links[FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif")] = FakeDisk::F(Dir + "\\Keep.gif");
+       },
+       Dir,
+       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
+        "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
+        "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
+        "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
+       "  Опреция удаления завершилась успешно."},
       // A letter outside the code page reaches the field as '?': "caf?"
       // would match "cafe" as well, so no such path is ever acted on.
       {"a '?' in the path",
@@ -346,7 +455,8 @@ TEST_F(UninstTest, FileStepCases) {
     // when the step refuses.
     const bool Refused = U.Lines[2].find("Неудачно") != std::string::npos;
     for (const std::string& F : Files0)
-      if (Refused || F.compare(0, 7, "c:\\web\\") == 0) {
+      if (Refused || F.compare(0, 7, "c:\\web\\") == 0 || F.compare(0, 9, "c:\\tools\\") == 0 ||
+          F == FakeDisk::F(Dir + "\\Keep.gif")) {
         EXPECT_TRUE(Disk.Files.count(F)) << C.What << ": " << F;
       }
   }
