@@ -90,6 +90,11 @@ class FakeEdit : public TExtEdit {
   void SetText(const std::string& S) override { Text = S; }
 };
 
+// A run without a path in which both registry steps did their work.
+const std::vector<std::string> RegistryOnlyDone = {
+    "1) Отмена регистрации файлов: Успешно", "2) Удаление настроек программы из реестра: Успешно",
+    "3) Удаление файлов программы: Пропущено", "", "  Опреция удаления завершилась успешно."};
+
 class UninstTest : public ::testing::Test {
  protected:
   TMemRegistryStore Store;
@@ -208,11 +213,7 @@ TEST_F(UninstTest, TypesNoListOrBackupNamesAreFoundInTheShell) {
   Store.SetString(HKCR, "\\txtfile\\shell\\open\\command", "", "notepad.exe %1");
   const std::string Txt0 = Store.Dump(HKCR, "\\txtfile");
   const std::vector<std::string> L = Run("");
-  const std::vector<std::string> Expected = {"1) Отмена регистрации файлов: Успешно",
-                                             "2) Удаление настроек программы из реестра: Успешно",
-                                             "3) Удаление файлов программы: Пропущено", "",
-                                             "  Опреция удаления завершилась успешно."};
-  EXPECT_EQ(L, Expected);
+  EXPECT_EQ(L, RegistryOnlyDone);
   for (const char* K : {"\\.sub", "\\subfile", "\\.a b", "\\a bfile", "\\.ass", "\\assfile", "\\srtfile"})
     EXPECT_FALSE(Store.Exists(HKCR, K)) << K;
   std::string Cmd;
@@ -278,6 +279,12 @@ TEST_F(UninstTest, FileStepCases) {
   const char* Wildcard =
       "Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и буквы не из кодировки Windows-1251), "
       "ничего не удалено";
+  // Everything removed but the program folder, which holds something else.
+  const std::vector<std::string> KeptFolder = {
+      "3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
+      "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
+      "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
+      "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"};
   const Case Cases[] = {
       {"empty path", [](FakeDisk& D) { D.Install(Dir); }, "", {"3) Удаление файлов программы: Пропущено"},
        "  Опреция удаления завершилась успешно."},
@@ -289,10 +296,7 @@ TEST_F(UninstTest, FileStepCases) {
          D.Files.insert(FakeDisk::F(Dir + "\\Uninstall.exe"));
        },
        Dir,
-       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
-        "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
-        "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
-        "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
+       KeptFolder,
        "  Опреция удаления завершилась успешно."},
       {"two help files locked",
        [](FakeDisk& D) {
@@ -407,10 +411,7 @@ TEST_F(UninstTest, FileStepCases) {
          D.Links[FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif")] = FakeDisk::F(Dir + "\\Keep.gif");
        },
        Dir,
-       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
-        "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
-        "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
-        "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
+       KeptFolder,
        "  Опреция удаления завершилась успешно."},
       // A letter outside the code page reaches the field as '?': "caf?"
       // would match "cafe" as well, so no such path is ever acted on.
@@ -535,11 +536,7 @@ TEST_F(UninstTest, DamagedListStillCleansEveryBackup) {
   Store.Set(HKCU, ProgRegKey, "ExtDataStr", RegTypeBinary, "srt");
   Store.SetString(HKLM, std::string(LastExtRegKey) + "\\ssa\\.ssa", "", "old");  // ssa is not ours now
   const std::vector<std::string> L = Run("");
-  const std::vector<std::string> Expected = {"1) Отмена регистрации файлов: Успешно",
-                                             "2) Удаление настроек программы из реестра: Успешно",
-                                             "3) Удаление файлов программы: Пропущено", "",
-                                             "  Опреция удаления завершилась успешно."};
-  EXPECT_EQ(L, Expected);
+  EXPECT_EQ(L, RegistryOnlyDone);
   EXPECT_FALSE(Store.Exists(HKLM, "\\SOFTWARE\\Norvane\\Cuemend"));
   std::string Cmd;
   ReadOpenCommandOf("srt", Cmd);

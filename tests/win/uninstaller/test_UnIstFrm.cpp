@@ -323,47 +323,48 @@ TEST_F(UninstFormTest, RelativePathIsTakenFromTheCurrentFolder) {
   EXPECT_FALSE(Exists(Prog));
 }
 
+// Wine's own ways to the Unix side, or none outside Wine.
+struct TWineUnix {
+  typedef char*(CDECL* TUnixName)(LPCWSTR);
+  typedef NTSTATUS(CDECL* TSpawn)(char* const[], int);
+  TUnixName UnixName = reinterpret_cast<TUnixName>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+  TSpawn Spawn =
+      reinterpret_cast<TSpawn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp")));
+  bool Here() const { return UnixName && Spawn; }
+  // Runs Tool on the Unix forms of the Windows paths; True when it ended well.
+  bool Run(const char* Tool, const char* Flag, const std::vector<std::string>& Paths) const {
+    std::vector<char*> Names;
+    for (const std::string& P : Paths) Names.push_back(UnixName(ToWide(P).c_str()));
+    bool Ok = std::find(Names.begin(), Names.end(), nullptr) == Names.end();
+    if (Ok) {
+      std::string T = Tool, F = Flag;
+      std::vector<char*> Argv = {&T[0], &F[0]};
+      Argv.insert(Argv.end(), Names.begin(), Names.end());
+      Argv.push_back(nullptr);
+      Ok = Spawn(Argv.data(), 1) == 0;
+    }
+    for (char* N : Names) HeapFree(GetProcessHeap(), 0, N);
+    return Ok;
+  }
+};
+
 // A file symbolic link at Link leading to Target. Under Wine (which cannot
 // make one from a Windows program) it is a Unix symbolic link in the
 // prefix's drive C:, which Wine shows as the file it leads to.
 bool MakeFileLink(const std::string& Link, const std::string& Target) {
-  typedef char*(CDECL * TUnixName)(LPCWSTR);
-  typedef NTSTATUS(CDECL * TSpawn)(char* const[], int);
-  const auto UnixName = reinterpret_cast<TUnixName>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
-  const auto Spawn = reinterpret_cast<TSpawn>(GetProcAddress(GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp"));
-  if (!UnixName || !Spawn)
+  const TWineUnix U;
+  if (!U.Here())
     return CreateSymbolicLinkW(ToWide(Link).c_str(), ToWide(Target).c_str(), 0x2 /* unprivileged */) ||
            CreateSymbolicLinkW(ToWide(Link).c_str(), ToWide(Target).c_str(), 0);
-  char* L = UnixName(ToWide(Link).c_str());
-  char* T = UnixName(ToWide(Target).c_str());
-  bool Ok = false;
-  if (L && T) {
-    char Ln[] = "/bin/ln", S[] = "-s";
-    char* const Argv[] = {Ln, S, T, L, nullptr};
-    Ok = Spawn(Argv, 1) == 0;
-  }
-  HeapFree(GetProcessHeap(), 0, L);
-  HeapFree(GetProcessHeap(), 0, T);
-  return Ok && GetFileAttributesW(ToWide(Link).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return U.Run("/bin/ln", "-s", {Target, Link}) && GetFileAttributesW(ToWide(Link).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // Removes the link itself (under Wine a deletion from Windows would take
 // its target).
 void RemoveFileLink(const std::string& Link) {
-  typedef char*(CDECL * TUnixName)(LPCWSTR);
-  typedef NTSTATUS(CDECL * TSpawn)(char* const[], int);
-  const auto UnixName = reinterpret_cast<TUnixName>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name"));
-  const auto Spawn = reinterpret_cast<TSpawn>(GetProcAddress(GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp"));
-  if (!UnixName || !Spawn) {
-    DeleteFileW(ToWide(Link).c_str());
-    return;
-  }
-  char* L = UnixName(ToWide(Link).c_str());
-  if (!L) return;
-  char Rm[] = "/bin/rm", F[] = "-f";
-  char* const Argv[] = {Rm, F, L, nullptr};
-  Spawn(Argv, 1);
-  HeapFree(GetProcessHeap(), 0, L);
+  const TWineUnix U;
+  if (!U.Here() || !U.Run("/bin/rm", "-f", {Link})) DeleteFileW(ToWide(Link).c_str());
 }
 
 // The program file and a help file are links to files outside the program
