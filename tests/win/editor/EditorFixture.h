@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RegDump.h"
 #include "ScriptSeam.h"
 #include "Wide.h"
 #include "Unit1Win.h"
@@ -58,6 +59,79 @@ inline std::string ReadBytes(const std::string& Path) {
   CloseHandle(h);
   return s;
 }
+
+// A registry key kept aside while the suite runs and given back after it,
+// exactly as it was (or absent again). The copy lies in the registry itself:
+// a run that dies half way leaves it there, and the next run gives it back
+// before it keeps anything.
+class TKeyKeeper {
+ public:
+  TKeyKeeper(HKEY Root, std::wstring Path, std::wstring Aside)
+      : FRoot(Root), FPath(std::move(Path)), FAside(std::move(Aside)) {}
+
+  void Keep() {
+    GiveBack();  // a copy left by a run that died
+    HKEY aside = nullptr, key = nullptr;
+    if (RegCreateKeyExW(FRoot, FAside.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &aside, nullptr) != ERROR_SUCCESS)
+      return;
+    DWORD had = RegOpenKeyExW(FRoot, FPath.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS;
+    bool ok = true;
+    if (had) {
+      HKEY tree = nullptr;
+      ok = RegCreateKeyExW(aside, L"Tree", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &tree, nullptr) == ERROR_SUCCESS &&
+           RegCopyTreeW(key, nullptr, tree) == ERROR_SUCCESS;
+      if (tree) RegCloseKey(tree);
+      RegCloseKey(key);
+    }
+    // Written last: a copy without it was never finished and is not used.
+    if (ok) RegSetValueExW(aside, L"Had", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&had), sizeof had);
+    RegCloseKey(aside);
+  }
+
+  void GiveBack() {
+    HKEY aside = nullptr;
+    if (RegOpenKeyExW(FRoot, FAside.c_str(), 0, KEY_READ, &aside) != ERROR_SUCCESS) return;
+    DWORD had = 0, size = sizeof had;
+    if (RegQueryValueExW(aside, L"Had", nullptr, nullptr, reinterpret_cast<BYTE*>(&had), &size) == ERROR_SUCCESS) {
+      RegWipe(FRoot, FPath);
+      HKEY tree = nullptr, key = nullptr;
+      if (had && RegOpenKeyExW(aside, L"Tree", 0, KEY_READ, &tree) == ERROR_SUCCESS) {
+        if (RegCreateKeyExW(FRoot, FPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+            ERROR_SUCCESS) {
+          RegCopyTreeW(tree, nullptr, key);
+          RegCloseKey(key);
+        }
+        RegCloseKey(tree);
+      }
+    }
+    RegCloseKey(aside);
+    RegWipe(FRoot, FAside);
+  }
+
+ private:
+  HKEY FRoot;
+  std::wstring FPath, FAside;
+};
+
+// The whole suite keeps the person's own settings of the vendor's key aside
+// (every close of the editor in a test writes its settings there) and checks
+// at its end that they are back unchanged.
+class TKeepPersonsSettings : public testing::Environment {
+ public:
+  void SetUp() override {
+    FKeeper.Keep();
+    FBefore = RegDumpTree(HKEY_CURRENT_USER, kVendorKey);
+  }
+  void TearDown() override {
+    FKeeper.GiveBack();
+    EXPECT_EQ(RegDumpTree(HKEY_CURRENT_USER, kVendorKey), FBefore) << "the person's settings came back changed";
+  }
+  static constexpr const wchar_t* kVendorKey = L"SOFTWARE\\Norvane";
+
+ private:
+  TKeyKeeper FKeeper{HKEY_CURRENT_USER, kVendorKey, L"SOFTWARE\\Norvane, kept aside by the editor's tests"};
+  std::string FBefore;
+};
 
 // Removes the settings the last close wrote, so every test starts as a
 // first start does (the extension list stays).
