@@ -61,9 +61,9 @@ inline std::string ReadBytes(const std::string& Path) {
 }
 
 // A registry key kept aside while the suite runs and given back after it,
-// exactly as it was (or absent again). The copy lies in the registry itself:
-// a run that dies half way leaves it there, and the next run gives it back
-// before it keeps anything.
+// exactly as it was (or absent again). The copy lies below Aside in
+// HKEY_CURRENT_USER: a run that dies half way leaves it there, and the next
+// run gives it back before it keeps anything.
 class TKeyKeeper {
  public:
   TKeyKeeper(HKEY Root, std::wstring Path, std::wstring Aside)
@@ -72,7 +72,8 @@ class TKeyKeeper {
   void Keep() {
     GiveBack();  // a copy left by a run that died
     HKEY aside = nullptr, key = nullptr;
-    if (RegCreateKeyExW(FRoot, FAside.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &aside, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, FAside.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &aside,
+                        nullptr) != ERROR_SUCCESS)
       return;
     DWORD had = RegOpenKeyExW(FRoot, FPath.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS;
     bool ok = true;
@@ -90,7 +91,7 @@ class TKeyKeeper {
 
   void GiveBack() {
     HKEY aside = nullptr;
-    if (RegOpenKeyExW(FRoot, FAside.c_str(), 0, KEY_READ, &aside) != ERROR_SUCCESS) return;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, FAside.c_str(), 0, KEY_READ, &aside) != ERROR_SUCCESS) return;
     DWORD had = 0, size = sizeof had;
     if (RegQueryValueExW(aside, L"Had", nullptr, nullptr, reinterpret_cast<BYTE*>(&had), &size) == ERROR_SUCCESS) {
       RegWipe(FRoot, FPath);
@@ -105,32 +106,49 @@ class TKeyKeeper {
       }
     }
     RegCloseKey(aside);
-    RegWipe(FRoot, FAside);
+    RegWipe(HKEY_CURRENT_USER, FAside);
   }
+
+  std::string Dump() const { return RegDumpTree(FRoot, FPath); }
 
  private:
   HKEY FRoot;
   std::wstring FPath, FAside;
 };
 
-// The whole suite keeps the person's own settings of the vendor's key aside
-// (every close of the editor in a test writes its settings there) and checks
-// at its end that they are back unchanged.
+// The whole suite keeps aside what the tests change of the person's own
+// registry (every close of the editor writes its settings; the file-type
+// tests wipe the subtitle associations and their backups) and checks at its
+// end that all of it is back unchanged.
 class TKeepPersonsSettings : public testing::Environment {
  public:
+  TKeepPersonsSettings() {
+    const std::wstring aside = L"SOFTWARE\\Norvane, kept aside by the editor's tests\\";
+    FKeepers.emplace_back(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane", aside + L"user");
+    FKeepers.emplace_back(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane", aside + L"machine");
+    for (const wchar_t* E : {L"srt", L"sub", L"ass", L"ssa"}) {
+      FKeepers.emplace_back(HKEY_CLASSES_ROOT, std::wstring(L".") + E, aside + L"." + E);
+      FKeepers.emplace_back(HKEY_CLASSES_ROOT, std::wstring(E) + L"file", aside + E + L"file");
+    }
+  }
   void SetUp() override {
-    FKeeper.Keep();
-    FBefore = RegDumpTree(HKEY_CURRENT_USER, kVendorKey);
+    FBefore.clear();
+    for (TKeyKeeper& K : FKeepers) {
+      K.Keep();
+      FBefore.push_back(K.Dump());
+    }
   }
   void TearDown() override {
-    FKeeper.GiveBack();
-    EXPECT_EQ(RegDumpTree(HKEY_CURRENT_USER, kVendorKey), FBefore) << "the person's settings came back changed";
+    for (size_t I = 0; I < FKeepers.size(); ++I) {
+      FKeepers[I].GiveBack();
+      EXPECT_EQ(FKeepers[I].Dump(), FBefore[I]) << "the person's registry came back changed";
+    }
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane, kept aside by the editor's tests");
   }
-  static constexpr const wchar_t* kVendorKey = L"SOFTWARE\\Norvane";
 
  private:
-  TKeyKeeper FKeeper{HKEY_CURRENT_USER, kVendorKey, L"SOFTWARE\\Norvane, kept aside by the editor's tests"};
-  std::string FBefore;
+  std::vector<TKeyKeeper> FKeepers;
+  std::vector<std::string> FBefore;
 };
 
 // Removes the settings the last close wrote, so every test starts as a
