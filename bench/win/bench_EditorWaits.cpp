@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../SrtGen.h"
 #include "ExtDataObj.h"
+#include "ExtDataStart.h"
+#include "MainOpt.h"
 #include "FindUnit.h"
 #include "MyRegistry.h"
 #include "ReplUnit.h"
@@ -58,26 +61,32 @@ void Report(const char* Name, double Ms, double Floor = -1) {
   std::printf("\n");
 }
 
-// A top-level window holding one multi-line EDIT as the editor's memo is made.
+// A top-level window holding one multi-line EDIT made as the editor's memo
+// is, with its font and size.
 struct TBareEdit {
   HWND Top = nullptr, Edit = nullptr;
-  TBareEdit() {
-    Top = CreateWindowExW(0, L"STATIC", L"bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr,
-                          GetModuleHandleW(nullptr), nullptr);
-    Edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
-                               ES_AUTOHSCROLL | ES_NOHIDESEL | ES_WANTRETURN,
-                           0, 0, 780, 560, Top, nullptr, GetModuleHandleW(nullptr), nullptr);
+  explicit TBareEdit(TMemo* Like) {
+    RECT r;
+    GetClientRect(Like->Handle(), &r);
+    Top = CreateWindowExW(0, L"STATIC", L"bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, r.right + 40, r.bottom + 60,
+                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    Edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", GetWindowLongW(Like->Handle(), GWL_STYLE) & ~WS_TABSTOP,
+                           0, 0, r.right + 4, r.bottom + 4, Top, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(Edit, EM_SETLIMITTEXT, 0, 0);
-    SendMessageW(Edit, WM_SETFONT, (WPARAM)GetStockObject(DEFAULT_GUI_FONT), TRUE);
+    SendMessageW(Edit, WM_SETFONT, SendMessageW(Like->Handle(), WM_GETFONT, 0, 0), TRUE);
   }
   ~TBareEdit() { DestroyWindow(Top); }
 };
 
+// Count < 0: none stored (the stock list).
 void StoreExtList(int Count) {
   std::unique_ptr<TRegistry> reg = NewRegistry(RegRootCurrentUser);
   std::unique_ptr<TRegKey> key = reg ? reg->OpenKey(ProgRegKey, true) : nullptr;
   if (!key) return;
+  if (Count < 0) {
+    key->DeleteValue("ExtDataStr");
+    return;
+  }
   std::string list = ".";
   for (int i = 0; i < Count; ++i) list += "x" + std::to_string(1000 + i) + ".";
   key->WriteString("ExtDataStr", list);
@@ -112,24 +121,32 @@ void KeyDown(HWND H, WPARAM Vk) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   QueryPerformanceFrequency(&Freq);
+  // "startup": the start-up part alone.
+  const bool TextPart = argc < 2 || std::string(argv[1]) != "startup";
   const std::string Text = MakeSrtCorpus(32000, 7);
   const std::wstring WText = ToWide(Text);
   int lines = 0;
   for (char c : Text) lines += c == '\n';
   std::printf("text: %zu bytes, %d lines\n", Text.size(), lines);
 
+  if (TextPart) {
+  StoreExtList(0);
+  CreateProgramWindows();
+  Pump();
+  TCuemendForm* F = CuemendForm;
+  TMemo* M = F->Memo1.get();
+
+  std::string Swapped = Text;
+  for (size_t i = Swapped.find("ночь"); i != std::string::npos; i = Swapped.find("ночь", i + 4))
+    Swapped.replace(i, 4, "НОЧЬ");
+  const std::wstring WSwapped = ToWide(Swapped);
+  double bareRepl, bareChar, bareAll;
   {
-    TBareEdit B;
-    Bare = Median(5, [&] { SetWindowTextW(B.Edit, WText.c_str()); }, [&] { SetWindowTextW(B.Edit, L""); });
+    TBareEdit B(M);
+    Bare = Median(3, [&] { SetWindowTextW(B.Edit, WText.c_str()); }, [&] { SetWindowTextW(B.Edit, L""); });
     std::printf("%-44s %8.1f ms\n", "bare EDIT taking the text (WM_SETTEXT)", Bare);
-  }
-  double bareRepl, bareChar;
-  {
-    TBareEdit B;
-    SetWindowTextW(B.Edit, WText.c_str());
-    Pump();
     int at = (int)Text.size() / 2;
     bareRepl = Median(9, [&] {
       SendMessageW(B.Edit, EM_SETSEL, at, at + 6);
@@ -137,13 +154,14 @@ int main() {
     });
     bareChar = Median(9, [&] { SendMessageW(B.Edit, WM_CHAR, L'ы', 1); },
                       [&] { SendMessageW(B.Edit, EM_SETSEL, at, at); });
+    bool odd = false;
+    bareAll = Median(3, [&] {
+      SendMessageW(B.Edit, EM_SETSEL, 0, -1);
+      SendMessageW(B.Edit, EM_REPLACESEL, TRUE, (LPARAM)(odd ? WText : WSwapped).c_str());
+      odd = !odd;
+    });
   }
 
-  StoreExtList(0);
-  CreateProgramWindows();
-  Pump();
-  TCuemendForm* F = CuemendForm;
-  TMemo* M = F->Memo1.get();
   M->SetText(Text);
   M->Select(0, 0);
   M->SetFocus();
@@ -158,7 +176,8 @@ int main() {
     R->Edit2->SetText("ПРИВЕТ");
     R->Button1Click(nullptr);
     Pump();
-    Report("\"Заменить\" press", Median(15, [&] { SendMessageW(R->Button2->Handle(), BM_CLICK, 0, 0); }), bareRepl);
+    Report("replace press (Button2)", Median(15, [&] { SendMessageW(R->Button2->Handle(), BM_CLICK, 0, 0); }),
+           bareRepl);
     // A refresh with the found text selected, as after a caret key.
     Report("status refresh, selection, replace window", Median(15, [&] { F->SetStatus(); }));
     R->Close();
@@ -187,34 +206,114 @@ int main() {
     std::string got;
     Report("whole text read (Text)", Median(9, [&] { got = M->Text(); }));
     if (got.size() < Text.size()) std::printf("  read only %zu bytes\n", got.size());
-    Report("whole text write (SetMemoTextSp)", Median(5, [&] { F->SetMemoTextSp(&Text); }));
-    std::string Swapped = Text;
-    std::replace(Swapped.begin(), Swapped.end(), ',', '.');
-    bool odd = false;
-    Report("replace-all read+write", Median(5, [&] {
-             Replform->Edit1->SetText(odd ? "ночь" : "НОЧЬ");
-             Replform->Edit2->SetText(odd ? "НОЧЬ" : "ночь");
-             odd = !odd;
-             Replform->Button3Click(nullptr);
-             FullUndoText.clear();
+    Report("line copy rebuild (read and split)", Median(5, [] {
+             TextWork.MarkTextChanged();
+             TTextWorkBracket B(TextWork);
            }));
+    M->SetText(Text);
+    Pump();
+    double w = Median(3, [&] { F->SetMemoTextSp(&Text); });
+    Report("whole text write (SetMemoTextSp)", w, Bare);
+    std::printf("%-44s %8.1f ms\n", "  own work over the bare EDIT", w - Bare);
+    bool odd = false;
+    double a = Median(3, [&] {
+      Replform->Edit1->SetText(odd ? "НОЧЬ" : "ночь");
+      Replform->Edit2->SetText(odd ? "ночь" : "НОЧЬ");
+      Replform->CheckBox1->SetChecked(true);
+      odd = !odd;
+      Replform->Button3Click(nullptr);
+      FullUndoText.clear();
+    });
+    Report("replace-all (read, replace, write)", a, bareAll);
+    std::printf("%-44s %8.1f ms\n", "  own work over the bare EDIT", a - bareAll);
   }
   TextModified = false;
   SendMessageW(F->Handle(), WM_CLOSE, 0, 0);
   Pump();
   DestroyProgramWindows();
   Pump();
+  }
 
-  // Start-up: the stock list against 1000 stored extensions.
+  // Start-up: an empty list against 1000 stored extensions.
   {
     StoreExtList(0);
     StartOnce();
     double empty = MedianStart(5);
     StoreExtList(1000);
     double many = MedianStart(5);
-    StoreExtList(0);
-    std::printf("%-44s %8.1f ms\n", "start-up, stock extension list", empty);
-    std::printf("%-44s %8.1f ms  %+6.1f %% over the stock list\n", "start-up, 1000 stored extensions", many,
+    // Where the extra time goes: reading the list with its list view, and
+    // without one (the registry's part alone).
+    CreateProgramWindows();
+    Pump();
+    double shown = Median(5, [] { StartExtData(MainOptForm1->ExtListView()); });
+    double hidden = Median(5, [] { StartExtData(nullptr); });
+    StartExtData(MainOptForm1->ExtListView());
+    TextModified = false;
+    SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+    Pump();
+    DestroyProgramWindows();
+    Pump();
+    StoreExtList(-1);
+    // The list view's own part: 1000 entries added, sorted, shown.
+    {
+      CreateProgramWindows();
+      Pump();
+      TListView* L = MainOptForm1->ListView1.get();
+      std::vector<std::string> Names;
+      for (int i = 0; i < 1000; ++i) Names.push_back("x" + std::to_string(1999 - i));
+      double add = 0, sort = 0, end = 0;
+      for (int r = 0; r < 3; ++r) {
+        L->BeginUpdate();
+        L->Clear();
+        double a = Now();
+        for (auto& n : Names) L->Add(n, nullptr);
+        double b = Now();
+        L->SortByCaption();
+        double c = Now();
+        L->EndUpdate();
+        Pump();
+        double d = Now();
+        add += b - a, sort += c - b, end += d - c;
+      }
+      std::printf("%-44s %8.1f ms add, %.1f ms sort, %.1f ms shown\n", "list view, 1000 entries", add / 3, sort / 3,
+                  end / 3);
+      if (getenv("LVEXP")) {
+        HWND h = L->Handle();
+        auto fill = [&](bool count, bool hide, bool plain) {
+          L->BeginUpdate();
+          L->Clear();
+          if (hide) ShowWindow(h, SW_HIDE);
+          if (count) SendMessageW(h, LVM_SETITEMCOUNT, 1000, 0);
+          double a = Now();
+          for (auto& n : Names) {
+            std::wstring w = ToWide(n);
+            LVITEMW it = {};
+            it.mask = plain ? LVIF_TEXT : LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
+            it.iItem = 100000;
+            it.pszText = &w[0];
+            SendMessageW(h, LVM_INSERTITEMW, 0, (LPARAM)&it);
+          }
+          double b = Now();
+          if (hide) ShowWindow(h, SW_SHOWNA);
+          L->EndUpdate();
+          Pump();
+          std::printf("  count %d hide %d plain %d: %.1f ms\n", count, hide, plain, b - a);
+        };
+        fill(false, false, false);
+        fill(true, false, false);
+        fill(false, true, false);
+        fill(false, false, true);
+      }
+      TextModified = false;
+      SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+      Pump();
+      DestroyProgramWindows();
+      Pump();
+    }
+    std::printf("%-44s %8.1f ms\n", "1000 extensions read into the list view", shown);
+    std::printf("%-44s %8.1f ms\n", "1000 extensions read, no list view", hidden);
+    std::printf("%-44s %8.1f ms\n", "start-up, empty extension list", empty);
+    std::printf("%-44s %8.1f ms  %+6.1f %% over the empty list\n", "start-up, 1000 stored extensions", many,
                 (many - empty) * 100 / empty);
   }
   return 0;
