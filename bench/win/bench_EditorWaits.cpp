@@ -5,6 +5,7 @@
 // control taking the same text, so that two runs compare in one go. Run it
 // under Wine in a throwaway prefix: it writes the editor's settings key.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,25 +39,50 @@ void Pump() {
     if (m.message != WM_QUIT) Application.HandleMessage(m);
 }
 
+double Bare = 0;  // a bare EDIT control taking the text
+
+// The time the memo's control spends in its own work, the program's answer
+// to its change notices taken off: the rest of a step is the program's own.
+double CtlMs = 0, NoticeMs = 0;
+int CtlDepth = 0;
+LRESULT CALLBACK CtlHook(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR) {
+  if (CtlDepth++ > 0) {
+    LRESULT r = DefSubclassProc(H, Msg, W, L);
+    --CtlDepth;
+    return r;
+  }
+  double a = Now(), n = NoticeMs;
+  LRESULT r = DefSubclassProc(H, Msg, W, L);
+  CtlMs += Now() - a - (NoticeMs - n);
+  --CtlDepth;
+  return r;
+}
+double OwnMs = 0;  // the last Median's program part
+
+void Report(const char* Name, double Ms, double Floor = -1);
+
 // The median of Runs timings of Step (each followed by the queue's work).
 double Median(int Runs, const std::function<void()>& Step, const std::function<void()>& Between = nullptr) {
-  std::vector<double> t;
+  std::vector<double> t, own;
   for (int i = 0; i < Runs; ++i) {
     if (Between) Between();
     Pump();
+    CtlMs = 0;
     double a = Now();
     Step();
     Pump();
     t.push_back(Now() - a);
+    own.push_back(t.back() - CtlMs);
   }
   std::sort(t.begin(), t.end());
+  std::sort(own.begin(), own.end());
+  OwnMs = own[own.size() / 2];
   return t[t.size() / 2];
 }
 
-double Bare = 0;  // a bare EDIT control taking the text
 
-void Report(const char* Name, double Ms, double Floor = -1) {
-  std::printf("%-44s %8.1f ms  %6.3f x bare EDIT", Name, Ms, Ms / Bare);
+void Report(const char* Name, double Ms, double Floor) {
+  std::printf("%-44s %8.1f ms  %6.3f x bare EDIT  own %.1f ms", Name, Ms, Ms / Bare, OwnMs);
   if (Floor >= 0) std::printf("  (bare step %.1f ms)", Floor);
   std::printf("\n");
 }
@@ -162,6 +188,17 @@ int main(int argc, char** argv) {
     });
   }
 
+  SetWindowSubclass(M->Handle(), CtlHook, 7, 0);
+  // The program's answer to the control's change notice is its own work.
+  TNotifyEvent KeepChange = M->OnChange;
+  M->OnChange = [&](TObject* S) {
+    int d = CtlDepth;
+    CtlDepth = 0;
+    double a = Now();
+    KeepChange(S);
+    NoticeMs += Now() - a;
+    CtlDepth = d;
+  };
   M->SetText(Text);
   M->Select(0, 0);
   M->SetFocus();
@@ -214,7 +251,6 @@ int main(int argc, char** argv) {
     Pump();
     double w = Median(3, [&] { F->SetMemoTextSp(&Text); });
     Report("whole text write (SetMemoTextSp)", w, Bare);
-    std::printf("%-44s %8.1f ms\n", "  own work over the bare EDIT", w - Bare);
     bool odd = false;
     double a = Median(3, [&] {
       Replform->Edit1->SetText(odd ? "НОЧЬ" : "ночь");
@@ -225,8 +261,9 @@ int main(int argc, char** argv) {
       FullUndoText.clear();
     });
     Report("replace-all (read, replace, write)", a, bareAll);
-    std::printf("%-44s %8.1f ms\n", "  own work over the bare EDIT", a - bareAll);
   }
+  RemoveWindowSubclass(M->Handle(), CtlHook, 7);
+  M->OnChange = KeepChange;
   TextModified = false;
   SendMessageW(F->Handle(), WM_CLOSE, 0, 0);
   Pump();
