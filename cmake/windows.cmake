@@ -106,3 +106,5 @@ add_executable(win_bench_options ${CMAKE_SOURCE_DIR}/bench/win/bench_Options.cpp
 target_link_libraries(win_bench_options PRIVATE editor_core)
 add_executable(win_bench_startup ${CMAKE_SOURCE_DIR}/bench/win/bench_Startup.cpp)
 target_link_libraries(win_bench_startup PRIVATE editor_forms)
+add_executable(win_bench_editor_waits ${CMAKE_SOURCE_DIR}/bench/win/bench_EditorWaits.cpp)
+target_link_libraries(win_bench_editor_waits PRIVATE editor_forms)
