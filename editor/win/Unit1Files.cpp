@@ -175,6 +175,7 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
 }
 
 bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, bool AsCopy) {
+  TWaitCursor Wait;
   std::string target = FileName;
   if (AsCopy && !CurFileName.empty())
     target = FreeCopyName(CurFileName, [](const std::string& N) {
@@ -249,6 +250,7 @@ bool TCuemendForm::SaveOpend() {
 }
 
 bool TCuemendForm::OpenFromFile(const std::string& FileName) {
+  TWaitCursor Wait;
   if (!AskForSave()) return false;
   if (FileExistsSp(FileName)) {
     LastOpenFile = FileName;
