@@ -314,33 +314,6 @@ int main(int argc, char** argv) {
       }
       std::printf("%-44s %8.1f ms add, %.1f ms sort, %.1f ms shown\n", "list view, 1000 entries", add / 3, sort / 3,
                   end / 3);
-      if (getenv("LVEXP")) {
-        HWND h = L->Handle();
-        auto fill = [&](bool count, bool hide, bool plain) {
-          L->BeginUpdate();
-          L->Clear();
-          if (hide) ShowWindow(h, SW_HIDE);
-          if (count) SendMessageW(h, LVM_SETITEMCOUNT, 1000, 0);
-          double a = Now();
-          for (auto& n : Names) {
-            std::wstring w = ToWide(n);
-            LVITEMW it = {};
-            it.mask = plain ? LVIF_TEXT : LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
-            it.iItem = 100000;
-            it.pszText = &w[0];
-            SendMessageW(h, LVM_INSERTITEMW, 0, (LPARAM)&it);
-          }
-          double b = Now();
-          if (hide) ShowWindow(h, SW_SHOWNA);
-          L->EndUpdate();
-          Pump();
-          std::printf("  count %d hide %d plain %d: %.1f ms\n", count, hide, plain, b - a);
-        };
-        fill(false, false, false);
-        fill(true, false, false);
-        fill(false, true, false);
-        fill(false, false, true);
-      }
       TextModified = false;
       SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
       Pump();
