@@ -131,6 +131,7 @@ void TReplform::Button2Click(TObject*) {
 }
 
 void TReplform::Button3Click(TObject*) {
+  TWaitCursor Wait;
   TMemo* Memo = CuemendForm->Memo1.get();
   const std::string What = Edit1->Text(), With = Edit2->Text();
   if (What.empty() || SameStrFast(What, With)) {
@@ -153,6 +154,7 @@ void TReplform::Button3Click(TObject*) {
 
 void TReplform::Button4Click(TObject*) {
   if (FullUndoText.empty()) return;
+  TWaitCursor Wait;
   if (MessageDlg("Внимание! При выполнении \"полной отмены\" любые изменения, внесённые в текст нажатием кнопок "
                  "\"Заменить\" или \"Заменить всё\" или вручную после первого нажатия любой из этих кнопок будут "
                  "потеряны! Вы уверены, что хотите выполнить полную отмену?",

@@ -225,6 +225,7 @@ void TCuemendForm::N13Click(TObject*) {
 
 void TCuemendForm::N12Click(TObject*) {
   if (RememberedText.empty()) return;
+  TWaitCursor Wait;
   std::string e;
   DurationToText(e, NowDateTime() - RememberedTime);
   if (MessageDlg("Вы уверены, что хотите восстановить текст, запомненный " + e +
@@ -252,6 +253,7 @@ void TCuemendForm::N15Click(TObject*) {
 // ---- insertions ------------------------------------------------------------
 
 bool TCuemendForm::InsertFromFile(const std::string& FileName) {
+  TWaitCursor Wait;
   std::string text;
   if (!GetTextFromFile(FileName, text)) return false;
   LastInsertFile = FileName;
