@@ -46,11 +46,13 @@ TColor TColorBox::ItemColor(int I) const {
 int TColorBox::ItemIndex() const { return (int)SendMessageW(FHandle, CB_GETCURSEL, 0, 0); }
 
 TColor TColorBox::Selected() const {
+  if (FCustomPending) return FLastColor;
   int i = ItemIndex();
   return i < 0 ? clNone : ItemColor(i);
 }
 
 void TColorBox::Select(int I, TColor Custom) {
+  FCustomPending = false;
   if (I == 0 && FCustomFirst) FCustom = Custom;
   SendMessageW(FHandle, CB_SETCURSEL, I, 0);
   InvalidateRect(FHandle, nullptr, TRUE);
@@ -67,21 +69,82 @@ void TColorBox::SetSelected(TColor C) {
   if (FCustomFirst) Select(0, C);
 }
 
-void TColorBox::CommandNotify(WORD Code) {
-  if (Code != CBN_SELCHANGE) return;
-  int i = ItemIndex();
-  if (i == 0 && FCustomFirst) {
-    // Cancel goes back to what was chosen before.
-    TColor c = FLastIndex >= 0 ? FLastColor : FCustom;
-    if (c == clNone) c = 0;
-    if (!Seam().ColorDialog(c)) {
-      SendMessageW(FHandle, CB_SETCURSEL, FLastIndex, 0);
-      return;
-    }
-    Select(0, c);
+void TColorBox::PickCustom() {
+  FCustomPending = false;
+  // Cancel goes back to what was chosen before.
+  TColor c = FLastIndex >= 0 ? FLastColor : FCustom;
+  if (c == clNone) c = 0;
+  if (!Seam().ColorDialog(c)) {
+    SendMessageW(FHandle, CB_SETCURSEL, FLastIndex, 0);
     return;
   }
-  Select(i, FCustom);
+  Select(0, c);
+}
+
+bool TColorBox::OnCustom() const { return FCustomFirst && ItemIndex() == 0; }
+
+// Moving onto the custom entry (arrows, Home, the wheel, the open list) only
+// marks it; the colour dialog opens when it is chosen: Enter, a click, or
+// the list closed on it.
+void TColorBox::CommandNotify(WORD Code) {
+  switch (Code) {
+    case CBN_SELCHANGE:
+      if (OnCustom())
+        FCustomPending = true;
+      else
+        Select(ItemIndex(), FCustom);
+      break;
+    case CBN_SELENDOK:
+      FChosenInList = true;
+      break;
+    case CBN_CLOSEUP:
+      // The list is still closing: the dialog opens once it has.
+      if (FChosenInList && OnCustom()) PostMessageW(FHandle, kPickCustomMsg, 0, 0);
+      FChosenInList = false;
+      break;
+    case CBN_KILLFOCUS:
+      // Left without a choice: the box shows its colour again.
+      if (FCustomPending) {
+        FCustomPending = false;
+        SendMessageW(FHandle, CB_SETCURSEL, FLastIndex, 0);
+      }
+      break;
+  }
+}
+
+bool TColorBox::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  switch (Msg) {
+    case kPickCustomMsg:
+      if (OnCustom()) PickCustom();
+      Result = 0;
+      return true;
+    case WM_GETDLGCODE: {
+      // Enter on the marked custom entry is the box's, not the default button's.
+      auto* m = reinterpret_cast<const MSG*>(L);
+      Result = DefaultProc(Msg, W, L);
+      if (FCustomPending && m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN) Result |= DLGC_WANTALLKEYS;
+      return true;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      const bool dropped = SendMessageW(FHandle, CB_GETDROPPEDSTATE, 0, 0) != 0;
+      if (Msg == WM_KEYDOWN && W == VK_RETURN && FCustomPending && !dropped) {
+        PickCustom();
+        Result = 0;
+        return true;
+      }
+      // F4 and Alt+arrow close the open list on what it shows, as Enter does.
+      if (dropped && (Msg == WM_KEYDOWN ? W == VK_F4 : (W == VK_UP || W == VK_DOWN))) FChosenInList = true;
+      break;
+    }
+    case WM_CHAR:
+      if (W == VK_RETURN) {  // a list has no use for it
+        Result = 0;
+        return true;
+      }
+      break;
+  }
+  return TWinControl::WndProc(Msg, W, L, Result);
 }
 
 bool TColorBox::DrawItem(const DRAWITEMSTRUCT& D) {

@@ -1,6 +1,7 @@
 // A drop-down list of colours, each drawn as a swatch with its name. With a
-// custom entry first, choosing that entry asks for any colour (the seam's
-// colour dialog) and the entry then carries the chosen colour.
+// custom entry first, choosing that entry (Enter, a click, or the list closed
+// on it) asks for any colour (the seam's colour dialog) and the entry then
+// carries the chosen colour; only moving onto it asks nothing.
 #pragma once
 #include <string>
 #include <utility>
@@ -26,9 +27,16 @@ class TColorBox : public TWinControl {
 
   void CommandNotify(WORD Code) override;
   bool DrawItem(const DRAWITEMSTRUCT& D) override;
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
 
  private:
+  static constexpr UINT kPickCustomMsg = WM_APP + 0x52;
   void Select(int I, TColor Custom);
+  void PickCustom();
+  bool OnCustom() const;
+  // The custom entry is marked but not chosen: the colour stays the last one.
+  bool FCustomPending = false;
+  bool FChosenInList = false;
   TItems FItems;
   bool FCustomFirst;
   TColor FCustom = 0;

@@ -36,8 +36,12 @@ void TStatusBar::SetPanelText(int I, const std::string& S) {
 }
 
 void TStatusBar::SetBounds(int L, int T, int W, int H) {
+  const int was = Width();
   TWinControl::SetBounds(L, T, W, H);
   SendMessageW(FHandle, WM_SIZE, 0, 0);
+  // The bar repaints only what a wider size uncovers: the size grip drawn
+  // at the old right end would stay in the middle.
+  if (Width() != was) InvalidateRect(FHandle, nullptr, TRUE);
 }
 
 static std::map<UINT_PTR, TTimer*>& Timers() {

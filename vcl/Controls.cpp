@@ -371,13 +371,14 @@ bool TWinControl::HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Res
       TWinControl* c = FromHandle((HWND)L);
       if (!c) return false;
       HDC dc = (HDC)W;
-      SetTextColor(dc, ColorToRGB(c->Font.Color()));
       if (c->FBrush) {
         SetBkColor(dc, ColorToRGB(c->FColor));
         Result = (LRESULT)c->FBrush;
       } else {
         Result = DefaultProc(Msg, W, L);
       }
+      // After the default answer, which sets the system's text colour.
+      SetTextColor(dc, ColorToRGB(c->Font.Color()));
       return true;
     }
     case WM_DRAWITEM: {

@@ -29,6 +29,15 @@ bool IsMultiLineEdit(HWND H) {
   return GetClassNameW(H, cls, 16) && _wcsicmp(cls, L"Edit") == 0 && (StyleOf(H) & ES_MULTILINE);
 }
 
+// A read-only text (a sample, a report) has no use for Enter: it is the
+// window's, as in a single-line field.
+bool IsReadOnlyText(HWND H) {
+  wchar_t cls[32];
+  if (!GetClassNameW(H, cls, 32) || (_wcsicmp(cls, L"Edit") != 0 && _wcsnicmp(cls, L"RichEdit", 8) != 0))
+    return false;
+  return (StyleOf(H) & (ES_MULTILINE | ES_READONLY)) == (ES_MULTILINE | ES_READONLY);
+}
+
 // A radio group is one stop: its checked button, or its first while none is.
 // (The button keeps WS_TABSTOP on the checked radio button only.)
 bool IsTabStop(TWinControl* C) {
@@ -201,7 +210,7 @@ bool TForm::DialogKey(const MSG& M) {
         SelectNext(!(shift & ssShift));
         return true;
       case VK_RETURN: {
-        if ((code & DLGC_WANTALLKEYS) || (shift & (ssCtrl | ssAlt))) return false;
+        if (((code & DLGC_WANTALLKEYS) && !IsReadOnlyText(focus)) || (shift & (ssCtrl | ssAlt))) return false;
         TButton* b = dynamic_cast<TButton*>(ctl);
         if (!b || !Usable(b)) {
           b = nullptr;

@@ -59,6 +59,7 @@ class TMenuItem : public TObject {
   void SetEnabled(bool V);
   bool IsChecked() const { return Action ? Action->Checked : Checked; }
   std::string CaptionText() const { return Action && Caption.empty() ? Action->Caption : Caption; }
+  std::string HintText() const { return Action && Hint.empty() ? Action->Hint : Hint; }
   TShortCut ShortCutKey() const { return Action ? Action->ShortCut : ShortCut; }
   UINT Command() const { return FCommand; }
   HMENU SubMenu() const { return FSubMenu; }

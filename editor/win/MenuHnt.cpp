@@ -30,7 +30,7 @@ TMenuItemHint::~TMenuItemHint() {
 
 void TMenuItemHint::SetMenuItem(TMenuItem* Value) {
   HideTimerFired(nullptr);
-  if (!Value || Value->Hint.empty()) {
+  if (!Value || Value->HintText().empty()) {
     // A show timer still armed for an earlier item finds none and stops.
     FMenuItem = nullptr;
     return;
@@ -42,7 +42,7 @@ void TMenuItemHint::SetMenuItem(TMenuItem* Value) {
 
 void TMenuItemHint::ShowTimerFired(TObject*) {
   if (FMenuItem) {
-    const std::string hint = FMenuItem->Hint;
+    const std::string hint = FMenuItem->HintText();
     SIZE sz = TextExtent(hint);
     POINT p = {0, 0};
     GetCursorPos(&p);

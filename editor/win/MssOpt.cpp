@@ -26,6 +26,7 @@ TMessOptForm::TMessOptForm() : TForm("Настрока шрифта окна с�
   BitBtn2.reset(Named(new TButton(this, "Отмена", 435, 258, 97, 33), "BitBtn2"));
   PaintInside(*G);
   CenterOnScreen(*this);
+  BitBtn1->SetDefault(true);
   BitBtn2->ModalResult = mrCancel;
   ColorBox1->OnChange = [this](TObject* S) { ColorBox1Change(S); };
   ColorBox2->OnChange = [this](TObject* S) { ColorBox2Change(S); };

@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FormLook.h"
 #include "Unit1Win.h"
+#include "Wide.h"
 
 TPostOptForm* PostOptForm = nullptr;
 
@@ -19,9 +20,25 @@ TColorBox::TItems FontWindowColors() {
   return Items;
 }
 
+namespace {
+// The face Windows really gives for Font: a face that is not installed is
+// replaced by another, and the dialog lists only installed ones.
+std::string ShownFace(const TFont& Font) {
+  TFont F;
+  F.Assign(Font);
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, F.Handle());
+  wchar_t face[LF_FACESIZE] = {};
+  int n = GetTextFaceW(dc, LF_FACESIZE, face);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return n > 0 ? FromWide(face, wcslen(face)) : Font.Name();
+}
+}  // namespace
+
 bool ChooseFontFor(const TFont& Font, unsigned Options, TFont& Chosen) {
   TFontDialogRequest R;
-  R.Name = Font.Name();
+  R.Name = ShownFace(Font);
   R.Height = Font.Height();
   R.Charset = Font.Charset();
   R.Style = Font.Style();
@@ -79,6 +96,7 @@ TPostOptForm::TPostOptForm() : TForm("Настройка текста", 600, 300
   BitBtn2.reset(Named(new TButton(this, "Отмена", 495, 258, 97, 33), "BitBtn2"));
   PaintInside(*G);
   CenterOnScreen(*this);
+  BitBtn1->SetDefault(true);
   BitBtn2->ModalResult = mrCancel;
   ColorBox2->OnChange = [this](TObject* S) { ColorBox2Change(S); };
   ColorBox3->OnChange = [this](TObject* S) { ColorBox3Change(S); };

@@ -15,6 +15,7 @@ TReportForm::TReportForm() : TForm("Отчёт", 336, 554, bsSizeable, fsNormal,
   RichEdit1->Font.SetHeight(-DesignToScreen(13));
   BitBtn1.reset(Named(new TButton(this, "OK", 228, 510, 97, 33), "BitBtn1"));
   BitBtn1->ModalResult = mrOk;
+  BitBtn1->SetDefault(true);
   TakeAnchors();
   CenterOnScreen(*this);
   DoCreate();

@@ -2,16 +2,21 @@
 // report and the About box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "AboutFrm.h"
 #include "DatTypesWin.h"
 #include "EditorFixture.h"
 #include "KeyInput.h"
+#include "MainOpt.h"
 #include "MssOpt.h"
 #include "OptForm.h"
 #include "ReprtFrm.h"
 #include "Wide.h"
+
+#include <dlgs.h>
 
 namespace {
 
@@ -50,6 +55,97 @@ TPaintLook PaintLook(TWinControl* C, UINT Msg = WM_CTLCOLOREDIT) {
   L.Italic = lf.lfItalic;
   L.Pitch = lf.lfPitchAndFamily & 3;
   return L;
+}
+
+
+// How many client pixels of each colour H paints (asked to paint itself
+// into a bitmap, as the screen would get it).
+std::map<COLORREF, int> PaintedColours(HWND H) {
+  RECT wr, cr;
+  GetWindowRect(H, &wr);
+  GetClientRect(H, &cr);
+  POINT org = {0, 0};
+  ClientToScreen(H, &org);
+  const int W = wr.right - wr.left, Ht = wr.bottom - wr.top;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, W, Ht);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  // What the control leaves unpainted shows as this, not as black text.
+  RECT all = {0, 0, W, Ht};
+  HBRUSH none = CreateSolidBrush(RGB(255, 0, 254));
+  FillRect(dc, &all, none);
+  DeleteObject(none);
+  PrintWindow(H, dc, 0);
+  std::map<COLORREF, int> n;
+  for (int y = 0; y < cr.bottom; ++y)
+    for (int x = 0; x < cr.right; ++x) ++n[GetPixel(dc, org.x - wr.left + x, org.y - wr.top + y)];
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return n;
+}
+int PaintedIn(HWND H, COLORREF C) {
+  auto n = PaintedColours(H);
+  return n.count(C) ? n[C] : 0;
+}
+
+
+// The face and height a control's font really has on screen.
+std::string RealFace(HWND H, LONG* Height = nullptr) {
+  HDC dc = GetDC(H);
+  HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(H, WM_GETFONT, 0, 0));
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  TEXTMETRICW tm;
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(H, dc);
+  if (Height) *Height = tm.tmHeight;
+  return FromWide(face, wcslen(face));
+}
+
+// The common font dialog of this thread, or null.
+HWND OpenFontDialog() {
+  struct TFind {
+    HWND Found = nullptr;
+  } f;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM p) -> BOOL {
+        wchar_t cls[16];
+        if (GetClassNameW(h, cls, 16) && wcscmp(cls, L"#32770") == 0 && GetDlgItem(h, cmb1)) {
+          reinterpret_cast<TFind*>(p)->Found = h;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&f));
+  return f.Found;
+}
+
+// Closes every dialog box of the thread still open (a box the font dialog
+// raised, the dialog itself), so that a failing run ends.
+void CALLBACK CloseLeftDialogs(HWND, UINT, UINT_PTR Id, DWORD) {
+  KillTimer(nullptr, Id);
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM) -> BOOL {
+        wchar_t cls[16];
+        if (GetClassNameW(h, cls, 16) && wcscmp(cls, L"#32770") == 0) {
+          ADD_FAILURE() << "a dialog box was left open";
+          EndDialog(h, IDCANCEL);
+        }
+        return TRUE;
+      },
+      0);
+}
+
+std::string DlgItemText(HWND D, int Id) {
+  wchar_t buf[128] = {};
+  GetDlgItemTextW(D, Id, buf, 128);
+  return FromWide(buf, wcslen(buf));
 }
 
 std::string RecordBytes(const TTextFontRec& R) {
@@ -249,7 +345,7 @@ TEST_F(Looks, AFontPickedAppliesToBothSamplesAndCancelDropsIt) {
   });
   F->N17Click(nullptr);
   ASSERT_EQ(Seam.FontRequests.size(), 1u);
-  EXPECT_EQ(Seam.FontRequests[0].Name, "Lucida Console");
+  EXPECT_EQ(Seam.FontRequests[0].Name, RealFace(F->Memo1->Handle()));
   EXPECT_EQ(Seam.FontRequests[0].Options, 0u);
   EXPECT_EQ(PaintLook(F->Memo1.get()).Face, "Lucida Console");
   // The next opening shows the stored look again.
@@ -260,6 +356,54 @@ TEST_F(Looks, AFontPickedAppliesToBothSamplesAndCancelDropsIt) {
   });
   F->N17Click(nullptr);
   EXPECT_EQ(FontEditName, "Lucida Console");
+}
+
+// With a stored face that is not installed, the real font dialog starts on
+// the face the editor shows and the stored size, and OK unchanged keeps the
+// editor's look.
+TEST_F(Looks, TheFontDialogStartsOnTheFaceTheEditorShows) {
+  struct TRealFontDialog : TScriptSeam {
+    bool FontDialog(TFontDialogRequest& R) override { return TWin32Seam().FontDialog(R); }
+  };
+  LONG Height0 = 0;
+  const std::string Shown = RealFace(F->Memo1->Handle(), &Height0);
+  ASSERT_FALSE(Shown.empty());
+  EXPECT_EQ(FontEditName, "Lucida Console");
+  std::string Face, Size;
+  UINT_PTR Watchdog = 0;
+  {
+    TRealFontDialog Real;
+    WhileModal([&] {
+      WhileModal([&] {
+        HWND D = OpenFontDialog();
+        if (!D) {
+          ADD_FAILURE() << "no font dialog";
+          if (HWND A = GetActiveWindow()) EndDialog(A, IDCANCEL);
+          return;
+        }
+        Face = DlgItemText(D, cmb1);
+        Size = DlgItemText(D, cmb3);
+        SetFocus(GetDlgItem(D, cmb3));
+        PostKey(VK_RETURN);  // the dialog's own loop takes it
+        Watchdog = SetTimer(nullptr, 0, 3000, CloseLeftDialogs);
+      });
+      Press(PostOptForm->Button2.get());
+      EXPECT_FALSE(OpenFontDialog());
+      PostOptForm->ColorBox4->SetFocus();
+      PressKey(VK_RETURN);
+    });
+    F->N17Click(nullptr);
+  }
+  if (Watchdog) KillTimer(nullptr, Watchdog);
+  SetSeam(&Seam);
+  EXPECT_EQ(Face, Shown);
+  EXPECT_EQ(Size, "8");
+  EXPECT_EQ(FontEditName, Shown);
+  EXPECT_EQ(FontEdit.Size, 8);
+  EXPECT_EQ(FontNoEdit.Size, 8);
+  LONG Height1 = 0;
+  EXPECT_EQ(RealFace(F->Memo1->Handle(), &Height1), Shown);
+  EXPECT_EQ(Height1, Height0);
 }
 
 TEST_F(Looks, AFaceTheDialogCannotGiveBackKeepsThePreviousFace) {
@@ -341,6 +485,192 @@ TEST_F(Looks, EscInAMemoCancelsItsWindowAndKeepsTheBoxAroundIt) {
   EXPECT_TRUE(Seen);
   EXPECT_FALSE(ReportForm->Visible());
   EXPECT_TRUE(IsWindowEnabled(F->Handle()));
+}
+
+// ---- coloured texts --------------------------------------------------------
+
+// A text shows in its font's colour: the link of the About box in blue, the
+// size field of the program options in red from 1000 on, and any control
+// of any container so.
+TEST_F(Looks, ColouredTextsPaintInTheirColour) {
+  const COLORREF Black = RGB(0, 0, 0), Blue = RGB(0, 0, 255), Red = RGB(255, 0, 0), Green = RGB(0, 128, 0);
+  WhileModal([&] {
+    HWND Link = CuemendAbtFrm->Label3->Handle();
+    EXPECT_GT(PaintedIn(Link, Blue), 10);
+    EXPECT_EQ(PaintedIn(Link, Black), 0);
+    SendMessageW(CuemendAbtFrm->Handle(), WM_CLOSE, 0, 0);
+  });
+  F->N60Click(nullptr);
+
+  WhileModal([&] {
+    TEdit* E = MainOptForm1->Edit2.get();
+    E->SetFocus();
+    SendMessageW(E->Handle(), EM_SETSEL, 0, -1);
+    TypeText(L"1500");
+    ASSERT_EQ(E->Text(), "1500");
+    EXPECT_GT(PaintedIn(E->Handle(), Red), 10);
+    EXPECT_EQ(PaintedIn(E->Handle(), Black), 0);
+    SendMessageW(E->Handle(), EM_SETSEL, 0, -1);
+    TypeText(L"999");
+    ASSERT_EQ(E->Text(), "999");
+    EXPECT_EQ(PaintedIn(E->Handle(), Red), 0);
+    EXPECT_GT(PaintedIn(E->Handle(), GetSysColor(COLOR_WINDOWTEXT)), 10);
+    PressKey(VK_RETURN);
+  });
+  F->N18Click(nullptr);
+  EXPECT_EQ(MaxFileSizeKB, 999);
+
+  TForm W("Цвета", 300, 220, bsDialog);
+  TLabel OnForm(&W, "Надпись", 8, 4);
+  TGroupBox G(&W, "Рамка", 8, 28, 284, 184);
+  TLabel L(&G, "Надпись", 12, 24);
+  TCheckBox C(&G, "Флажок", 12, 50, 200, 22);
+  TRadioButton R(&G, "Кнопка", 12, 78, 200, 22);
+  TEdit E(&G, 12, 108, 200, 24, "Поле ввода");
+  TEdit RO(&G, 12, 140, 200, 24, "Только чтение");
+  SendMessageW(RO.Handle(), EM_SETREADONLY, TRUE, 0);
+  TWinControl* All[] = {&OnForm, &L, &C, &R, &E, &RO};
+  for (TWinControl* X : All) X->Font.SetColor(0x00008000);
+  W.Show();
+  Pump();
+  for (TWinControl* X : All) EXPECT_GT(PaintedIn(X->Handle(), Green), 10) << X->Text();
+  for (TWinControl* X : {(TWinControl*)&OnForm, (TWinControl*)&L, (TWinControl*)&E, (TWinControl*)&RO}) EXPECT_EQ(PaintedIn(X->Handle(), Black), 0) << X->Text();
+  W.Hide();
+}
+
+// Moving onto "Настраиваемый..." by keys asks nothing and changes nothing;
+// choosing it does: Enter on it, the open list closed on it, a click on it.
+TEST_F(Looks, TheColourDialogOpensOnlyWhenTheCustomEntryIsChosen) {
+  auto ColourAsks = [&] {
+    int n = 0;
+    for (auto& a : Seam.Asked) n += a.Kind == "color";
+    return n;
+  };
+  WhileModal([&] {
+    TColorBox* B = PostOptForm->ColorBox4.get();
+    const int Black = IndexOfName(B, "Чёрный");
+    ASSERT_EQ(Black, 1);
+    const int Start = B->ItemIndex();
+    B->SetFocus();
+    PressKey(VK_HOME);
+    EXPECT_EQ(B->ItemIndex(), 0);
+    EXPECT_EQ(ColourAsks(), 0);
+    EXPECT_EQ(B->Selected(), clWindowText);
+    // Left without a choice, the box shows its colour again.
+    PressKey(VK_TAB);
+    EXPECT_EQ(B->ItemIndex(), Start);
+    B->SetFocus();
+    PressKey(VK_HOME);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(B->Selected(), (TColor)0);
+    PressKey(VK_UP);
+    EXPECT_EQ(ColourAsks(), 0);
+    EXPECT_EQ(B->Selected(), (TColor)0);
+    EXPECT_TRUE(PostOptForm->Visible());
+
+    // Enter on it.
+    Seam.AnswerColor(0x00336699);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(ColourAsks(), 1);
+    EXPECT_EQ(B->Selected(), (TColor)0x00336699);
+    EXPECT_EQ(PostOptForm->Memo2->Font.Color(), (TColor)0x00336699);
+    EXPECT_EQ(PostOptForm->ModalResult, mrNone);
+
+    // The open list closed on it with Enter; the dialog cancelled.
+    PressKey(VK_DOWN);
+    ASSERT_EQ(B->ItemIndex(), Black);
+    PressKey(VK_F4);
+    ASSERT_TRUE(SendMessageW(B->Handle(), CB_GETDROPPEDSTATE, 0, 0));
+    PressKey(VK_HOME);
+    EXPECT_EQ(ColourAsks(), 1);
+    Seam.AnswerCancel();
+    PressKey(VK_RETURN);
+    Pump();
+    EXPECT_FALSE(SendMessageW(B->Handle(), CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(ColourAsks(), 2);
+    EXPECT_EQ(B->ItemIndex(), Black);
+    EXPECT_EQ(B->Selected(), (TColor)0);
+
+    // A click on it in the open list.
+    PressKey(VK_F4);
+    COMBOBOXINFO I = {sizeof I};
+    ASSERT_TRUE(GetComboBoxInfo(B->Handle(), &I));
+    SendMessageW(I.hwndList, WM_VSCROLL, SB_TOP, 0);  // scrolled up to it
+    RECT R;
+    SendMessageW(I.hwndList, LB_GETITEMRECT, 0, (LPARAM)&R);
+    ASSERT_EQ(R.top, 0);
+    LPARAM At = MAKELPARAM((R.left + R.right) / 2, (R.top + R.bottom) / 2);
+    Seam.AnswerColor(0x00102030);
+    PostMessageW(I.hwndList, WM_MOUSEMOVE, 0, At);
+    PostMessageW(I.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, At);
+    PostMessageW(I.hwndList, WM_LBUTTONUP, 0, At);
+    Pump();
+    EXPECT_EQ(ColourAsks(), 3);
+    EXPECT_EQ(B->Selected(), (TColor)0x00102030);
+    // Once chosen, Enter is the window's OK.
+    PressKey(VK_RETURN);
+    EXPECT_EQ(PostOptForm->ModalResult, mrOk);
+    if (PostOptForm->ModalResult != mrOk) Press(PostOptForm->BitBtn1.get());
+  });
+  F->N17Click(nullptr);
+  EXPECT_EQ(ColourAsks(), 3);
+  EXPECT_EQ(FontEdit.Color, (TColor)0x00102030);
+}
+
+// Every window with OK has it as its default button: Enter in a field, a
+// list or a read-only text of each closes it as OK.
+TEST_F(Looks, EnterInAFieldOfEveryWindowWithOkClosesItAsOk) {
+  // Found by their buttons, so that a window added later is checked too.
+  std::vector<HWND> WithOk;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM p) -> BOOL {
+        TForm* f = dynamic_cast<TForm*>(TWinControl::FromHandle(h));
+        if (!f) return TRUE;
+        std::function<bool(TWinControl*)> hasOk = [&](TWinControl* c) {
+          for (auto* k : c->Controls())
+            if ((dynamic_cast<TButton*>(k) && k->Caption() == "OK") || hasOk(k)) return true;
+          return false;
+        };
+        if (hasOk(f)) reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&WithOk));
+  F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n");
+  struct TRow {
+    TForm* Form;
+    TButton* Ok;
+    std::function<TWinControl*()> Field;
+    std::function<void()> Open;
+  } Rows[] = {
+      {MainOptForm1, MainOptForm1->BitBtn1.get(), [] { return MainOptForm1->Edit3.get(); },
+       [&] { F->N18Click(nullptr); }},
+      {PostOptForm, PostOptForm->BitBtn1.get(), [] { return PostOptForm->ColorBox5.get(); },
+       [&] { F->N17Click(nullptr); }},
+      {PostOptForm, PostOptForm->BitBtn1.get(), [] { return PostOptForm->Memo1.get(); },
+       [&] { F->N17Click(nullptr); }},
+      {MessOptForm, MessOptForm->BitBtn1.get(), [] { return MessOptForm->ColorBox1.get(); },
+       [&] { F->Action6->Execute(); }},
+      {ReportForm, ReportForm->BitBtn1.get(), [] { return ReportForm->RichEdit1.get(); },
+       [&] { F->N6Click(nullptr); }},
+  };
+  for (TRow& R : Rows) {
+    SCOPED_TRACE(R.Form->Caption());
+    EXPECT_TRUE(R.Ok->Default());
+    WithOk.erase(std::remove(WithOk.begin(), WithOk.end(), R.Form->Handle()), WithOk.end());
+    bool Seen = false;
+    WhileModal([&] {
+      Seen = true;
+      R.Field()->SetFocus();
+      PressKey(VK_RETURN);
+      EXPECT_EQ(R.Form->ModalResult, mrOk);
+      if (R.Form->ModalResult == mrNone) Press(R.Ok);
+    });
+    R.Open();
+    EXPECT_TRUE(Seen);
+    EXPECT_FALSE(R.Form->Visible());
+  }
+  EXPECT_TRUE(WithOk.empty()) << "a window with OK that this test does not open";
 }
 
 // ---- the report ------------------------------------------------------------

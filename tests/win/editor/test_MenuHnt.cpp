@@ -125,3 +125,28 @@ TEST_F(MenuHint, MainWindowHintsOffShowNothing) {
   Wait(kPause + 150);
   EXPECT_TRUE(Shown());
 }
+
+TEST_F(MenuHint, AnItemBoundToAnActionShowsTheActionsHint) {
+  // The message pane items take their actions as the Settings menu opens.
+  SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N9->SubMenu(), 0);
+  SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N46->SubMenu(), 0);
+  const char* const Hints[5] = {"Выводить сообщения в окно под текстом", "Выводить сообщения в окно над текстом",
+                                "Выводить сообщения под панелью операций", "Выводить сообщения в системном окне",
+                                "Не выводить сообщения"};
+  for (int i = 0; i < 5; ++i) {
+    TMenuItem* Item = CuemendForm->N46->Items[i];
+    SCOPED_TRACE(Item->CaptionText());
+    ASSERT_TRUE(Item->Action);
+    EXPECT_EQ(Item->Hint, "");
+    SelectCommand(Item);
+    Wait(kPause + 150);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(ShownText(), Hints[i]);
+  }
+  // The item's own hint comes first.
+  CuemendForm->N46->Items[0]->Hint = "Своя подсказка";
+  SelectCommand(CuemendForm->N46->Items[0]);
+  Wait(kPause + 150);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(ShownText(), "Своя подсказка");
+}

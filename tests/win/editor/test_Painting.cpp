@@ -99,4 +99,54 @@ TEST_F(Painting, TheShownBoxAndThePanelBelowItHoldNoPixelsOfTheBoxBefore) {
   }
 }
 
+// The bar's pixels on screen as they are now.
+std::vector<COLORREF> ScreenPixels(HWND H) {
+  RECT r;
+  GetClientRect(H, &r);
+  HDC wdc = GetDC(H);
+  HDC dc = CreateCompatibleDC(wdc);
+  HBITMAP bmp = CreateCompatibleBitmap(wdc, r.right, r.bottom);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  BitBlt(dc, 0, 0, r.right, r.bottom, wdc, 0, 0, SRCCOPY);
+  std::vector<COLORREF> v;
+  for (int y = 0; y < r.bottom; ++y)
+    for (int x = 0; x < r.right; ++x) v.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  ReleaseDC(H, wdc);
+  return v;
+}
+
+// Made narrower and wider again, step by step as a window manager does it
+// or at once, the status bar shows what it paints afresh: one size grip at
+// its right end and no other.
+TEST_F(Painting, TheStatusBarKeepsNoOldSizeGripAfterTheWindowShrinksAndGrows) {
+  HWND Bar = F()->StatusBar1->Handle();
+  const int W0 = F()->Width(), H0 = F()->Height();
+  for (int Step : {10, 200}) {
+    SCOPED_TRACE(Step);
+    for (int d = Step; d <= 200; d += Step) {
+      SetWindowPos(F()->Handle(), nullptr, 0, 0, W0 - d, H0 - d / 2, SWP_NOMOVE | SWP_NOZORDER);
+      Paint();
+    }
+    for (int d = 200 - Step; d >= 0; d -= Step) {
+      SetWindowPos(F()->Handle(), nullptr, 0, 0, W0 - d, H0 - d / 2, SWP_NOMOVE | SWP_NOZORDER);
+      Paint();
+    }
+    ASSERT_EQ(F()->Width(), W0);
+    std::vector<COLORREF> Now = ScreenPixels(Bar);
+    InvalidateRect(Bar, nullptr, TRUE);
+    Paint();
+    std::vector<COLORREF> Fresh = ScreenPixels(Bar);
+    ASSERT_EQ(Now.size(), Fresh.size());
+    RECT r;
+    GetClientRect(Bar, &r);
+    int Bad = -1;
+    for (size_t i = 0; i < Now.size() && Bad < 0; ++i)
+      if (Now[i] != Fresh[i]) Bad = (int)i;
+    EXPECT_EQ(Bad, -1) << "first stale pixel at x " << Bad % r.right << " of " << r.right;
+  }
+}
+
 }  // namespace
