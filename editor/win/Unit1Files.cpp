@@ -152,6 +152,22 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
                              OPEN_EXISTING, 0, nullptr);
   if (probe == INVALID_HANDLE_VALUE && GetLastError() != ERROR_ACCESS_DENIED) fail(GetLastError());
   if (probe != INVALID_HANDLE_VALUE) CloseHandle(probe);
+  // The old version's new name is tried before anything moves: a name it
+  // cannot take is told naming it, not as a bare system text.
+  if (!Backup.empty()) {
+    const bool there = exists(backup.c_str());
+    HANDLE b = there ? CreateFileW(backup.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr)
+                     : CreateFileW(backup.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                   FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (b == INVALID_HANDLE_VALUE) {
+      const DWORD e = GetLastError();
+      DeleteFileW(tmp);
+      throw std::runtime_error("Не удалось переименовать предыдущую версию файла в \"" + Backup + "\". " +
+                               SystemErrorText(e));
+    }
+    CloseHandle(b);
+  }
   if (readOnly && !SetFileAttributesW(target.c_str(), attrs & ~FILE_ATTRIBUTE_READONLY)) fail(GetLastError());
   if (!ReplaceFileW(target.c_str(), tmp, Backup.empty() ? nullptr : backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
                     nullptr, nullptr)) {

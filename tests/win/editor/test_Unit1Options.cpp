@@ -233,6 +233,68 @@ TEST_F(OptionsStore, ASettingsKeyThatCannotBeWrittenIsToldOnceAndTheCloseGoesOn)
   EXPECT_EQ(m[1].DlgType, mtError);
 }
 
+// The prefix's real permissions on the settings key: granted reading and
+// writing but not its security or owner, the key takes the settings at the
+// close and the extension list when the options window closes; granted
+// reading only, each refusal is told.
+TEST_F(OptionsStore, AKeyGrantingReadAndWriteOnlyTakesTheSettingsAndTheList) {
+  CloseProgram();  // the key is there, with the defaults
+  auto DropList = [] {
+    HKEY h;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+    RegDeleteValueW(h, L"ExtDataStr");
+    RegCloseKey(h);
+  };
+  DropList();
+  StartAgain();
+  auto AddAndClose = [&](const char* Ext) {
+    TMainOptForm1* F = MainOptForm1;
+    F->SetStart();
+    F->Show();
+    Pump();
+    SendMessageW(F->CheckBox6->Handle(), BM_CLICK, 0, 0);  // "Сохранять предыдущий"
+    F->Edit1->SetFocus();
+    Type(F->Edit1->Handle(), ToWide(Ext));
+    SendMessageW(F->Button1->Handle(), BM_CLICK, 0, 0);
+    SendMessageW(F->BitBtn1->Handle(), BM_CLICK, 0, 0);
+    F->Close();
+    Pump();
+    F->Hide();
+  };
+  {
+    TRegKeyAccess Limit(HKEY_CURRENT_USER, kKey, KEY_READ | KEY_WRITE);
+    ASSERT_TRUE(Limit.Set());
+    HKEY h;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &h), ERROR_ACCESS_DENIED);
+    AddAndClose("sub");
+    EXPECT_EQ(RawValue(L"ExtDataStr"), "1:610073007300" "2E00" "7300720074002E00" "7300730061002E00" "73007500620000"
+                                       "00");
+    CloseProgram();
+    EXPECT_TRUE(Seam.Messages().empty());
+    EXPECT_EQ(RawValue(L"SaveLast"), "4:01000000");
+  }
+  StartAgain();
+  {
+    TRegKeyAccess Limit(HKEY_CURRENT_USER, kKey, KEY_READ);
+    ASSERT_TRUE(Limit.Set());
+    Seam.Answer(mrOk);
+    AddAndClose("idx");
+    Seam.Answer(mrOk);
+    CloseProgram();
+    auto m = Seam.Messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].Text,
+              "Не удалось сохранить список расширений в реестре. Изменения списка будут потеряны при выходе из "
+              "программы.");
+    EXPECT_EQ(m[0].DlgType, mtError);
+    EXPECT_EQ(m[1].Text, "Не удалось сохранить настройки программы в реестре. Изменённые настройки будут потеряны.");
+    EXPECT_EQ(RawValue(L"SaveLast"), "4:01000000") << "the click turned it off again; the key refused that";
+  }
+  EXPECT_EQ(RawValue(L"ExtDataStr"), "1:610073007300" "2E00" "7300720074002E00" "7300730061002E00" "73007500620000"
+                                     "00");
+  DropList();
+}
+
 TEST_F(OptionsStore, TheReplaceWindowsTextsComeBackAndBlanksAreStoredEmpty) {
   CloseProgram();
   RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_What", L"кот");
