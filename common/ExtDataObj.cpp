@@ -305,6 +305,7 @@ bool TExtData::AddShellOurs() {
       It->Unread = !Read;
     }
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
   return Ok;

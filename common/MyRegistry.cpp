@@ -469,6 +469,7 @@ static bool ReadCommandStrict(TRegistry& Classes, const std::string& Ext, std::s
     ReadTypeCommand(Classes, Ext, TypeName, true, Command, true);
     return true;
   } catch (...) {
+    // A registration that cannot be read is somebody else's: "*" and the result say so.
     Command = "*";
     return false;
   }
@@ -509,6 +510,7 @@ bool FindOurFileTypes(std::vector<std::string>& Ours, std::vector<std::string>& 
     }
     return true;
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
 }
