@@ -99,6 +99,13 @@ void TReplform::SetUndo(const std::string& S) {
   Button4->SetEnabled(!S.empty());
 }
 
+void ForgetFullUndo() {
+  if (Replform)
+    Replform->SetUndo("");
+  else
+    FullUndoText.clear();
+}
+
 void TReplform::Button1Click(TObject*) {
   const std::string S = Edit1->Text();
   if (TrimRightLen(S) == 0) {

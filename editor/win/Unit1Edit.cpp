@@ -11,6 +11,7 @@
 #include "FndErr.h"
 #include "FndErrBox.h"
 #include "MyStrUnit.h"
+#include "ReplUnit.h"
 #include "Sp_Procs.h"
 #include "TextFiles.h"
 #include "Unit1Win.h"
@@ -237,6 +238,7 @@ void TCuemendForm::N12Click(TObject*) {
   Memo1->SelectAll();
   Memo1->SetSelText(RememberedText, true);
   Memo1->EndUpdate();
+  ForgetFullUndo();
   ShowMess("Запомненный текст восстановлен.", mtWarning, false);
   Memo1->Select(0, 0);
   if (FindErr) FindErr->Reset(true);
@@ -258,6 +260,7 @@ bool TCuemendForm::InsertFromFile(const std::string& FileName) {
   if (!GetTextFromFile(FileName, text)) return false;
   LastInsertFile = FileName;
   Memo1->SetSelText(text, true);
+  ForgetFullUndo();
   SetStatus();
   return true;
 }

@@ -426,6 +426,7 @@ void TCuemendForm::ConvertText(TSubFormat Target) {
       Memo1->SetSelText(Plan.NewText, true);
       Memo1->EndUpdate();
       ExtNotSrtAccepted = false;
+      TextConvertedToSrt = true;
       CurrentFormat();
     }
   } catch (...) {

@@ -425,3 +425,53 @@ TEST_F(OptionsStore, AFirstCloseWritesTheGoToPlaceAndTheEditingBoxDefaults) {
   };
   for (const auto& V : Want) EXPECT_EQ(RawValue(V.first), V.second) << FromWide(V.first, wcslen(V.first));
 }
+
+// The keeper the suite puts around the person's own settings, on a key of
+// its own: what a close writes is gone afterwards, what was there is back
+// value for value, a key that was missing is missing again, and a copy left
+// by a run that died is given back before anything else.
+TEST(SettingsKeeper, GivesBackExactlyWhatWasThere) {
+  const std::wstring key = L"SOFTWARE\\Norvane keeper test", aside = key + L", aside";
+  // The key in another root than its copy, as the associations are kept.
+  RegWipe(HKEY_LOCAL_MACHINE, key);
+  RegWipe(HKEY_CURRENT_USER, aside);
+  RegPutStr(HKEY_LOCAL_MACHINE, key, L"LastOpenFile", L"C:\\кино\\a.srt");
+  DWORD one = 1;
+  RegPutRaw(HKEY_LOCAL_MACHINE, key, L"Max", REG_DWORD, &one, 4);
+  RegPutRaw(HKEY_LOCAL_MACHINE, key, L"Font", REG_BINARY, "\x01\x00\x7F", 3);
+  RegPutStr(HKEY_LOCAL_MACHINE, key + L"\\LastExt\\.ass", L"", L"assfile");
+  const std::string before = RegDumpTree(HKEY_LOCAL_MACHINE, key);
+  ASSERT_NE(before, "");
+  auto change = [&] {
+    RegPutStr(HKEY_LOCAL_MACHINE, key, L"LastOpenFile", L"C:\\other.srt");
+    RegPutStr(HKEY_LOCAL_MACHINE, key, L"New", L"x");
+    RegWipe(HKEY_LOCAL_MACHINE, key + L"\\LastExt");
+    ASSERT_NE(RegDumpTree(HKEY_LOCAL_MACHINE, key), before);
+  };
+
+  TKeyKeeper keeper(HKEY_LOCAL_MACHINE, key, aside);
+  EXPECT_EQ(keeper.Dump(), before);
+  keeper.Keep();
+  EXPECT_TRUE(RegHas(HKEY_CURRENT_USER, aside));
+  change();
+  keeper.GiveBack();
+  EXPECT_EQ(RegDumpTree(HKEY_LOCAL_MACHINE, key), before);
+  EXPECT_FALSE(RegHas(HKEY_CURRENT_USER, aside));
+
+  // A run that died after changing the key: the next one starts by giving back.
+  keeper.Keep();
+  change();
+  TKeyKeeper next(HKEY_LOCAL_MACHINE, key, aside);
+  next.Keep();
+  EXPECT_EQ(RegDumpTree(HKEY_LOCAL_MACHINE, key), before);
+  change();
+  next.GiveBack();
+  EXPECT_EQ(RegDumpTree(HKEY_LOCAL_MACHINE, key), before);
+
+  RegWipe(HKEY_LOCAL_MACHINE, key);
+  keeper.Keep();
+  RegPutStr(HKEY_LOCAL_MACHINE, key, L"New", L"x");
+  keeper.GiveBack();
+  EXPECT_FALSE(RegHas(HKEY_LOCAL_MACHINE, key));
+  EXPECT_FALSE(RegHas(HKEY_CURRENT_USER, aside));
+}
