@@ -7,4 +7,11 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)
+# The system's 32-bit Wine, or where it cannot run here, the emulated one
+# that scripts/setup prepares in the build folder.
+get_filename_component(CUEMEND_WINE32 ${CMAKE_CURRENT_LIST_DIR}/../build/wine32/root/usr/lib/wine/wine ABSOLUTE)
+if(EXISTS ${CUEMEND_WINE32})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CUEMEND_WINE32})
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine)
+endif()

@@ -79,8 +79,14 @@ function(cuemend_win_test name dir)
   target_include_directories(${name} PRIVATE ${dir} ${CMAKE_SOURCE_DIR}/tests/win)
   target_link_libraries(${name} PRIVATE ${ARGN} gtest gmock)
   add_test(NAME ${name} COMMAND ${name})
-  # A window left waiting on a person must not hold the run for long.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  # A window left waiting on a person must not hold the run for long; the
+  # i686 suites may run emulated, several times slower (the editor suite
+  # took 28 minutes on a loaded machine).
+  set(limit 600)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+    set(limit 3000)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${limit})
 endfunction()
 
 # The portable core's tests, run again on the Windows build of the core.
@@ -106,3 +112,5 @@ add_executable(win_bench_options ${CMAKE_SOURCE_DIR}/bench/win/bench_Options.cpp
 target_link_libraries(win_bench_options PRIVATE editor_core)
 add_executable(win_bench_startup ${CMAKE_SOURCE_DIR}/bench/win/bench_Startup.cpp)
 target_link_libraries(win_bench_startup PRIVATE editor_forms)
+add_executable(win_bench_editor_waits ${CMAKE_SOURCE_DIR}/bench/win/bench_EditorWaits.cpp)
+target_link_libraries(win_bench_editor_waits PRIVATE editor_forms)

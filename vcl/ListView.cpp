@@ -1,5 +1,8 @@
 #include "ListView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Wide.h"
 
 TListView::TListView(TWinControl* AParent, int L, int T, int W, int H, int DesignImageWidth)
@@ -33,7 +36,9 @@ int TListView::Add(const std::string& Caption, void* Data) {
   it.lParam = reinterpret_cast<LPARAM>(Data);
   it.iImage = 0;
   const int i = (int)SendMessageW(FHandle, LVM_INSERTITEMW, 0, (LPARAM)&it);
-  FitColumn();
+  // Inside a bracket the column is fitted once at its end: each fitting lays
+  // out every entry again.
+  if (!FUpdate) FitColumn();
   return i;
 }
 
@@ -41,7 +46,7 @@ void TListView::Delete(int Index) {
   ++FDeleting;
   ListView_DeleteItem(FHandle, Index);
   --FDeleting;
-  FitColumn();
+  if (!FUpdate) FitColumn();
 }
 
 void TListView::Clear() {
@@ -92,16 +97,45 @@ void TListView::SetItemFocused(int Index) {
   }
 }
 
-static int CALLBACK CompareCaptions(LPARAM A, LPARAM B, LPARAM View) {
-  HWND h = reinterpret_cast<HWND>(View);
-  wchar_t a[512] = {}, b[512] = {};
-  ListView_GetItemText(h, (int)A, 0, a, 511);
-  ListView_GetItemText(h, (int)B, 0, b, 511);
-  return lstrcmpiW(a, b);
-}
-
+// The entries are read once, ordered here and written back in place: the
+// control's own sort asks for two captions per comparison, which for a long
+// list costs more than all the rest of its filling.
 void TListView::SortByCaption() {
-  ListView_SortItemsEx(FHandle, CompareCaptions, reinterpret_cast<LPARAM>(FHandle));
+  struct TEntry {
+    std::wstring Caption;
+    LPARAM Data;
+    UINT State;
+  };
+  const UINT mask = LVIS_SELECTED | LVIS_FOCUSED;
+  std::vector<TEntry> was(Count());
+  for (size_t i = 0; i < was.size(); ++i) {
+    wchar_t buf[512] = {};
+    LVITEMW it = {};
+    it.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
+    it.iItem = (int)i;
+    it.stateMask = mask;
+    it.pszText = buf;
+    it.cchTextMax = 511;
+    SendMessageW(FHandle, LVM_GETITEMW, 0, (LPARAM)&it);
+    was[i] = {buf, it.lParam, it.state & mask};
+  }
+  std::vector<TEntry> now = was;
+  std::stable_sort(now.begin(), now.end(),
+                   [](const TEntry& A, const TEntry& B) { return lstrcmpiW(A.Caption.c_str(), B.Caption.c_str()) < 0; });
+  // Moving entries is no change of their selection: no notices.
+  ++FDeleting;
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (now[i].Caption == was[i].Caption && now[i].Data == was[i].Data && now[i].State == was[i].State) continue;
+    LVITEMW it = {};
+    it.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
+    it.iItem = (int)i;
+    it.pszText = &now[i].Caption[0];
+    it.lParam = now[i].Data;
+    it.stateMask = mask;
+    it.state = now[i].State;
+    SendMessageW(FHandle, LVM_SETITEMW, 0, (LPARAM)&it);
+  }
+  --FDeleting;
 }
 
 void TListView::BeginUpdate() {

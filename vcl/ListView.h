@@ -40,7 +40,7 @@ class TListView : public TWinControl {
 
   // After an entry was painted: its whole bounds and its caption's rectangle.
   std::function<void(TListView* Sender, int Index, HDC DC, const RECT& Bounds, const RECT& Label)> OnDrawItem;
-  // A change of an entry's selection (not while Delete or Clear run).
+  // A change of an entry's selection (not while Delete, Clear or a sort run).
   std::function<void(TListView* Sender, int Index, bool Selected)> OnSelectItem;
 
   LRESULT Notify(NMHDR* N) override;

@@ -234,9 +234,58 @@ void TRadioButton::CommandNotify(WORD Code) {
 
 // ---- TCustomEdit -----------------------------------------------------------
 
+const wchar_t* TCustomEdit::WideOf(const std::string& S) {
+  ToWideInto(S, FWide);
+  return FWide.c_str();
+}
+
+template <class F>
+void TCustomEdit::ReadOwnText(F&& Read) const {
+  if (FHandle && (GetWindowLongW(FHandle, GWL_STYLE) & ES_MULTILINE) && IsWindowUnicode(FHandle)) {
+    if (HLOCAL h = (HLOCAL)SendMessageW(FHandle, EM_GETHANDLE, 0, 0)) {
+      FLent = true;
+      const auto* p = static_cast<const wchar_t*>(LocalLock(h));
+      if (p) {
+        Read(p, wcsnlen(p, LocalSize(h) / sizeof(wchar_t)));
+        LocalUnlock(h);
+      }
+      // Wine's control lets go of its own view of the buffer to lend it,
+      // also inside its own work (a change notice): any message takes it back.
+      SendMessageW(FHandle, EM_GETMODIFY, 0, 0);
+      if (p) return;
+    }
+  }
+  int n = GetWindowTextLengthW(FHandle);
+  FWide.resize(n + 1);
+  n = GetWindowTextW(FHandle, &FWide[0], n + 1);
+  Read(FWide.data(), (size_t)n);
+}
+
+void TCustomEdit::GiveBackBuffer() {
+  if (!FLent || !FHandle) return;
+  FLent = false;
+  HLOCAL lent = (HLOCAL)SendMessageW(FHandle, EM_GETHANDLE, 0, 0);
+  HLOCAL own = LocalAlloc(LMEM_MOVEABLE | LMEM_ZEROINIT, sizeof(wchar_t));
+  if (!lent || !own) {
+    if (own) LocalFree(own);
+    return;
+  }
+  ++FChangeSuppressed;
+  SendMessageW(FHandle, EM_SETHANDLE, (WPARAM)own, 0);
+  --FChangeSuppressed;
+  // Freed only once the control holds the other one.
+  if ((HLOCAL)SendMessageW(FHandle, EM_GETHANDLE, 0, 0) == own) LocalFree(lent);
+}
+
+std::string TCustomEdit::Text() const {
+  std::string R;
+  ReadOwnText([&](const wchar_t* P, size_t N) { R = FromWide(P, N); });
+  return R;
+}
+
 void TCustomEdit::SetText(const std::string& S) {
   ++FChangeSuppressed;
-  TWinControl::SetText(S);
+  SetWindowTextW(FHandle, WideOf(S));
   --FChangeSuppressed;
   if (OnChange) OnChange(this);
 }
@@ -266,13 +315,15 @@ void TCustomEdit::Select(int Start, int End) { SendMessageW(FHandle, EM_SETSEL, 
 std::string TCustomEdit::SelText() const {
   DWORD s = 0, e = 0;
   SendMessageW(FHandle, EM_GETSEL, (WPARAM)&s, (LPARAM)&e);
-  std::string t = Text();
-  if (s > t.size()) return std::string();
-  return t.substr(s, e - s);
+  std::string R;
+  ReadOwnText([&](const wchar_t* P, size_t N) {
+    if (s < N) R = FromWide(P + s, std::min<size_t>(e, N) - s);
+  });
+  return R;
 }
 
 void TCustomEdit::SetSelText(const std::string& S, bool CanUndoIt) {
-  SendMessageW(FHandle, EM_REPLACESEL, CanUndoIt, (LPARAM)ToWide(S).c_str());
+  SendMessageW(FHandle, EM_REPLACESEL, CanUndoIt, (LPARAM)WideOf(S));
 }
 
 bool TCustomEdit::ReadOnly() const { return (GetWindowLongW(FHandle, GWL_STYLE) & ES_READONLY) != 0; }
@@ -323,6 +374,9 @@ static std::wstring CrLfText(const std::wstring& S) {
 
 bool TCustomEdit::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
   switch (Msg) {
+    case WM_NCDESTROY:
+      GiveBackBuffer();
+      break;
     case WM_KEYDOWN:
       if (OnKeyDown) {
         uint16_t key = (uint16_t)W;

@@ -72,12 +72,15 @@ class TCustomEdit : public TWinControl {
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
 
+  // A multi-line edit's text is read where the control keeps it.
+  std::string Text() const override;
   void SetText(const std::string& S) override;
   int SelStart() const;
   int SelLength() const;
   void SetSelStart(int V);
   void SetSelLength(int V);
   void Select(int Start, int End);
+  // Reads only the selected characters.
   std::string SelText() const;
   // Replaces the selection as one undoable step.
   void SetSelText(const std::string& S, bool CanUndo = true);
@@ -105,9 +108,21 @@ class TCustomEdit : public TWinControl {
 
  protected:
   int FChangeSuppressed = 0;
+  // The UTF-16 form of a text to give the control, in a buffer kept between
+  // operations: a large text is not converted into fresh memory each time.
+  const wchar_t* WideOf(const std::string& S);
 
  private:
+  // Calls Read with the control's text: in place where it lends its buffer
+  // (a multi-line edit), else copied into the kept buffer.
+  template <class F>
+  void ReadOwnText(F&& Read) const;
+  // Hands the control a buffer of its own again before it goes: the one it
+  // lent is the program's to free.
+  void GiveBackBuffer();
   int FUpdateDepth = 0;
+  mutable bool FLent = false;
+  mutable std::wstring FWide;
 };
 
 class TEdit : public TCustomEdit {

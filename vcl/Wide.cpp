@@ -5,21 +5,26 @@
 
 static const UINT kTextCodePage = 1251;
 
+// The code page is single-byte: one unit per byte both ways, so each text is
+// converted in one pass into memory of its known size.
+void ToWideInto(const std::string& S, std::wstring& W) {
+  W.resize(S.size());
+  int n = S.empty() ? 0 : MultiByteToWideChar(kTextCodePage, 0, S.data(), (int)S.size(), &W[0], (int)W.size());
+  W.resize(n);
+}
+
 std::wstring ToWide(const std::string& S) {
   std::wstring W;
-  if (S.empty()) return W;
-  int n = MultiByteToWideChar(kTextCodePage, 0, S.data(), (int)S.size(), nullptr, 0);
-  W.resize(n);
-  MultiByteToWideChar(kTextCodePage, 0, S.data(), (int)S.size(), &W[0], n);
+  ToWideInto(S, W);
   return W;
 }
 
 std::string FromWide(const wchar_t* P, size_t N) {
   std::string S;
   if (!P || N == 0) return S;
-  int n = WideCharToMultiByte(kTextCodePage, WC_NO_BEST_FIT_CHARS, P, (int)N, nullptr, 0, "?", nullptr);
+  S.resize(N);
+  int n = WideCharToMultiByte(kTextCodePage, WC_NO_BEST_FIT_CHARS, P, (int)N, &S[0], (int)N, "?", nullptr);
   S.resize(n);
-  WideCharToMultiByte(kTextCodePage, WC_NO_BEST_FIT_CHARS, P, (int)N, &S[0], n, "?", nullptr);
   return S;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 std::wstring ToWide(const std::string& S);
+// The same into W, whose memory is reused.
+void ToWideInto(const std::string& S, std::wstring& W);
 // A unit the code page lacks becomes '?', never a look-alike.
 std::string FromWide(const wchar_t* P, size_t N);
 inline std::string FromWide(const std::wstring& W) { return FromWide(W.data(), W.size()); }

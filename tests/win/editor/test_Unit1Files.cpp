@@ -497,7 +497,33 @@ static BOOL CALLBACK FindMainWindow(HWND h, LPARAM p) {
   return TRUE;
 }
 
-static std::string RunEditorWith(const std::wstring& Args) {
+static std::wstring CaptionOf(HWND Main) {
+  wchar_t t[512];
+  return std::wstring(t, GetWindowTextW(Main, t, 512));
+}
+
+static BOOL CALLBACK FindMultilineEdit(HWND h, LPARAM p) {
+  wchar_t cls[16];
+  if (GetClassNameW(h, cls, 16) && _wcsicmp(cls, L"Edit") == 0 && (GetWindowLongW(h, GWL_STYLE) & ES_MULTILINE)) {
+    *reinterpret_cast<HWND*>(p) = h;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The editor's text as another program reads it through the window.
+static std::wstring MemoTextOf(HWND Main) {
+  HWND memo = nullptr;
+  EnumChildWindows(Main, FindMultilineEdit, (LPARAM)&memo);
+  if (!memo) return L"<no memo>";
+  std::wstring t(SendMessageW(memo, WM_GETTEXTLENGTH, 0, 0) + 1, L'\0');
+  t.resize(SendMessageW(memo, WM_GETTEXT, t.size(), (LPARAM)&t[0]));
+  return t;
+}
+
+// Starts the Cuemend.exe built beside the tests, reads its main window once
+// it shows, closes it with WM_CLOSE and sees it exit with 0.
+static std::wstring RunEditorReading(const std::wstring& Args, std::wstring (*Read)(HWND)) {
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring dir(self);
@@ -505,25 +531,30 @@ static std::string RunEditorWith(const std::wstring& Args) {
   std::wstring cmd = L"\"" + dir + L"Cuemend.exe\" " + Args;
   STARTUPINFOW si = {sizeof(si)};
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return "<no start>";
-  WaitForInputIdle(pi.hProcess, 10000);
-  std::string caption = "<no window>";
-  for (int i = 0; i < 200; ++i) {
+  if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return L"<no start>";
+  // A minute: the 32-bit build may run emulated, ten times slower to start.
+  WaitForInputIdle(pi.hProcess, 60000);
+  std::wstring seen = L"<no window>";
+  for (int i = 0; i < 1200; ++i) {
     Sleep(50);
     TFindMain f{pi.dwProcessId, nullptr};
     EnumWindows(FindMainWindow, (LPARAM)&f);
     if (f.Found) {
-      wchar_t t[512];
-      int n = GetWindowTextW(f.Found, t, 512);
-      caption = FromWide(t, n);
+      seen = Read(f.Found);
       PostMessageW(f.Found, WM_CLOSE, 0, 0);
       break;
     }
   }
-  WaitForSingleObject(pi.hProcess, 10000);
+  DWORD code = 99;
+  if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0 || !GetExitCodeProcess(pi.hProcess, &code) || code != 0)
+    seen += L" <no clean exit>";
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  return caption;
+  return seen;
+}
+
+static std::string RunEditorWith(const std::wstring& Args) {
+  return FromWide(RunEditorReading(Args, CaptionOf));
 }
 
 TEST_F(FileCommands, TheQuotedCommandLineFileOpensAtStart) {
@@ -532,6 +563,17 @@ TEST_F(FileCommands, TheQuotedCommandLineFileOpensAtStart) {
   EXPECT_EQ(RunEditorWith(L"\"" + ToWide(path) + L"\""), path);
   EXPECT_EQ(RunEditorWith(L"\"" + ToWide(Dir) + L"missing.srt\""), "Редактор субтитров srt");
   EXPECT_EQ(RunEditorWith(ToWide(path)), "Редактор субтитров srt") << "an unquoted name is ignored";
+}
+
+TEST_F(FileCommands, TheProgramShowsACp1251FileAsItsLetters) {
+  std::string path = Dir + "cp1251.srt";
+  // "Привет, мир" and "Ёлка №1" in Windows-1251 bytes.
+  WriteBytes(path,
+             "1\r\n00:00:01,000 --> 00:00:02,500\r\n\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0\r\n"
+             "\xA8\xEB\xEA\xE0 \xB9" "1\r\n\r\n");
+  EXPECT_EQ(RunEditorReading(L"\"" + ToWide(path) + L"\"", MemoTextOf),
+            L"1\r\n00:00:01,000 --> 00:00:02,500\r\n\x041F\x0440\x0438\x0432\x0435\x0442, \x043C\x0438\x0440\r\n"
+            L"\x0401\x043B\x043A\x0430 \x2116" L"1\r\n\r\n");
 }
 
 TEST_F(FileCommands, ToolButtonsOpenAndSaveAsTheMenuDoes) {

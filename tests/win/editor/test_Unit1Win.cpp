@@ -271,7 +271,8 @@ TEST(ProgramExe, StartsWithItsCaptionAndExitsOnClose) {
   PROCESS_INFORMATION pi = {};
   ASSERT_TRUE(CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
   HWND main = nullptr;
-  for (int i = 0; i < 200 && !(main && IsWindowVisible(main)); ++i) {
+  // A minute: the 32-bit build may run emulated, ten times slower to start.
+  for (int i = 0; i < 1200 && !(main && IsWindowVisible(main)); ++i) {
     Sleep(50);
     main = FindWindowW(L"CuemendVclWindow", ToWide("Редактор субтитров srt").c_str());
   }
