@@ -252,6 +252,7 @@ bool TExtData::LoadFromRegistry() {
       if (Ok && K->ValueExists(ExtDataValue) && !K->ReadString(ExtDataValue, List)) Ok = false;
     }
   } catch (...) {
+    // Told by the result and FListRead: the default list stands, and no backup is cleared by it.
     Ok = false;
   }
   if (!Ok) List.clear();
@@ -270,6 +271,7 @@ bool TExtData::SaveToRegistry() {
     Modified = false;
     return true;
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
 }
@@ -303,6 +305,7 @@ bool TExtData::AddShellOurs() {
       It->Unread = !Read;
     }
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
   return Ok;
@@ -333,6 +336,7 @@ bool TExtData::CleanupBackups(bool EvenUnread) {
     }
     DeleteKeyChainIfEmpty(Reg.get(), LastExtRegKey, 3);
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
   return Ok;
@@ -396,6 +400,7 @@ void TExtData::ApplyFromEdit(bool Register, bool SetIcons) {
     }
     NotifyAssocChanged();
   } catch (...) {
+    // Every item's mark still tells whether it is ours: the caller reports from the marks.
   }
 }
 
@@ -469,6 +474,7 @@ void TExtData::BuildFileFilter(int32_t& Kinds, std::string& Filter) const {
     Filter += "Все файлы (*.*)|*.*";
     Kinds |= 8;
   } catch (...) {
+    // With no filter the dialog shows every file, and the person still chooses.
     Filter.clear();
   }
 }
@@ -522,6 +528,7 @@ int32_t FilterIndexForFile(int32_t Kinds, uint16_t LastKind, const std::string& 
       if (Holds(I, E)) return I;
     return Holds(N, "*.*") ? N : 1;
   } catch (...) {
+    // Entry 1 is the dialog's own default; every filter has it.
     return 1;
   }
 }

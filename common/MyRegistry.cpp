@@ -188,6 +188,7 @@ bool DeleteKeyTree(TRegistry* Reg, const std::string& Key) {
     if (Path.empty()) return false;
     return DeleteTreeAt(*Reg, Path);
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
 }
@@ -220,6 +221,7 @@ bool DeleteKeyIfEmpty(TRegistry* Reg, const std::string& Key) {
     if (!Reg->KeyExists(Path)) return true;
     return DeleteEmptyTree(Reg, Path);
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
 }
@@ -244,6 +246,7 @@ bool DeleteKeyChainIfEmpty(TRegistry* Reg, const std::string& Path, int32_t Leve
     }
     return true;
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
 }
@@ -313,6 +316,7 @@ bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPat
     Buf->WriteBuf(Records.Data(), Records.Pos());
     return true;
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
 }
@@ -366,6 +370,7 @@ bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrit
     }
     return true;
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
 }
@@ -464,6 +469,7 @@ static bool ReadCommandStrict(TRegistry& Classes, const std::string& Ext, std::s
     ReadTypeCommand(Classes, Ext, TypeName, true, Command, true);
     return true;
   } catch (...) {
+    // A registration that cannot be read is somebody else's: "*" and the result say so.
     Command = "*";
     return false;
   }
@@ -504,6 +510,7 @@ bool FindOurFileTypes(std::vector<std::string>& Ours, std::vector<std::string>& 
     }
     return true;
   } catch (...) {
+    // A registry routine reports failure by its result.
     return false;
   }
 }
@@ -741,10 +748,12 @@ bool RegisterFileType(const std::string& Ext, const std::string& ExeName,
       SetDefault(*Classes, TypeKey + "\\shell\\open\\command", OpenCommandFor(ExeName));
       return true;
     } catch (...) {
+      // Whatever failed, every key goes back as it was; the result tells the caller.
       Undo.Undo();
       return false;
     }
   } catch (...) {
+    // Failed before any key changed, or while putting them back: the result tells the caller.
     return false;
   }
 }
@@ -806,10 +815,12 @@ bool UnregisterFileType(const std::string& Ext, const std::string& BackupKey) {
       Must(!IsOursStrict(*Classes, Ext));
       return true;
     } catch (...) {
+      // Whatever failed, every key goes back as it was; the result tells the caller.
       Undo.Undo();
       return false;
     }
   } catch (...) {
+    // Failed before any key changed, or while putting them back: the result tells the caller.
     return false;
   }
 }
@@ -824,5 +835,6 @@ void SetFileTypeIcon(const std::string& Ext, const std::string& IconFile) {
     std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootClasses);
     if (Reg && !Icon.empty()) SetDefault(*Reg, "\\" + TypeName + "\\DefaultIcon", Icon);
   } catch (...) {
+    // Only the icon the shell shows: on failure the old one stays and the association stands.
   }
 }

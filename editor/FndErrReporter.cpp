@@ -121,6 +121,7 @@ bool TReporter::Scan(const std::vector<std::string>& Lines, int32_t Count,
     NumbersConsecutive = NumberOverlaps == 0 || GluedBlocks > 0;
     return true;
   } catch (...) {
+    // A scan that failed says so by its result; its counts are not to be used.
     return false;
   }
 }

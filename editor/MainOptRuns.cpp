@@ -78,6 +78,7 @@ std::vector<std::string> RunRegisterExts(const std::vector<TExtDataItem*>& Sel, 
       try {
         Ok = H.Register(It->Ext, It->HasOther ? LastExtRegKey : "");
       } catch (...) {
+        // A registration that threw failed like a refused one: the box after the run names it.
         Ok = false;
       }
       if (Ok) {
@@ -111,6 +112,7 @@ std::vector<std::string> RunUnregisterExts(const std::vector<TExtDataItem*>& Sel
     try {
       Ok = H.Unregister(It->Ext, std::string(LastExtRegKey) + "\\" + It->Ext);
     } catch (...) {
+      // An unregistration that threw failed like a refused one: the box after the run names it.
       Ok = false;
     }
     H.Refresh(It);

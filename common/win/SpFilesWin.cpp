@@ -31,6 +31,7 @@ bool IsDirEmpty(const std::string& Dir) {
     FindClose(H);
     return Empty;
   } catch (...) {
+    // A folder that cannot be looked into counts as not empty, so it is never removed.
     return false;
   }
 }

@@ -137,6 +137,7 @@ void TGoForm::setInfo() {
     }
     SetBlocGroup(I.BlockGroup);
   } catch (...) {
+    // Runs at every caret move: the labels keep their last values rather than a box at each key.
   }
 }
 

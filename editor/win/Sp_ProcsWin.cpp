@@ -63,6 +63,7 @@ void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown) {
     std::string New;
     if (ClampIntText(Edit->Text(), UpDown->Min(), UpDown->Max(), New)) Edit->SetText(New);
   } catch (...) {
+    // Only tidies the text while it is typed: on failure it stays as typed.
   }
 }
 

@@ -47,6 +47,7 @@ bool TCuemendForm::RegSaveOptions() {
     std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootCurrentUser);
     Ok = Reg && SaveOptionValues(*Reg, V);
   } catch (...) {
+    // Told by the result: the close then says the settings were not saved.
     Ok = false;
   }
   return Ok;

@@ -64,6 +64,7 @@ int32_t TCuemendForm::GetCurBlockNumber(int32_t& StartTime) {
   try {
     R = ::GetCurBlockNumber(TextWork.TextLines, P.Y, StartTime);
   } catch (...) {
+    // For the status bar at every caret move: it shows no block rather than a box at each key.
   }
   return R;
 }
@@ -77,6 +78,7 @@ int32_t TCuemendForm::GetBlockNumber(int32_t Line, int32_t& BlockNo, int32_t& Or
   try {
     Count = ::GetBlockNumber(TextWork.TextLines, Line, BlockNo, Ordinal, StartTime);
   } catch (...) {
+    // Asked only for position texts: none found is shown rather than a box at each key.
   }
   return Count;
 }

@@ -267,6 +267,7 @@ LRESULT TCuemendForm::WMDrawClipboard(WPARAM W, LPARAM L) {
     try {
       SetPasteButLook();
     } catch (...) {
+      // The clipboard changed elsewhere: the button keeps its look rather than a box nobody asked for.
     }
   }
   return r;

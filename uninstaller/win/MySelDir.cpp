@@ -97,6 +97,7 @@ void TSelDirForm::ShellTreeView1Change(TObject*) {
       SetOkBut(false);  // a folder with no path, or one that has gone
     }
   } catch (...) {
+    // A folder that cannot be read cannot be chosen: OK stays off.
     FSelPath.clear();
     SetOkBut(false);
   }
