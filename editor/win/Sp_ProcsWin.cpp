@@ -52,6 +52,10 @@ void FilterCtrlText(int32_t MaxLen, TWinControl* Control) {
   std::string New;
   if (FilterDigitText(Control->Text(), MaxLen, New)) {
     Control->SetText(New);
+    // Typing goes on after the digits kept, unless the change handler put
+    // in a value of its own (and placed the caret itself).
+    auto* E = dynamic_cast<TCustomEdit*>(Control);
+    if (E && E->Text() == New) E->SetSelStart((int)New.size());
     MessageBeepSp(0);
   }
 }
@@ -61,7 +65,12 @@ void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown) {
   if (!UpDown || !Edit) return;
   try {
     std::string New;
-    if (ClampIntText(Edit->Text(), UpDown->Min(), UpDown->Max(), New)) Edit->SetText(New);
+    if (ClampIntText(Edit->Text(), UpDown->Min(), UpDown->Max(), New)) {
+      Edit->SetText(New);
+      // The value put in is selected: what is typed next replaces it
+      // (an emptied field shows the minimum, and "12" typed reads 12).
+      if (auto* E = dynamic_cast<TCustomEdit*>(Edit)) E->SelectAll();
+    }
   } catch (...) {
   }
 }
