@@ -96,6 +96,10 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   DateTimePicker1->OnKeyPress = [this](TObject* S, char& K) { DateTimePicker1KeyPress(S, K); };
   Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
   Edit17->OnChange = [this](TObject* S) { Edit17Change(S); };
+  // Enter in a field goes where its row's first button goes.
+  Edit1->EnterButton = Button1.get();
+  Edit17->EnterButton = Button32.get();
+  DateTimePicker1->EnterButton = Button5.get();
   Edit1->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
   Edit17->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
   OnShow = [this](TObject* S) { FormShow(S); };
