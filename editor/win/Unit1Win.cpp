@@ -15,6 +15,7 @@
 #include "FndErrBox.h"
 #include "Unit1.h"
 #include "Sp_ProcsWin.h"
+#include "StatusTexts.h"
 
 TCuemendForm* CuemendForm = nullptr;
 
@@ -62,6 +63,9 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   CreateGoToolButton();
   StatusBar1.reset(new TStatusBar(this, {110, 110, 130, 200}));
   StatusBar1->Name = "StatusBar1";
+  // The longest texts the panels show: a caret far into a very long text,
+  // the largest block number and start time the fields take.
+  StatusBar1->HoldTexts({CaretPosText(9999998, 99998), BlockNoText(99999), BlockTimeText(359999000)});
   Memo1.reset(new TMemo(this, 0, 0, 100, 100));
   Memo1->Name = "Memo1";
   Memo1->Align = alClient;
