@@ -144,11 +144,15 @@ void TCuemendForm::SetStart() {
   // in step with the geometry: every caption gets the room its text needs,
   // at every density. The tool and option windows too: a box or window
   // grows with its content.
+  // The operations panel is fitted as designed, whichever box the stored
+  // operation moved up over the hidden range (they would count as one row).
+  PlaceOpBoxesAsDesigned();
   for (TForm* F : std::initializer_list<TForm*>{this, FindForm, Replform, GoForm, MainOptForm1, PostOptForm,
                                                 MessOptForm, ReportForm, CuemendAbtFrm})
     if (F) FitCaptions(F);
   NormalizeScale();
   FitOpBoxes();
+  PlaceOpBox();
   if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
   Show();
   if (FStartState == 2)
