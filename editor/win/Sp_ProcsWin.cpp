@@ -65,11 +65,18 @@ void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown) {
   if (!UpDown || !Edit) return;
   try {
     std::string New;
-    if (ClampIntText(Edit->Text(), UpDown->Min(), UpDown->Max(), New)) {
+    const std::string Was = Edit->Text();
+    if (ClampIntText(Was, UpDown->Min(), UpDown->Max(), New)) {
       Edit->SetText(New);
-      // The value put in is selected: what is typed next replaces it
-      // (an emptied field shows the minimum, and "12" typed reads 12).
-      if (auto* E = dynamic_cast<TCustomEdit*>(Edit)) E->SelectAll();
+      // An emptied field shows its minimum selected, so that the number
+      // typed next replaces it; a number past a bound becomes the bound
+      // with the caret after it, as typed.
+      if (auto* E = dynamic_cast<TCustomEdit*>(Edit)) {
+        if (Was.empty())
+          E->SelectAll();
+        else
+          E->SetSelStart((int)New.size());
+      }
     }
   } catch (...) {
   }

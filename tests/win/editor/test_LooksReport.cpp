@@ -147,17 +147,18 @@ TEST_F(Looks, TheReadOnlySwitchRepaintsTheEditorInTheOtherLook) {
     SendMessageW(F->Handle(), WM_COMMAND, F->N15->Command(), 0);
     Pump();
   };
-  const int Area = M->ClientWidth() * M->ClientHeight();
-  EXPECT_GT(PixelsOf(M, EditBack), Area / 2);
-  EXPECT_GT(PixelsOf(M, EditInk), 20);
-  EXPECT_EQ(PixelsOf(M, LockBack), 0);
+  // The look's colours fill the editor, the other look's are nowhere.
+  auto ExpectLook = [&](COLORREF Back, COLORREF Ink, COLORREF OtherBack, COLORREF OtherInk) {
+    EXPECT_GT(PixelsOf(M, Back), M->ClientWidth() * M->ClientHeight() / 2);
+    EXPECT_GT(PixelsOf(M, Ink), 20);
+    EXPECT_EQ(PixelsOf(M, OtherBack), 0);
+    EXPECT_EQ(PixelsOf(M, OtherInk), 0);
+  };
+  ExpectLook(EditBack, EditInk, LockBack, LockInk);
 
   Toggle();
   ASSERT_TRUE(F->N15->Checked);
-  EXPECT_GT(PixelsOf(M, LockBack), Area / 2);
-  EXPECT_GT(PixelsOf(M, LockInk), 20);
-  EXPECT_EQ(PixelsOf(M, EditBack), 0);
-  EXPECT_EQ(PixelsOf(M, EditInk), 0);
+  ExpectLook(LockBack, LockInk, EditBack, EditInk);
   M->SetFocus();
   M->Select(0, 0);
   TypeText(L"Z");
@@ -165,10 +166,7 @@ TEST_F(Looks, TheReadOnlySwitchRepaintsTheEditorInTheOtherLook) {
 
   Toggle();
   ASSERT_FALSE(F->N15->Checked);
-  EXPECT_GT(PixelsOf(M, EditBack), Area / 2);
-  EXPECT_GT(PixelsOf(M, EditInk), 20);
-  EXPECT_EQ(PixelsOf(M, LockBack), 0);
-  EXPECT_EQ(PixelsOf(M, LockInk), 0);
+  ExpectLook(EditBack, EditInk, LockBack, LockInk);
   TypeText(L"Z");
   EXPECT_EQ(M->Text(), "ZWWWWWWWW\r\nWWWWWWWW");
 }

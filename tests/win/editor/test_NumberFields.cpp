@@ -1,6 +1,6 @@
 // Every number field with an up-down, typed into as a person does: the
 // whole value selected with Ctrl+A and cleared with BackSpace, then a new
-// number typed; and a number above the range.
+// number typed; and a number past the range.
 #include <functional>
 
 #include "EditorFixture.h"
@@ -109,14 +109,16 @@ TEST_F(NumberFields, ACleanedFieldTakesTheNumberTypedNext) {
     EXPECT_EQ(E->Text(), FromWide(C.Typed, wcslen(C.Typed)));
     EXPECT_EQ(C.UpDown()->Position(), C.TypedValue);
 
-    // Past the maximum: the maximum, selected, and the next digit replaces it.
+    // Past the maximum: the maximum with the caret after it, where a
+    // further digit changes nothing.
     SelectAllByKeys();
     TypeText(C.Over);
     EXPECT_EQ(E->Text(), C.Max);
-    EXPECT_EQ(E->SelLength(), (int)strlen(C.Max));
+    EXPECT_EQ(E->SelStart(), (int)strlen(C.Max));
+    EXPECT_EQ(E->SelLength(), 0);
     TypeText(L"7");
-    EXPECT_EQ(E->Text(), "7");
-    EXPECT_EQ(C.UpDown()->Position(), 7);
+    EXPECT_EQ(E->Text(), C.Max);
+    EXPECT_EQ(C.UpDown()->Position(), atoi(C.Max));
   }
 }
 

@@ -293,40 +293,29 @@ void PartInk(HWND Bar, const RECT& R, int& Left, int& Right) {
 // is as wide as the text measured with the bar's own font.
 TEST(StatusBar, EachPanelShowsItsLongestTextWholeAtThreeDensities) {
   const std::string Longest[] = {"9999999/99999", "Блок №: 99999", "Время: 99:59:59"};
-  for (int ppi : {96, 120, 144}) {
-    Screen.SetPixelsPerInch(ppi);
-    {
-      TScriptSeam seam;
-      CreateProgramWindows();
-      EditorTest::Pump();
-      TStatusBar* B = CuemendForm->StatusBar1.get();
-      for (int i = 0; i < 3; ++i) B->SetPanelText(i, Longest[i]);
-      EditorTest::Pump();
-      HDC dc = GetDC(B->Handle());
-      HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(B->Handle(), WM_GETFONT, 0, 0));
-      for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(std::to_string(ppi) + " dpi: \"" + Longest[i] + "\"");
-        std::wstring w = ToWide(Longest[i]);
-        SIZE sz = {};
-        GetTextExtentPoint32W(dc, w.c_str(), (int)w.size(), &sz);
-        RECT r = {};
-        SendMessageW(B->Handle(), SB_GETRECT, i, (LPARAM)&r);
-        int left, right;
-        PartInk(B->Handle(), r, left, right);
-        ASSERT_GE(left, 0);
-        // The first letter's and the last digit's side bearings take a pixel each.
-        EXPECT_GE(right - left + 1, sz.cx - 2);
-        EXPECT_LT(right, r.right - 2) << "the text reaches the panel's edge";
-      }
-      SelectObject(dc, old);
-      ReleaseDC(B->Handle(), dc);
-      TextModified = false;
-      CuemendForm->Close();
-      EditorTest::Pump();
-      DestroyProgramWindows();
+  AtDensities({96, 120, 144}, [&](int ppi) {
+    TStatusBar* B = CuemendForm->StatusBar1.get();
+    for (int i = 0; i < 3; ++i) B->SetPanelText(i, Longest[i]);
+    EditorTest::Pump();
+    HDC dc = GetDC(B->Handle());
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(B->Handle(), WM_GETFONT, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(std::to_string(ppi) + " dpi: \"" + Longest[i] + "\"");
+      std::wstring w = ToWide(Longest[i]);
+      SIZE sz = {};
+      GetTextExtentPoint32W(dc, w.c_str(), (int)w.size(), &sz);
+      RECT r = {};
+      SendMessageW(B->Handle(), SB_GETRECT, i, (LPARAM)&r);
+      int left, right;
+      PartInk(B->Handle(), r, left, right);
+      EXPECT_GE(left, 0);
+      // The first letter's and the last digit's side bearings take a pixel each.
+      EXPECT_GE(right - left + 1, sz.cx - 2);
+      EXPECT_LT(right, r.right - 2) << "the text reaches the panel's edge";
     }
-  }
-  Screen.SetPixelsPerInch(0);
+    SelectObject(dc, old);
+    ReleaseDC(B->Handle(), dc);
+  });
 }
 
 namespace {
