@@ -25,6 +25,10 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#if defined(__unix__)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -177,4 +181,48 @@ inline void BM_MemchrLineBreaks(benchmark::State& St, bool Ass) {
   const std::string& Text = CorpusText(Ass, Blocks);
   for (auto _ : St) benchmark::DoNotOptimize(CountLineBreaks(Text));
   SetCorpusCounters(St, Text, Blocks);
+}
+
+// The first run of Op in a process, in seconds: each of Runs children of a
+// fork runs it once, its result's pages all new to it as in an editor that
+// has just opened the text; the best of them. 0 where there is no fork.
+template <class TOp>
+double FreshRunSeconds(TOp&& Op, int Runs = 3) {
+  double Best = 0;
+#if defined(__unix__)
+  for (int R = 0; R < Runs; ++R) {
+    int Pipe[2];
+    if (pipe(Pipe) != 0) return 0;
+    const pid_t Child = fork();
+    if (Child == 0) {
+      close(Pipe[0]);
+      ReleaseFreedMemory();
+      const auto T0 = std::chrono::steady_clock::now();
+      Op();
+      const double D = std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
+      const ssize_t W = write(Pipe[1], &D, sizeof(D));
+      _exit(W == static_cast<ssize_t>(sizeof(D)) ? 0 : 1);
+    }
+    close(Pipe[1]);
+    double D = 0;
+    const bool Got = Child > 0 && read(Pipe[0], &D, sizeof(D)) == static_cast<ssize_t>(sizeof(D));
+    close(Pipe[0]);
+    if (Child > 0) waitpid(Child, nullptr, 0);
+    if (Got && (Best == 0 || D < Best)) Best = D;
+  }
+#else
+  (void)Op;
+  (void)Runs;
+#endif
+  return Best;
+}
+
+// fresh_ms: the first run in a process (FreshRunSeconds), fresh_x_memchr
+// the same over the memchr baseline; x_memchr (SetCorpusCounters) is the
+// warm figure.
+template <class TOp>
+void SetFreshCounters(benchmark::State& St, const std::string& Text, TOp&& Op) {
+  const double Fresh = FreshRunSeconds(Op);
+  St.counters["fresh_ms"] = Fresh * 1000;
+  St.counters["fresh_x_memchr"] = Fresh / MemchrBaselineSeconds(Text);
 }

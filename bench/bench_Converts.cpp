@@ -37,6 +37,11 @@ void BM_AssToSrt(benchmark::State& St) {
   }
   St.counters["mem_x_text"] =
       static_cast<double>(HeapPeakStop()) / static_cast<double>(Text.size());
+  SetFreshCounters(St, Text, [&] {
+    std::string Out;
+    ConvertAssToSrt(Text, "ass", Out);
+    benchmark::DoNotOptimize(Out.data());
+  });
 }
 BENCHMARK(BM_AssToSrt)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -84,8 +84,18 @@ void BM_FndErrFirstScan(benchmark::State& State) {
     benchmark::DoNotOptimize(WalkAllErrors(B.Scanner, B.Lines, B.Crit));
   }
   B.Count(State);
+  SetCorpusCounters(State, B.Text, B.Blocks);
+  // The line copy and the scanner's own memory, over the text size.
+  State.counters["mem_x_text"] = PeakHeapOverText(B.Text, [&](const std::vector<std::string>& L, int32_t) {
+    TFindErr Fresh(&B.Out);
+    return WalkAllErrors(Fresh, L, B.Crit);
+  });
+  SetFreshCounters(State, B.Text, [&] {
+    TFindErr Fresh(&B.Out);
+    benchmark::DoNotOptimize(WalkAllErrors(Fresh, B.Lines, B.Crit));
+  });
 }
-BENCHMARK(BM_FndErrFirstScan)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FndErrFirstScan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // ">" after an edit below an error near the end: the comparison with the
 // snapshot walks every line read, then the scan goes on.

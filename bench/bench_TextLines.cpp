@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CorpusFiles.h"
 #include "Unit1.h"
 
 namespace {
@@ -64,8 +65,21 @@ void BM_TextWork_Rebuild(benchmark::State& State) {
   State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(W.TextLines.size()));
 }
 
+// The line copy of the SRT corpus, made anew each time as after an edit.
+void BM_SplitCorpus(benchmark::State& St) {
+  const int Blocks = static_cast<int>(St.range(0));
+  const std::string& Text = CorpusText(false, Blocks);
+  TimeOneShot(St, [&] { benchmark::DoNotOptimize(SplitCorpus(Text).Count); });
+  SetCorpusCounters(St, Text, Blocks);
+  HeapPeakStart();
+  benchmark::DoNotOptimize(SplitCorpus(Text).Count);
+  St.counters["mem_x_text"] = static_cast<double>(HeapPeakStop()) / static_cast<double>(Text.size());
+  SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(SplitCorpus(Text).Count); });
+}
+
 }  // namespace
 
+BENCHMARK(BM_SplitCorpus)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitTextLines_Reused)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitTextLines_Fresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextWork_Rebuild)->Unit(benchmark::kMillisecond);

@@ -23,6 +23,11 @@ TTimingResult StretchAll(const std::vector<std::string>& Lines, int32_t Count) {
   return StretchTimingLines(Lines, Count, {true, true, true, true, true, 100, 0, INT32_MAX});
 }
 
+// Times pushed past 99:59:59 in the later blocks: those lines grow.
+TTimingResult StretchPast100Hours(const std::vector<std::string>& Lines, int32_t Count) {
+  return StretchTimingLines(Lines, Count, {true, true, true, true, true, 1000, 0, INT32_MAX});
+}
+
 TReporter Statistics(const std::vector<std::string>& Lines, int32_t Count) {
   TReporter R;
   R.Scan(Lines, Count, 500, 20);
@@ -47,6 +52,7 @@ void RunOnCorpus(benchmark::State& St, TOp Op, TCheck Touched) {
   SetCorpusCounters(St, Text, Blocks);
   St.counters["handled"] = static_cast<double>(Handled);
   St.counters["mem_x_text"] = PeakHeapOverText(Text, Op);
+  SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(Op(C.Lines, C.Count)); });
 }
 
 void BM_TimingShift(benchmark::State& St) {
@@ -58,6 +64,11 @@ void BM_TimingStretch(benchmark::State& St) {
   RunOnCorpus(St, StretchAll, [](const TTimingResult& R) { return R.Changed; });
 }
 BENCHMARK(BM_TimingStretch)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_TimingStretchPast100h(benchmark::State& St) {
+  RunOnCorpus(St, StretchPast100Hours, [](const TTimingResult& R) { return R.Changed; });
+}
+BENCHMARK(BM_TimingStretchPast100h)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_TimingStatistics(benchmark::State& St) {
   RunOnCorpus(St, Statistics, [](const TReporter& R) { return R.BlockCount; });

@@ -63,6 +63,7 @@ void BM_Normalize(benchmark::State& St) {
   St.counters["spaces"] = Last.SpacesRemoved;
   St.counters["lines_removed"] = Last.LinesRemoved;
   St.counters["mem_x_text"] = PeakHeapOverText(Text, NormalizeAll);
+  SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(NormalizeAll(C.Lines, C.Count)); });
 }
 BENCHMARK(BM_Normalize)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -81,6 +82,7 @@ void BM_Reflect(benchmark::State& St) {
   SetCorpusCounters(St, Text, Blocks);
   St.counters["lines_reversed"] = Reversed;
   St.counters["mem_x_text"] = PeakHeapOverText(Text, ReflectLines);
+  SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(ReflectLines(C.Lines, C.Count)); });
 }
 BENCHMARK(BM_Reflect)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -36,10 +36,11 @@ void TExtDataItem::SetFromCommand(const std::string& Command) {
 
 void TExtDataItem::Refresh(int32_t Mode) {
   std::string Command;
+  Unread = false;
   if (Mode > 0)
     Command = ProgExeName;
   else if (Mode == 0 && FOwner && FOwner->ReadOpenCommand)
-    FOwner->ReadOpenCommand(Ext, Command);
+    Unread = !FOwner->ReadOpenCommand(Ext, Command);
   SetFromCommand(Command);
 }
 
@@ -273,27 +274,38 @@ bool TExtData::SaveToRegistry() {
   }
 }
 
-int32_t TExtData::AddBackedUpOurs() {
-  int32_t Added = 0;
-  if (!ReadOpenCommand) return 0;
+bool TExtData::AddShellOurs() {
+  if (!ReadOpenCommand) return true;
+  bool Ok = true;
   try {
-    std::unique_ptr<TRegistry> Reg = NewRegistry(static_cast<uint32_t>(BackupRootKey));
-    std::vector<std::string> Names;
+    std::vector<std::string> Names, Unread;
     {
-      std::unique_ptr<TRegKey> K = Reg ? Reg->OpenKeyReadOnly(LastExtRegKey) : nullptr;
-      if (!K || !K->GetKeyNames(Names)) return 0;
+      std::unique_ptr<TRegistry> Reg = NewRegistry(static_cast<uint32_t>(BackupRootKey));
+      if (!Reg) return false;
+      if (Reg->KeyExists(LastExtRegKey)) {
+        std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(LastExtRegKey);
+        if (!K || !K->GetKeyNames(Names)) Ok = false;
+      }
     }
+    // A type taken over from nobody has no backup: only the shell's own
+    // keys tell that it is the editor's.
+    std::vector<std::string> Shell;
+    if (!FindOurFileTypes(Shell, Unread)) Ok = false;
+    Names.insert(Names.end(), Shell.begin(), Shell.end());
+    Names.insert(Names.end(), Unread.begin(), Unread.end());
     std::string Command;
     for (const std::string& N : Names) {
-      if (N.empty() || !IsGoodExt(N) || IndexOfExt(N) >= 0) continue;
-      ReadOpenCommand(N, Command);
-      if (!SameTextFast(Command, ProgExeName)) continue;
-      RefreshItem(AddExt(N));
-      ++Added;
+      if (N.empty() || IndexOfExt(N) >= 0) continue;
+      const bool Read = ReadOpenCommand(N, Command);
+      if (Read && !SameTextFast(Command, ProgExeName)) continue;
+      TExtDataItem* It = AddExt(N);
+      It->SetFromCommand(Command);
+      It->Unread = !Read;
     }
   } catch (...) {
+    return false;
   }
-  return Added;
+  return Ok;
 }
 
 bool TExtData::CleanupBackups(bool EvenUnread) {
@@ -313,10 +325,10 @@ bool TExtData::CleanupBackups(bool EvenUnread) {
       const TExtDataItem* Own = FindExt(Names[i]);
       if ((Own && Own->IsOurs) || !ReadOpenCommand) continue;
       // Another user's list may own it: the shell still opening it with the
-      // editor means the backup is still the only copy of the old owner.
+      // editor, or a registration that cannot be read, means the backup may
+      // still be the only copy of the old owner.
       std::string Command;
-      ReadOpenCommand(Names[i], Command);
-      if (SameTextFast(Command, ProgExeName)) continue;
+      if (!ReadOpenCommand(Names[i], Command) || SameTextFast(Command, ProgExeName)) continue;
       if (!DeleteKeyTree(Reg.get(), std::string(LastExtRegKey) + "\\" + Names[i])) Ok = false;
     }
     DeleteKeyChainIfEmpty(Reg.get(), LastExtRegKey, 3);

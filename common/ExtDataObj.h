@@ -25,6 +25,7 @@ class TExtDataItem {
   bool CanAssoc = false;  // not one of NoAssocExts
   bool NotTxt = false;    // not "txt"
   bool HasOther = false;  // another open command is registered ("*" too)
+  bool Unread = false;    // its registration could not be read the last time
 
   // Mode 0 reads who opens Ext now (the list's ReadOpenCommand), above 0
   // takes Ext as the editor's, below 0 as registered to nobody.
@@ -68,9 +69,10 @@ class TExtData {
   bool Modified = false;
   std::string IconFile;
   // Sets Command to the file name of the program that opens Ext now (the
-  // kinds of SetFromCommand). Unset, every extension reads as nobody's, and
-  // CleanupBackups deletes no backup.
-  std::function<void(const std::string& Ext, std::string& Command)> ReadOpenCommand;
+  // kinds of SetFromCommand); False, with "*", when it could not be read.
+  // Unset, every extension reads as nobody's, and CleanupBackups deletes no
+  // backup.
+  std::function<bool(const std::string& Ext, std::string& Command)> ReadOpenCommand;
   // The running program's full path: what registering makes the shell open.
   std::string ExeName;
 
@@ -120,9 +122,11 @@ class TExtData {
   // registers (Register) or gives back every item; SetIcons also renews the
   // icons of the editor's types. Only for a list bound to an edit.
   void ApplyFromEdit(bool Register, bool SetIcons);
-  // Adds every extension backed up below LastExtRegKey that the shell still
-  // opens with the editor although the list lacks it; returns how many.
-  int32_t AddBackedUpOurs();
+  // Adds every extension the list lacks that the shell still opens with the
+  // editor (backed up below LastExtRegKey or found under
+  // HKEY_CLASSES_ROOT), and those whose registration cannot be read (marked
+  // Unread). False when the backups or the shell's types cannot be listed.
+  bool AddShellOurs();
 
   // One mask "*.ext" of the uninstaller's edit: True with the extension in
   // ExtOrMsg, or False with the message.

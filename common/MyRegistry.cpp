@@ -171,7 +171,7 @@ static bool DeleteTreeAt(TRegistry& Reg, const std::string& Path) {
   // possible goes and the result names what stayed.
   std::vector<std::string> Names;
   {
-    std::unique_ptr<TRegKey> K = Reg.OpenKey(Path, false);
+    std::unique_ptr<TRegKey> K = Reg.OpenKeyReadOnly(Path);
     if (!K || !K->GetKeyNames(Names)) return false;
   }
   for (const std::string& N : Names)
@@ -195,7 +195,7 @@ bool DeleteKeyTree(TRegistry* Reg, const std::string& Key) {
 bool DeleteEmptyTree(TRegistry* Reg, const std::string& Path) {
   std::vector<std::string> Names;
   {
-    std::unique_ptr<TRegKey> K = Reg->OpenKey(Path, false);
+    std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(Path);
     if (!K || !K->GetKeyNames(Names)) return false;
   }
   bool Kept = false;
@@ -204,7 +204,7 @@ bool DeleteEmptyTree(TRegistry* Reg, const std::string& Path) {
   if (Kept) return false;
   std::vector<std::string> Left, Values;
   {
-    std::unique_ptr<TRegKey> K = Reg->OpenKey(Path, false);
+    std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(Path);
     if (!K) return false;
     if (!Names.empty() && (!K->GetKeyNames(Left) || !Left.empty())) return false;
     if (!K->GetValueNames(Values) || !Values.empty()) return false;
@@ -458,15 +458,54 @@ void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool Stri
   ReadTypeCommand(*Reg, Ext, TypeName, StripPath, Command, false);
 }
 
-void ReadOpenCommandOf(const std::string& Ext, std::string& Command) {
+static bool ReadCommandStrict(TRegistry& Classes, const std::string& Ext, std::string& Command) {
   std::string TypeName;
-  GetFileTypeCommand(Ext, TypeName, true, Command);
+  try {
+    ReadTypeCommand(Classes, Ext, TypeName, true, Command, true);
+    return true;
+  } catch (...) {
+    Command = "*";
+    return false;
+  }
+}
+
+bool ReadOpenCommandOf(const std::string& Ext, std::string& Command) {
+  Command.clear();
+  if (Ext.empty()) return true;
+  std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootClasses);
+  if (!Reg) {
+    Command = "*";
+    return false;
+  }
+  return ReadCommandStrict(*Reg, Ext, Command);
 }
 
 bool IsOurFileType(const std::string& Ext) {
   std::string Command;
   ReadOpenCommandOf(Ext, Command);
   return SameTextFast(Command, ProgExeName);
+}
+
+bool FindOurFileTypes(std::vector<std::string>& Ours, std::vector<std::string>& Unread) {
+  Ours.clear();
+  Unread.clear();
+  try {
+    std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootClasses);
+    std::vector<std::string> Names;
+    if (!Reg || !Reg->GetRootKeyNames(Names)) return false;
+    std::string Command;
+    for (const std::string& N : Names) {
+      if (N.size() < 2 || N[0] != '.') continue;
+      const std::string Ext = N.substr(1);
+      if (!ReadCommandStrict(*Reg, Ext, Command))
+        Unread.push_back(Ext);
+      else if (SameTextFast(Command, ProgExeName))
+        Ours.push_back(Ext);
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 // Every read must succeed: a guess from a failed read could undo the wrong keys.
@@ -511,7 +550,7 @@ static void PruneChain(TRegistry& Reg, const std::string& Path, int32_t Levels) 
     if (Reg.KeyExists(P)) {
       std::vector<std::string> Names, Values;
       {
-        std::unique_ptr<TRegKey> K = Reg.OpenKey(P, false);
+        std::unique_ptr<TRegKey> K = Reg.OpenKeyReadOnly(P);
         Must(K && K->GetKeyNames(Names) && K->GetValueNames(Values));
       }
       if (!Names.empty() || !Values.empty()) return;

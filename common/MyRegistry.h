@@ -60,9 +60,15 @@ class TRegistry {
   explicit TRegistry(uint32_t Root) : RootKey(Root) {}
   virtual ~TRegistry() = default;
 
-  // Full access; none when the key cannot be opened (or created).
+  // For reading and writing (never more: a key may grant no other right);
+  // none when the key cannot be opened (or created).
   virtual std::unique_ptr<TRegKey> OpenKey(const std::string& Path, bool CanCreate) = 0;
   virtual std::unique_ptr<TRegKey> OpenKeyReadOnly(const std::string& Path) = 0;
+  // The names of the keys right below the root; False when they cannot be listed.
+  virtual bool GetRootKeyNames(std::vector<std::string>& Names) {
+    Names.clear();
+    return false;
+  }
   virtual bool KeyExists(const std::string& Path) = 0;
   // The key alone: fails while it has subkeys.
   virtual bool DeleteKey(const std::string& Path) = 0;
@@ -140,8 +146,13 @@ std::string OpenCommandFor(const std::string& ExeName);
 // environment variables expanded.
 void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath,
                         std::string& Command);
-// The open command's file name, "*" or empty (StripPath).
-void ReadOpenCommandOf(const std::string& Ext, std::string& Command);
+// The open command's file name, "*" or empty (StripPath). False, with "*",
+// when a key or value that is there cannot be read: never taken as missing.
+bool ReadOpenCommandOf(const std::string& Ext, std::string& Command);
+// Every extension (without its dot) under HKEY_CLASSES_ROOT that the shell
+// opens with the editor, and those whose keys cannot be read. False when
+// the keys of HKEY_CLASSES_ROOT cannot be listed.
+bool FindOurFileTypes(std::vector<std::string>& Ours, std::vector<std::string>& Unread);
 // True when the shell opens Ext with the editor (any folder).
 bool IsOurFileType(const std::string& Ext);
 void MakeIconPath(const std::string& ExeFile, const std::string& IconFile, std::string& R);

@@ -1,5 +1,7 @@
 #include "Converts.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "DatTypes.h"
@@ -56,6 +58,29 @@ bool LooksLikeSrt(const std::string& T) {
 inline const char* SkipTo(const char* B, const char* E, char C) {
   while (B < E && *B != C) ++B;
   return B;
+}
+
+// Just after the N-th comma from B on (below E), eight bytes a step: the
+// fields before the text are a few bytes each; nullptr when fewer.
+const char* AfterCommas(const char* B, const char* E, int N) {
+  const uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+  while (E - B >= 8) {
+    uint64_t W;
+    std::memcpy(&W, B, 8);
+    W ^= Ones * ',';
+    // A high bit per comma byte, no false ones: each byte tested on its own.
+    const uint64_t Hits = ~(((W & ~Highs) + ~Highs) | W) & Highs;
+    const int Count = static_cast<int>(((Hits >> 7) * Ones) >> 56);  // one per byte, summed
+    if (Count < N) {
+      N -= Count;
+      B += 8;
+      continue;
+    }
+    break;
+  }
+  for (; B < E; ++B)
+    if (*B == ',' && --N == 0) return B + 1;
+  return nullptr;
 }
 
 // One piece of an ASS time: leading blanks, then decimal digits only.
@@ -118,6 +143,21 @@ bool ReadAssTime(const char*& Pos, const char* E, char* Out) {
   return true;
 }
 
+// The next place of one byte after a position, found with memchr and kept
+// while the positions asked for stay below it: each byte is looked at once.
+struct TNextByte {
+  explicit TNextByte(char C) : Byte(C) {}
+  const char* After(const char* P, const char* E) {
+    if (At <= P) {
+      const void* F = P + 1 < E ? std::memchr(P + 1, Byte, static_cast<size_t>(E - P - 1)) : nullptr;
+      At = F ? static_cast<const char*>(F) : E;
+    }
+    return At;
+  }
+  const char Byte;
+  const char* At = nullptr;
+};
+
 inline bool IsBreakAt(const char* P, const char* E) {
   return E - P >= 2 && P[0] == '\\' && (P[1] == 'N' || P[1] == 'n');
 }
@@ -159,6 +199,7 @@ bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
         }
     Out.append(B, static_cast<size_t>(R - B));
   };
+  TNextByte NextSlash('\\'), NextBrace('{');
   while (P < E) {
     const char C = *P;
     if (C == '{' && !Unclosed) {
@@ -176,6 +217,10 @@ bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
       if (LineBlank) {
         Out.resize(LineStart);  // an empty or blank piece makes no line
       } else {
+        // Every line loses its trailing blanks, not only the last one.
+        size_t End = Out.size();
+        while (IsBlank(Out[End - 1])) --End;
+        Out.resize(End);
         Out += CrLf;
         LineStart = Out.size();
         LineBlank = true;
@@ -190,8 +235,8 @@ bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
       continue;
     }
     // Up to the next tag group or backslash in one piece.
-    const char* R = P + 1;
-    while (R < E && *R != '\\' && (*R != '{' || Unclosed)) ++R;
+    const char* R = NextSlash.After(P, E);
+    if (!Unclosed) R = std::min(R, NextBrace.After(P, E));
     Put(P, R);
     P = R;
   }
@@ -334,12 +379,8 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
     bool Ok = ReadAssTime(Pos, E, TimeLine) && ReadAssTime(Pos, E, TimeLine + 17);
     // The text follows the 9th comma; good times hold no comma, so Pos is
     // on the 3rd.
-    const char* T = Ok ? Pos + 1 : E;
-    for (int Commas = 3; Ok && Commas < 9; ++Commas) {
-      T = SkipTo(T, E, ',');
-      if (T == E) Ok = false;
-      else ++T;
-    }
+    const char* T = Ok ? AfterCommas(Pos + 1, E, 6) : E;
+    Ok = Ok && T != nullptr;
     if (!Ok) {
       ++Rep.Errors;
       continue;
@@ -351,8 +392,7 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
       ++Rep.Errors;
       continue;
     }
-    Result += CrLf;
-    Result += CrLf;
+    Result.append("\r\n\r\n", 4);
     ++Rep.Blocks;
     Number.Next();
   }

@@ -13,20 +13,110 @@ namespace {
 
 const char* const BadTimeText = "Некорректно задано время";
 
-bool SameTrimmedText(const std::string& Snap, const std::string& Line, int32_t LineLen) {
-  if (static_cast<int32_t>(Snap.size()) != LineLen) return false;
-  // Unchanged lines are the rule: exact bytes first.
-  return LineLen == 0 || std::memcmp(Snap.data(), Line.data(), LineLen) == 0 ||
-         SameTextBuf(Snap.data(), Line.data(), LineLen);
+// Each byte's case class as its smallest member, from the comparison the
+// rest of the program uses.
+struct TFoldTable {
+  unsigned char F[256];
+  TFoldTable() {
+    for (int C = 0; C < 256; ++C) {
+      const unsigned char Byte = static_cast<unsigned char>(C);
+      F[C] = Byte;
+      for (int B = 0; B < C; ++B) {
+        const unsigned char Other = static_cast<unsigned char>(B);
+        if (SameTextBuf(&Byte, &Other, 1)) {
+          F[C] = Other;
+          break;
+        }
+      }
+    }
+  }
+};
+
+const unsigned char* FoldTable() {
+  static const TFoldTable T;
+  return T.F;
+}
+
+inline uint64_t Rotl(uint64_t V, int R) { return (V << R) | (V >> (64 - R)); }
+
+inline uint64_t FinalMix(uint64_t K) {
+  K ^= K >> 33;
+  K *= 0xff51afd7ed558ccdull;
+  K ^= K >> 33;
+  K *= 0xc4ceb9fe1a85ec53ull;
+  K ^= K >> 33;
+  return K;
 }
 
 TNullOutput NullOutput;
 
+// Folds eight bytes at once as FoldTable does, Latin a..z and Cyrillic
+// а..я (0xE0..0xFF) to their capitals; false, W unchanged, when one byte
+// is in 0x80..0xBF, whose pairs only the table knows. Little-endian order
+// does not matter: every byte is folded on its own.
+inline bool FoldWord(uint64_t& W) {
+  const uint64_t Ones = 0x0101010101010101ull, Highs = 0x8080808080808080ull;
+  const uint64_t Mid = (W & 0xC0C0C0C0C0C0C0C0ull) ^ Highs;  // zero byte: 0x80..0xBF
+  if ((Mid - Ones) & ~Mid & Highs) return false;
+  const uint64_t Hi = W & Highs, Lo = W & ~Highs;
+  const uint64_t Ge60 = Lo + Ones * 0x20, Ge61 = Lo + Ones * 0x1F, Gt7A = Lo + Ones * 0x05;
+  const uint64_t Lower = ((~Hi & Ge61 & ~Gt7A) | (Hi & Ge60)) & Highs;
+  W ^= Lower >> 2;
+  return true;
+}
+
 }  // namespace
 
-bool IsSrtTimeLine(const std::string& Line) {
-  return Line.size() >= 29 && Line[2] == ':' && Line[5] == ':' && Line[19] == ':' &&
+uint64_t LineKey(const char* P, size_t Len) {
+  if (Len == 0) return 0;
+  const unsigned char* B = reinterpret_cast<const unsigned char*>(P);
+  const uint64_t C1 = 0x87c37b91114253d5ull, C2 = 0x4cf5ad432745937full;
+  uint64_t H = 0x9e3779b97f4a7c15ull ^ (Len * C2);
+  // Eight folded bytes per step, mixed as 64-bit MurmurHash3 mixes a lane.
+  auto Step = [&](uint64_t K) {
+    K *= C1;
+    K = Rotl(K, 31);
+    K *= C2;
+    H ^= K;
+    H = Rotl(H, 27) * 5 + 0x52dce729;
+  };
+  size_t I = 0;
+  for (; Len - I >= 8; I += 8) {
+    uint64_t K;
+    std::memcpy(&K, B + I, 8);
+    if (!FoldWord(K)) {
+      const unsigned char* F = FoldTable();
+      K = 0;
+      for (int J = 7; J >= 0; --J) K = (K << 8) | F[B[I + J]];
+    }
+    Step(K);
+  }
+  if (I < Len) {
+    uint64_t K = 0;  // zero bytes fold to themselves
+    if (Len >= 8) {
+      std::memcpy(&K, B + Len - 8, 8);  // the last eight, the new ones at the top
+      K >>= 8 * (8 - (Len - I));
+    } else {
+      for (size_t J = Len; J > I; --J) K = (K << 8) | B[J - 1];
+    }
+    if (!FoldWord(K)) {
+      const unsigned char* F = FoldTable();
+      K = 0;
+      for (size_t J = Len; J > I; --J) K = (K << 8) | F[B[J - 1]];
+    }
+    Step(K);
+  }
+  H = FinalMix(H ^ Len);
+  return H ? H : 1;
+}
+
+bool IsSrtTimeLine(const char* Line, int32_t Len) {
+  return Len >= 29 && Line[2] == ':' && Line[5] == ':' && Line[19] == ':' &&
          Line[22] == ':' && Line[8] == ',' && Line[25] == ',';
+}
+
+bool IsSrtTimeLine(const std::string& Line) {
+  return IsSrtTimeLine(Line.data(), static_cast<int32_t>(Line.size()));
 }
 
 TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutput) {
@@ -37,7 +127,8 @@ TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutp
 void TFindErr::Reset(bool Full) {
   TextChanged = false;
   if (Full) FSnapshot.clear();
-  FLine.clear();
+  FLine = nullptr;
+  FLineLen = 0;
   FMessage.clear();
   FSkipped = 0;
   FLastNumber = -1;
@@ -83,6 +174,7 @@ void TFindErr::LoadOptions(const TFindErrCriteria& C) {
   FMaxLines = C.MaxLines;
   FCheckForbidden = C.CheckForbidden;
   FForbidden = C.Forbidden;
+  BuildForbiddenList();
   FCheckStruct = C.CheckStruct;
   FCheckEmpty = C.CheckEmpty;
   FCheckNumbering = C.CheckNumbering;
@@ -91,11 +183,49 @@ void TFindErr::LoadOptions(const TFindErrCriteria& C) {
 
 void TFindErr::BuildForbiddenList() {
   FForbiddenList.clear();
+  FForbiddenStarts.clear();
+  std::memset(FForbiddenFirst, 0, sizeof(FForbiddenFirst));
+  const unsigned char* F = FoldTable();
   std::string Item;
   for (int32_t Index = 0; GetDelimitedField(FForbidden, Index, ',', Item); ++Index) {
     TrimBlanks(Item);
-    if (!Item.empty()) FForbiddenList.push_back(Item);
+    if (Item.empty()) continue;
+    FForbiddenList.push_back(Item);
+    const unsigned char First = F[static_cast<unsigned char>(Item[0])];
+    for (int C = 1; C < 256; ++C)
+      if (F[C] == First && !FForbiddenFirst[C]) {
+        FForbiddenFirst[C] = true;
+        FForbiddenStarts += static_cast<char>(C);
+      }
   }
+}
+
+// The first item of the list found anywhere in the line, in one pass over
+// it; -1 when none is.
+int32_t TFindErr::FirstForbidden() const {
+  const unsigned char* F = FoldTable();
+  const char* S = FLine->c_str();
+  const unsigned char* L = reinterpret_cast<const unsigned char*>(S);
+  const size_t Len = static_cast<size_t>(FLineLen);
+  int32_t Best = static_cast<int32_t>(FForbiddenList.size());
+  for (size_t I = 0; Best > 0; ++I) {
+    // The library's span scan up to the next possible start; it stops at
+    // a zero byte too, which no item starts with.
+    I += std::strcspn(S + I, FForbiddenStarts.c_str());
+    if (I >= Len) break;
+    if (!FForbiddenFirst[L[I]]) continue;
+    const unsigned char First = F[L[I]];
+    for (int32_t K = 0; K < Best; ++K) {
+      const std::string& Item = FForbiddenList[static_cast<size_t>(K)];
+      if (F[static_cast<unsigned char>(Item[0])] != First || Item.size() > Len - I) continue;
+      if (Item.size() == 1 || SameTextBuf(L + I + 1, Item.data() + 1,
+                                          static_cast<int32_t>(Item.size() - 1))) {
+        Best = K;
+        break;
+      }
+    }
+  }
+  return Best < static_cast<int32_t>(FForbiddenList.size()) ? Best : -1;
 }
 
 bool TFindErr::NextLine(int32_t Line) {
@@ -104,13 +234,14 @@ bool TFindErr::NextLine(int32_t Line) {
   else
     FCurLine = Line;
   if (FCurLine >= 0 && FCurLine < FCount) {
-    const std::string& Src = (*FLines)[FCurLine];
-    FLine.assign(Src, 0, TrimRightLen(Src));
-    FSnapshot[FCurLine] = FLine;
+    FLine = &(*FLines)[FCurLine];
+    FLineLen = TrimRightLen(*FLine);
+    FSnapshot[FCurLine] = LineKey(FLine->data(), static_cast<size_t>(FLineLen));
     return true;
   }
   FCurLine = -1;
-  FLine.clear();
+  FLine = nullptr;
+  FLineLen = 0;
   return false;
 }
 
@@ -126,19 +257,22 @@ bool TFindErr::ErrorUnless(bool Cond, const char* Msg) {
 }
 
 bool TFindErr::ParseTimeLine(bool TestOnly) {
-  bool Ok = FLine.size() >= 17 && FLine.compare(12, 5, " --> ") == 0;
+  // The entry itself is read: its trailing blanks hold no digit, so the
+  // times and the end position are those of the trimmed line.
+  const std::string& L = *FLine;
+  bool Ok = FLineLen >= 17 && L.compare(12, 5, " --> ") == 0;
   int32_t P = 1;
   int32_t T1 = -1, T2 = -1;
   if (Ok) {
-    T1 = ParseSrtTime(FLine, P);
-    Ok = T1 >= 0 && (T2 = ParseSrtTime(FLine, P)) >= 0;
+    T1 = ParseSrtTime(L, P);
+    Ok = T1 >= 0 && (T2 = ParseSrtTime(L, P)) >= 0;
   }
   if (Ok && TestOnly) return true;
   if (Ok) {
     FPrevEndTime = FEndTime;
     FStartTime = T1;
     FEndTime = T2;
-    Ok = TrimRightLen(FLine) < P && IsSrtTimeLine(FLine);
+    Ok = FLineLen < P && IsSrtTimeLine(L.data(), FLineLen);
   }
   if (!Ok && !TestOnly) FMessage = BadTimeText;
   return Ok;
@@ -150,22 +284,21 @@ bool TFindErr::NextIsTimeLine() {
 
 bool TFindErr::CheckForbidden() {
   if (!FCheckForbidden) return false;
-  for (const std::string& Item : FForbiddenList) {
-    if (PosText(Item, FLine, 1) == 0) continue;
-    const bool R = ErrorUnless(false, nullptr);
-    FMessage = "В тексте найден запрещённый вами ";
-    FMessage += Item.size() > 1 ? "набор символов" : "символ";
-    FMessage += " \"";
-    FMessage += Item;
-    FMessage += '"';
-    return R;
-  }
-  return false;
+  const int32_t Found = FirstForbidden();
+  if (Found < 0) return false;
+  const std::string& Item = FForbiddenList[static_cast<size_t>(Found)];
+  const bool R = ErrorUnless(false, nullptr);
+  FMessage = "В тексте найден запрещённый вами ";
+  FMessage += Item.size() > 1 ? "набор символов" : "символ";
+  FMessage += " \"";
+  FMessage += Item;
+  FMessage += '"';
+  return R;
 }
 
 // One line of the walk; true when it holds the error to show.
 bool TFindErr::CheckLine() {
-  if (FLine.empty()) {
+  if (FLineLen == 0) {
     FOutsideReported = false;
     FLinesReported = false;
     if (FInBlock) {
@@ -235,7 +368,7 @@ bool TFindErr::CheckLine() {
     return CheckForbidden();
   }
 
-  const int32_t Nr = StrToBlockNumber(FLine);
+  const int32_t Nr = StrToBlockNumberTrim(*FLine);  // digits, then only blanks
   if (Nr != -1 && NextIsTimeLine()) {
     if (FLastNumber >= 0)
       NumbersConsecutive = NumbersConsecutive && Nr == static_cast<int64_t>(FLastNumber) + 1;
@@ -327,9 +460,10 @@ int32_t TFindErr::Resync(const std::vector<std::string>& Lines) {
       FCurLine = I;
     }
     TextAfterEmpty = SLen == 0;
-    while (SnapAfterEmpty && FSnapshot[J].empty() && J + 1 < M) ++J;
-    SnapAfterEmpty = FSnapshot[J].empty();
-    if (TextAfterEmpty != SnapAfterEmpty || !SameTrimmedText(FSnapshot[J], Lines[I], SLen)) {
+    while (SnapAfterEmpty && FSnapshot[J] == 0 && J + 1 < M) ++J;
+    SnapAfterEmpty = FSnapshot[J] == 0;
+    if (TextAfterEmpty != SnapAfterEmpty ||
+        FSnapshot[J] != LineKey(Lines[I].data(), static_cast<size_t>(SLen))) {
       Reset(false);
       TextChanged = false;
       return I;
@@ -339,7 +473,8 @@ int32_t TFindErr::Resync(const std::vector<std::string>& Lines) {
   }
   if (FCurLine >= Cnt) FCurLine = Cnt - 1;
   if (static_cast<int32_t>(FSnapshot.size()) != Cnt) FSnapshot.resize(Cnt);
-  for (int32_t K = 0; K <= FCurLine; ++K) FSnapshot[K].assign(Lines[K], 0, TrimRightLen(Lines[K]));
+  for (int32_t K = 0; K <= FCurLine; ++K)
+    FSnapshot[K] = LineKey(Lines[K].data(), static_cast<size_t>(TrimRightLen(Lines[K])));
   TextChanged = false;
   return -1;
 }
@@ -359,7 +494,6 @@ bool TFindErr::Scan(int32_t StartLine, const std::vector<std::string>& Lines,
                                                           : static_cast<int32_t>(Lines.size());
   try {
     if (OptionsChanged) LoadOptions(Criteria);
-    if (FCheckForbidden) BuildForbiddenList();
     if (StartLine >= 0) Reset(false);
     if (FCount == 0 || StartLine >= FCount) {
       Reset(true);
@@ -392,7 +526,6 @@ bool TFindErr::Scan(int32_t StartLine, const std::vector<std::string>& Lines,
     Failed = true;
     Result = false;
   }
-  FForbiddenList.clear();
   FLines = nullptr;
   CanContinue = FCurLine >= 0 && static_cast<int64_t>(FCurLine) + 1 < static_cast<int64_t>(Lines.size());
   FOutput->SetContinueEnabled(CanContinue);

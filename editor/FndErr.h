@@ -6,6 +6,10 @@
 #include "DatTypes.h"
 #include "MessKinds.h"
 
+// 64-bit hash of a line's text with letter case ignored (as SameTextBuf
+// compares); 0 only for the empty text.
+uint64_t LineKey(const char* P, size_t Len);
+
 // Strict shape of a time line: colons at 3, 6, 20, 23, commas at 9, 26.
 bool IsSrtTimeLine(const std::string& Line);
 
@@ -87,13 +91,17 @@ public:
   bool TextChanged = false;
 
 private:
-  TStrAr FSnapshot;
+  // Per line read: LineKey of its trimmed text (0 for a blank line). The
+  // snapshot is only compared, so a strong hash stands in for the text.
+  std::vector<uint64_t> FSnapshot;
 
 public:
   bool CanContinue = false;
 
 private:
-  std::string FLine;
+  // The line read: its entry and its length without trailing blanks.
+  const std::string* FLine = nullptr;
+  int32_t FLineLen = 0;
   std::string FMessage;
   int32_t FSkipped = 0;
   int32_t FLastNumber = -1;
@@ -114,7 +122,9 @@ private:
   const std::vector<std::string>* FLines = nullptr;
   int32_t FCount = 0;
   int32_t FStartLine = 0;
-  TStrAr FForbiddenList;
+  TStrAr FForbiddenList;       // built when the criteria are read
+  bool FForbiddenFirst[256] = {};  // bytes that may start one of its items
+  std::string FForbiddenStarts;    // the same bytes as a set for strcspn
 
   void LoadOptions(const TFindErrCriteria& Criteria);
   bool ParseTimeLine(bool TestOnly);
@@ -126,6 +136,7 @@ private:
   bool CheckForbidden();
   bool NextIsTimeLine();
   void BuildForbiddenList();
+  int32_t FirstForbidden() const;
   bool CheckLine();
   void ShowError();
   void ShowEnd(int32_t CallerStartLine);

@@ -71,6 +71,21 @@ int32_t ParseSrtTime(const std::string& S, int32_t& Pos) {
   if (Pos == 0) Pos = 1;
   if (Pos < 0 || Pos > Len) return -1;
 
+  // Nearly every time is written hh:mm:ss,mmm: read it at once, as the
+  // lenient reader below would.
+  int32_t Q = Pos;
+  while (Q <= Len && !IsDigit(S[Q - 1])) ++Q;
+  if (Len - Q >= 11) {
+    const char* D = S.data() + Q - 1;
+    if (IsDigit(D[1]) && D[2] == ':' && IsDigit(D[3]) && IsDigit(D[4]) && D[5] == ':' &&
+        IsDigit(D[6]) && IsDigit(D[7]) && !IsDigit(D[8]) && IsDigit(D[9]) && IsDigit(D[10]) &&
+        IsDigit(D[11])) {
+      auto Two = [D](int I) { return (D[I] - '0') * 10 + (D[I + 1] - '0'); };
+      Pos = Q + 12;
+      return Two(0) * 3600000 + Two(3) * 60000 + Two(6) * 1000 + Two(9) * 10 + (D[11] - '0');
+    }
+  }
+
   int64_t Parts[3] = {0, 0, 0};
   bool Ok = true;
   for (int64_t& Part : Parts)

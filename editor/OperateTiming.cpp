@@ -25,6 +25,14 @@ int64_t ScaledShift(int64_t Span, int64_t Rate, double Divisor) {
   return static_cast<int64_t>(static_cast<double>(Span * Rate) / Divisor);
 }
 
+// The most a written time line is longer than the one it replaces. Each
+// time is written in at most 13 characters (596 hours at most); the two
+// read take at least 22 (digit runs parted by one character each, the
+// arrow at 13..17 parting two of them, three millisecond digits each).
+const size_t kTimeLineGrowth = 2 * 13 + 5 - 22;
+// A time line follows a number line that follows a blank line or starts
+// the text, so at most one line in three is one (plus the first pair).
+
 // Builds the new text while the walk reports the time lines: every line
 // followed by CR LF, as SetMemoTextSp puts a line list into the editor.
 class TNewText {
@@ -35,6 +43,9 @@ public:
     if (FCount < 0) FCount = 0;
     size_t Size = 16;
     for (int32_t I = 0; I < FCount; ++I) Size += Lines[I].size() + 2;
+    // Room for every time line to grow by its most: the result never moves,
+    // so the old buffer and a doubled new one are never held together.
+    Size += kTimeLineGrowth * (static_cast<size_t>(FCount) / 3 + 1);
     FOut.clear();
     FOut.reserve(Size);
   }

@@ -67,44 +67,123 @@ std::string SaveFailedMessage(const std::string& Path) {
   return "Сбой при поптыке сохранения файла " + Quoted(Path) + ".";
 }
 
-bool IsUtf16LeBom(const std::string& Bytes) {
-  return Bytes.size() >= 2 && Bytes.size() % 2 == 0 &&
-         static_cast<unsigned char>(Bytes[0]) == 0xFF &&
-         static_cast<unsigned char>(Bytes[1]) == 0xFE;
-}
-
-bool IsUtf16LeText(const std::string& Bytes) {
-  return (Bytes.size() > 1 && std::memchr(Bytes.data(), 0, Bytes.size() - 1) != nullptr) ||
-         IsUtf16LeBom(Bytes);
-}
-
 std::string ZeroCharsMessage(const std::string& Name) {
   return "Ошибка! Файл " + Quoted(Name) +
          " содержит нулевые символы внутри текста: текст после первого из них был бы потерян. Загрузка отменена!";
 }
 
-TZeroChars DecodeFileText(std::string& Text) {
-  if (IsUtf16LeText(Text)) {
-    const size_t Skip = IsUtf16LeBom(Text) ? 1 : 0;
-    Text = Utf16LeToCp1251(Text.data() + 2 * Skip, Text.size() / 2 - Skip);
+std::string LostCharsMessage(const std::string& Name, size_t Count) {
+  return "Внимание! Некоторые символы файла " + Quoted(Name) +
+         " отсутствуют в кодировке Windows-1251 и заменены знаком \"?\" (число таких символов: " +
+         std::to_string(Count) + "). При сохранении текста в этот файл они будут утрачены.";
+}
+
+std::string LostCharsSaveQuestion(const std::string& Name) {
+  return "Внимание! Текст содержит знаки \"?\", которыми при открытии файла " + Quoted(Name) +
+         " были заменены символы, отсутствующие в кодировке Windows-1251. При сохранении в этот файл эти "
+         "символы будут утрачены. Всё равно хотите выполнить сохранение?";
+}
+
+namespace {
+
+inline unsigned Unit16(const char* P, size_t I) {
+  return static_cast<unsigned char>(P[2 * I]) | unsigned(static_cast<unsigned char>(P[2 * I + 1])) << 8;
+}
+
+// Units little-endian units at P -> Windows-1251, counting what is lost.
+std::string DecodeUtf16(const char* P, size_t Units, TFileDecode& R) {
+  std::string S = Utf16LeToCp1251(P, Units);
+  bool PairOpen = false;  // the unit before was a counted high surrogate
+  for (size_t I = 0; I < Units; ++I) {
+    const unsigned U = S[I] == '?' ? Unit16(P, I) : '?';
+    if (U == '?') {
+      PairOpen = false;
+      continue;
+    }
+    ++R.LostMarks;
+    const bool Low = U >= 0xDC00 && U <= 0xDFFF;
+    if (!(Low && PairOpen)) ++R.Lost;
+    PairOpen = U >= 0xD800 && U <= 0xDBFF;
   }
-  if (Text.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+  return S;
+}
+
+bool HasZeroUnit(const char* P, size_t Units) {
+  for (size_t I = 0; I < Units; ++I)
+    if (Unit16(P, I) == 0) return true;
+  return false;
+}
+
+const char Utf8Mark[] = "\xEF\xBB\xBF";
+
+}  // namespace
+
+TFileDecode DecodeFileText(std::string& Text) {
+  TFileDecode R;
+  const size_t L = Text.size();
+  size_t N = L;
+  while (N > 0 && Text[N - 1] == '\0') --N;
+  const bool Stripped = N < L;
+  const char* P = Text.data();
+  const bool ZeroLeft = std::memchr(P, 0, N) != nullptr;
+  // Units of the UTF-16 reading: a stripped zero may have been the high half
+  // of the last one; an odd byte of a file that ended without zeros is not
+  // part of any.
+  const size_t Units = Stripped ? (N + 1) / 2 : N / 2;
+  const bool Mark = N >= 2 && static_cast<unsigned char>(P[0]) == 0xFF &&
+                    static_cast<unsigned char>(P[1]) == 0xFE && (L % 2 == 0 || Stripped || ZeroLeft);
+  if (Mark) {
+    if (HasZeroUnit(P + 2, Units - 1)) {
+      R.ZeroInside = true;
+      return R;
+    }
+    Text = DecodeUtf16(P + 2, Units - 1, R);
+  } else if (ZeroLeft) {
+    // Without the mark only a text that plainly is UTF-16 is taken as it:
+    // whole units, none of them zero, most of them characters of the page.
+    // A stray zero in an ANSI or UTF-8 text fails that.
+    TFileDecode U;
+    std::string S;
+    bool Ok = Text.compare(0, 3, Utf8Mark) != 0 && (Stripped || L % 2 == 0) && !HasZeroUnit(P, Units);
+    if (Ok) {
+      S = DecodeUtf16(P, Units, U);
+      Ok = 2 * U.LostMarks < Units;
+    }
+    if (!Ok) {
+      R.ZeroInside = true;
+      return R;
+    }
+    Text.swap(S);
+    R = U;
+  } else {
+    Text.resize(N);
+  }
+  if (Text.compare(0, 3, Utf8Mark) == 0) {
     std::string Decoded;
-    if (Utf8ToCp1251(Text.data() + 3, Text.size() - 3, Decoded))
+    if (Utf8ToCp1251(Text.data() + 3, Text.size() - 3, Decoded)) {
+      // Every "?" the decoding adds stands for a lost character, two of them
+      // for each four-byte sequence.
+      size_t Before = 0, Four = 0;
+      for (size_t I = 3; I < Text.size(); ++I) {
+        const unsigned char C = static_cast<unsigned char>(Text[I]);
+        Before += C == '?';
+        Four += C >= 0xF0;
+      }
+      size_t After = 0;
+      for (char C : Decoded) After += C == '?';
+      R.LostMarks += After - Before;
+      R.Lost += After - Before - Four;
       Text.swap(Decoded);
-    else
+    } else {
       Text.erase(0, 3);
+    }
   }
-  TZeroChars Zeros = zcNone;
-  const size_t Last = Text.find_last_not_of('\0');
-  const size_t Keep = Last == std::string::npos ? 0 : Last + 1;
-  if (Keep < Text.size()) {
-    Text.resize(Keep);
-    Zeros = zcDropped;
+  if (std::memchr(Text.data(), 0, Text.size())) {
+    R.ZeroInside = true;
+    return R;
   }
-  if (std::memchr(Text.data(), 0, Text.size())) return zcInside;
   MendLineBreaks(Text);
-  return Zeros;
+  return R;
 }
 
 size_t FirstLoneLineBreak(const char* P, size_t N) {

@@ -32,28 +32,33 @@ std::string FileOpenErrorMessage(const std::string& Name);
 std::string FileReadErrorMessage(const std::string& Name);
 std::string SaveFailedMessage(const std::string& Path);
 
-// At least 2 bytes, an even length and FF FE first.
-bool IsUtf16LeBom(const std::string& Bytes);
-// A zero byte anywhere but in the last place, or the mark above.
-bool IsUtf16LeText(const std::string& Bytes);
-
-// Zero characters in a decoded text: the edit control would end the text
-// at the first one, so none may reach it.
-enum TZeroChars {
-  zcNone,     // no zero character
-  zcDropped,  // zeros only at the very end: dropped, the text differs from the file
-  zcInside,   // a zero before other characters: the file must not be loaded
+// What decoding found besides the text.
+struct TFileDecode {
+  // A zero inside the text: the edit control would end the text there, so
+  // the file must not be loaded (the text is then not to be used).
+  bool ZeroInside = false;
+  // Characters Windows-1251 lacks, and the "?" that now stand for them (two
+  // for a character beyond U+FFFF, as the conversion gives).
+  size_t Lost = 0;
+  size_t LostMarks = 0;
 };
 
-// File bytes as read -> editor text: UTF-16 LE (by the rule above, the mark
-// dropped, an odd last byte ignored) and UTF-8 behind its mark become
-// Windows-1251; invalid UTF-8 keeps its bytes less the mark; anything else
-// stays byte for byte. Zero characters at the end are dropped; then
-// MendLineBreaks. With zcInside the text is left as decoded, zeros in it.
-TZeroChars DecodeFileText(std::string& Text);
+// File bytes as read -> editor text. Zero bytes at the end are padding and
+// dropped first. UTF-16 LE: behind the mark FF FE (an odd last byte
+// ignored), or without it when the bytes are whole units, none of them zero
+// and most of them characters of Windows-1251 (an ANSI or UTF-8 text with a
+// stray zero fails that). UTF-8 behind its mark becomes Windows-1251;
+// invalid UTF-8 keeps its bytes less the mark; anything else stays byte for
+// byte. Then MendLineBreaks.
+TFileDecode DecodeFileText(std::string& Text);
 
-// "Ошибка! Файл "name" содержит ..." for zcInside; Name without folder.
+// "Ошибка! Файл "name" содержит ..." for ZeroInside; Name without folder.
 std::string ZeroCharsMessage(const std::string& Name);
+
+// The box after reading a file whose Count characters became "?", and the
+// question before a save over it while the text still holds them.
+std::string LostCharsMessage(const std::string& Name, size_t Count);
+std::string LostCharsSaveQuestion(const std::string& Name);
 
 // Index of the first lone CR or lone LF, N when every break is CR LF.
 size_t FirstLoneLineBreak(const char* P, size_t N);

@@ -68,19 +68,33 @@ bool TUninstaller::AnyRegistered() const {
   return false;
 }
 
+// The extensions whose registration could not be read, quoted.
+static std::string UnreadExts(const TExtData& Data) {
+  std::string S;
+  for (const TExtDataItem* It : Data.Items)
+    if (It && It->Unread) S += (S.empty() ? "\"" : ", \"") + It->Ext + "\"";
+  return S;
+}
+
 bool TUninstaller::ClearExst() {
   if (!ExtData) return false;
-  // Another user's list, or a damaged one, may lack an extension: every
-  // backup still in use names one.
-  ExtData->AddBackedUpOurs();
-  if (!AnyRegistered()) {
+  // What the shell says now, not what it said when the window opened; and
+  // another user's list, or a damaged one, may lack an extension.
+  ExtData->RefreshAll();
+  const bool Listed = ExtData->AddShellOurs();
+  if (Listed && !AnyRegistered() && UnreadExts(*ExtData).empty()) {
     Add(std::string(ExstHeader) + "Нет зарегистрированных типов файлов");
     return true;
   }
   if (ExtData->Edit) ExtData->Edit->SetText(std::string());
   ExtData->ApplyFromEdit(false, false);
-  if (AnyRegistered()) {
-    Add(std::string(ExstHeader) + "Неудачно");
+  // A registration that cannot be read may still be the editor's.
+  std::string Why;
+  if (!Listed) Why = "не удалось прочитать список типов файлов";
+  const std::string Unread = UnreadExts(*ExtData);
+  if (!Unread.empty()) Why += (Why.empty() ? "" : "; ") + std::string("не удалось прочитать регистрацию ") + Unread;
+  if (AnyRegistered() || !Why.empty()) {
+    Add(std::string(ExstHeader) + "Неудачно" + (Why.empty() ? "" : " (" + Why + ")"));
     return false;
   }
   Add(std::string(ExstHeader) + "Успешно");
@@ -132,17 +146,18 @@ bool TUninstaller::ClearFile(const std::string& D) {
     auto Below = [&](const std::string& Rel) {
       return !Linked.empty() && Rel.compare(0, Linked.size() + 1, Linked + "\\") == 0;
     };
+    std::string Target;
+    auto LinkLine = [&](const std::string& Shown) { return In + Shown + "Не удалён: это ссылка на \"" + Target + "\""; };
     for (const char* Name : UninstProgFiles) {
       const std::string F = D + Name, Shown = std::string("Файл \"") + Name + "\": ";
       if (Below(Name)) {
         Add(In + Shown + "Пропущен" + Through);
       } else if (!Files.FileExists(F)) {
         Add(In + Shown + "Уже удалён (не найден)");
-      } else if (Files.RemoveFile(F)) {
-        Add(In + Shown + "Успешно удалён");
       } else {
-        Add(In + Shown + "Не удалось удалить");
-        Result = false;
+        const TRemoveResult R = Files.RemoveFile(F, D, Target);
+        Add(R == rmRemoved ? In + Shown + "Успешно удалён" : R == rmLink ? LinkLine(Shown) : In + Shown + "Не удалось удалить");
+        if (R != rmRemoved) Result = false;
       }
     }
     if (Below(HelpFilesDir)) {
@@ -151,7 +166,9 @@ bool TUninstaller::ClearFile(const std::string& D) {
       int32_t Gone = 0;
       for (const char* Name : UninstHelpFiles) {
         const std::string F = D + HelpFilesDir + Name;
-        if (!Files.FileExists(F) || Files.RemoveFile(F)) ++Gone;
+        const TRemoveResult R = Files.FileExists(F) ? Files.RemoveFile(F, D, Target) : rmRemoved;
+        if (R == rmRemoved) ++Gone;
+        if (R == rmLink) Add(LinkLine(std::string("Файл \"") + HelpFilesDir + Name + "\": "));
       }
       Add(HelpFilesLine(Gone));
       if (Gone < UninstHelpCount) Result = false;

@@ -8,12 +8,22 @@
 
 #include "ExtDataObj.h"
 
+enum TRemoveResult {
+  rmRemoved,
+  rmFailed,
+  rmLink,  // a link that cannot go on its own or leads out of the folder: kept
+};
+
 // The file system as the steps see it.
 class TUninstFiles {
  public:
   virtual ~TUninstFiles() = default;
   virtual bool FileExists(const std::string& Name) = 0;  // a file of any attributes
-  virtual bool RemoveFile(const std::string& Name) = 0;
+  // Deletes the file Name of the program folder Folder (ending with "\"),
+  // never what a link leads to: a link goes only on its own, and only when
+  // it leads inside Folder; otherwise rmLink, with Target the path it leads
+  // to, and nothing is deleted.
+  virtual TRemoveResult RemoveFile(const std::string& Name, const std::string& Folder, std::string& Target) = 0;
   virtual bool DirExists(const std::string& Dir) = 0;
   virtual bool IsDirEmpty(const std::string& Dir) = 0;
   virtual bool RemoveDir(const std::string& Dir) = 0;  // also tells the shell
@@ -52,8 +62,9 @@ class TUninstaller {
 
   std::vector<std::string> Lines;  // the report
 
-  // Step 1: gives back every extension the editor holds, also those backed
-  // up below LastExtRegKey that the list lacks.
+  // Step 1: gives back every extension the editor holds, also those the
+  // list lacks (backed up below LastExtRegKey, or found under
+  // HKEY_CLASSES_ROOT). A registration that cannot be read fails the step.
   bool ClearExst();
   // Step 2: the settings key below HKEY_CURRENT_USER, then the empty keys
   // above it and the backups no longer needed.

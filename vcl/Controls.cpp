@@ -548,30 +548,70 @@ void TForm::Close() {
 }
 
 namespace {
-struct TModalWalk {
-  HWND Self;
-  std::vector<HWND> Disabled;
+struct TProgramWindows {
+  HWND Self, Owner;
+  std::vector<HWND>& Disable;
+  std::vector<HWND>& StepDown;
 };
-BOOL CALLBACK CollectEnabledWindows(HWND h, LPARAM p) {
-  auto* w = reinterpret_cast<TModalWalk*>(p);
-  if (h != w->Self && IsWindowVisible(h) && IsWindowEnabled(h)) w->Disabled.push_back(h);
+// The program's other visible windows, topmost first.
+BOOL CALLBACK CollectProgramWindows(HWND h, LPARAM p) {
+  auto* w = reinterpret_cast<TProgramWindows*>(p);
+  if (h == w->Self || !IsWindowVisible(h)) return TRUE;
+  if (h != w->Owner && IsWindowEnabled(h)) w->Disable.push_back(h);
+  if (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST) w->StepDown.push_back(h);
   return TRUE;
 }
 }  // namespace
 
+int TWaitCursor::FDepth = 0;
+
+TWaitCursor::TWaitCursor() : FPrevious(SetCursor(LoadCursor(nullptr, IDC_WAIT))) { ++FDepth; }
+
+TWaitCursor::~TWaitCursor() {
+  --FDepth;
+  SetCursor(FPrevious);
+}
+
+TModalScope::TModalScope(HWND Self, HWND Owner) {
+  TProgramWindows w{Self, Owner, FDisabled, FSteppedDown};
+  EnumThreadWindows(GetCurrentThreadId(), CollectProgramWindows, reinterpret_cast<LPARAM>(&w));
+  for (HWND h : FDisabled) EnableWindow(h, FALSE);
+  // Lowest first, so that they keep their order among themselves.
+  for (auto it = FSteppedDown.rbegin(); it != FSteppedDown.rend(); ++it)
+    SetWindowPos(*it, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // A question waits on the person: no hourglass over it.
+  FWaitDepth = TWaitCursor::FDepth;
+  if (FWaitDepth) {
+    TWaitCursor::FDepth = 0;
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+  }
+}
+
+void TModalScope::End() {
+  if (FEnded) return;
+  FEnded = true;
+  for (HWND h : FDisabled)
+    if (IsWindow(h)) EnableWindow(h, TRUE);
+  for (auto it = FSteppedDown.rbegin(); it != FSteppedDown.rend(); ++it)
+    if (IsWindow(*it)) SetWindowPos(*it, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (FWaitDepth) {
+    TWaitCursor::FDepth = FWaitDepth;
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+  }
+}
+
 int TForm::ShowModal() {
   if (FModal || Visible()) return mrCancel;
   HWND owner = GetWindow(FHandle, GW_OWNER);
-  // Every other window of the program is disabled while this one runs.
-  TModalWalk walk{FHandle, {}};
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabledWindows, reinterpret_cast<LPARAM>(&walk));
-  std::vector<HWND>& disabled = walk.Disabled;
+  HWND before = GetActiveWindow();
+  // Every other window of the program is disabled while this one runs, and
+  // none of them covers it.
+  TModalScope scope(FHandle);
+  const std::vector<HWND>& disabled = scope.Disabled();
   // The window to activate again at the end: the active one, or (when this
   // form took the activation while it was made) the topmost of the others.
-  HWND before = GetActiveWindow();
   if (std::find(disabled.begin(), disabled.end(), before) == disabled.end())
     before = disabled.empty() ? owner : disabled.front();
-  for (HWND h : disabled) EnableWindow(h, FALSE);
   FModal = true;
   ModalResult = mrNone;
   Show();
@@ -593,8 +633,7 @@ int TForm::ShowModal() {
     }
     Application.HandleMessage(m);
   }
-  for (HWND h : disabled)
-    if (IsWindow(h)) EnableWindow(h, TRUE);
+  scope.End();
   FModal = false;
   // The window that was active gets the activation back before this one
   // hides: a box over a modal window returns to it, not to the disabled
@@ -645,8 +684,12 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Terminate() {
-  if (!Terminated) PostQuitMessage(0);
+  if (Terminated) return;
   Terminated = true;
+  // A menu's loop (the bar in keyboard mode, a context menu) would take the
+  // quit for itself and run on with a window that can no longer close.
+  EndMenu();
+  PostQuitMessage(0);
 }
 
 bool TApplication::HandleMessage(MSG& M) {
@@ -678,12 +721,13 @@ bool TApplication::HandleMessage(MSG& M) {
 
 void TApplication::Run() {
   MSG m;
-  while (!FQuitSeen) {
+  // A loop of the platform's (a window being moved, say) may swallow the
+  // quit: a finished close still ends this one.
+  while (!Terminated) {
     BOOL got = GetMessageW(&m, nullptr, 0, 0);
     if (got <= 0) break;
     HandleMessage(m);
   }
-  FQuitSeen = false;
   Terminated = true;
 }
 

@@ -270,6 +270,42 @@ class TForm : public TWinControl {
   std::wstring FHintText;
 };
 
+// While a box or dialog of the program is up: every other window of the
+// program is disabled, its stay-on-top windows step down so that nothing of
+// the program covers the box, and an hourglass gives way to the arrow. End
+// (or the destructor) puts everything back.
+class TModalScope {
+ public:
+  // Self: the box (stays enabled); Owner: a window the box's own loop
+  // disables and enables again (a common dialog's owner), or null.
+  explicit TModalScope(HWND Self, HWND Owner = nullptr);
+  ~TModalScope() { End(); }
+  TModalScope(const TModalScope&) = delete;
+  TModalScope& operator=(const TModalScope&) = delete;
+  void End();
+  const std::vector<HWND>& Disabled() const { return FDisabled; }
+
+ private:
+  std::vector<HWND> FDisabled, FSteppedDown;
+  int FWaitDepth = 0;
+  bool FEnded = false;
+};
+
+// The hourglass for the length of an operation over the whole text; the
+// previous cursor comes back at the end, also when the operation throws.
+class TWaitCursor {
+ public:
+  TWaitCursor();
+  ~TWaitCursor();
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  friend class TModalScope;
+  static int FDepth;
+  HCURSOR FPrevious;
+};
+
 // The form of a window (its top-level VCL form), or nullptr.
 TForm* ParentFormOf(HWND H);
 
@@ -305,7 +341,6 @@ class TApplication {
 
  private:
   std::vector<HWND> FDialogs;
-  bool FQuitSeen = false;
 };
 extern TApplication Application;
 

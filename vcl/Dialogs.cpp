@@ -3,6 +3,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "CmdLineNames.h"
@@ -99,17 +100,28 @@ class TMessageForm : public TForm {
     }
     FText.reset(new TLabel(this, "", 0, 0, 0, 0));
     FText->AutoSizeOn = false;
+    // A word longer than a line (a path, a pattern, a list of extensions)
+    // breaks as in an edit control, and '&' is shown as it is.
+    SetWindowLongW(FText->Handle(), GWL_STYLE,
+                   GetWindowLongW(FText->Handle(), GWL_STYLE) | SS_EDITCONTROL | SS_NOPREFIX);
+    RECT wa;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
+    RECT frame = {0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, GetWindowLongW(FHandle, GWL_STYLE), FALSE, GetWindowLongW(FHandle, GWL_EXSTYLE));
+    const int maxClientW = (wa.right - wa.left) - (frame.right - frame.left);
+    const int maxClientH = (wa.bottom - wa.top) - (frame.bottom - frame.top);
     std::wstring w = ToWide(Text);
     HDC dc = GetDC(FText->Handle());
     HGDIOBJ old = SelectObject(dc, FText->Font.Handle());
-    RECT r = {0, 0, GetSystemMetrics(SM_CXSCREEN) / 2, 0};
-    DrawTextW(dc, w.c_str(), (int)w.size(), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    RECT r = {0, 0, std::min<int>((wa.right - wa.left) / 2, maxClientW - textLeft - px(16)), 0};
+    DrawTextW(dc, w.c_str(), (int)w.size(), &r, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
     SelectObject(dc, old);
     ReleaseDC(FText->Handle(), dc);
     FText->SetText(Text);
-    int textH = std::max<int>(r.bottom, iconId ? px(32) : 0);
-    FText->SetBounds(textLeft, px(12), r.right + px(4), textH);
     int bw = px(75), bh = px(23), gap = px(6);
+    // The buttons stay on the screen however long the text is.
+    int textH = std::min<int>(std::max<int>(r.bottom, iconId ? px(32) : 0), maxClientH - px(12) - px(14) - bh - px(12));
+    FText->SetBounds(textLeft, px(12), r.right + px(4), textH);
     int n = 0;
     for (TMsgDlgBtn b : kButtonOrder)
       if (Buttons & b) ++n;
@@ -121,7 +133,7 @@ class TMessageForm : public TForm {
     for (TMsgDlgBtn b : kButtonOrder)
       if (Buttons & b) bw = std::max(bw, ButtonWidthFor(FText.get(), MsgDlgButtonCaption(b)));
     int rowW = n * bw + (n - 1) * gap;
-    int clientW = std::max<int>(textLeft + r.right + px(16), rowW + 2 * x0);
+    int clientW = std::min<int>(std::max<int>(textLeft + r.right + px(16), rowW + 2 * x0), maxClientW);
     int by = px(12) + textH + px(14);
     int bx = (clientW - rowW) / 2;
     bool first = true;
@@ -146,8 +158,10 @@ class TMessageForm : public TForm {
     SetClientSize(clientW, by + bh + px(12));
     RECT wr;
     GetWindowRect(FHandle, &wr);
-    SetWindowPos(FHandle, nullptr, (GetSystemMetrics(SM_CXSCREEN) - (wr.right - wr.left)) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - (wr.bottom - wr.top)) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // In the middle of the work area; shown later, on top of the program.
+    SetWindowPos(FHandle, nullptr, wa.left + std::max<int>(0, ((wa.right - wa.left) - (wr.right - wr.left)) / 2),
+                 wa.top + std::max<int>(0, ((wa.bottom - wa.top) - (wr.bottom - wr.top)) / 2), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Application.RegisterDialogWindow(FHandle);
     OnShow = [this](TObject*) {
       if (FDefault) FDefault->SetFocus();
@@ -213,6 +227,8 @@ bool TWin32Seam::RunFileDialog(TFileDialogRequest& R) {
   OPENFILENAMEW ofn = {};
   ofn.lStructSize = sizeof(ofn);
   ofn.hwndOwner = GetActiveWindow();
+  // The dialog disables only its owner: the tool windows too, and none covers it.
+  TModalScope scope(nullptr, ofn.hwndOwner);
   ofn.lpstrFilter = R.Filter.empty() ? nullptr : filter.c_str();
   ofn.nFilterIndex = R.FilterIndex;
   ofn.lpstrFile = buf.data();
@@ -243,6 +259,7 @@ bool TWin32Seam::FontDialog(TFontDialogRequest& R) {
   CHOOSEFONTW cf = {};
   cf.lStructSize = sizeof(cf);
   cf.hwndOwner = GetActiveWindow();
+  TModalScope scope(nullptr, cf.hwndOwner);
   cf.lpLogFont = &lf;
   cf.rgbColors = ColorToRGB(R.Color);
   cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | R.Options;
@@ -261,6 +278,7 @@ bool TWin32Seam::ColorDialog(TColor& Color) {
   CHOOSECOLORW cc = {};
   cc.lStructSize = sizeof(cc);
   cc.hwndOwner = GetActiveWindow();
+  TModalScope scope(nullptr, cc.hwndOwner);
   cc.rgbResult = ColorToRGB(Color);
   cc.lpCustColors = custom;
   cc.Flags = CC_RGBINIT | CC_FULLOPEN;

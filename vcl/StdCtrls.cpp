@@ -385,6 +385,13 @@ bool TCustomEdit::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
       Result = 0;
       return true;
     }
+    case WM_UNDO:
+    case EM_UNDO: {
+      // Ctrl+Z comes here too: taking back a change to the whole text is long.
+      TWaitCursor wait;
+      Result = DefaultProc(Msg, W, L);
+      return true;
+    }
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
       if (OnMouseUp) {

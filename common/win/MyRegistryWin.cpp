@@ -108,9 +108,12 @@ std::unique_ptr<TRegKey> TWinRegistry::OpenKey(const std::string& Path, bool Can
   const std::wstring W = RegPathToWide(Path);
   if (W.empty()) return nullptr;
   HKEY H = nullptr;
+  // Only the rights used through the key: a key that lets its user read and
+  // write but not change its security or owner opens all the same.
+  const REGSAM Access = KEY_READ | KEY_WRITE;
   const LONG R = CanCreate ? RegCreateKeyExW(RootKeyHandle(RootKey), W.c_str(), 0, nullptr,
-                                             REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &H, nullptr)
-                           : RegOpenKeyExW(RootKeyHandle(RootKey), W.c_str(), 0, KEY_ALL_ACCESS, &H);
+                                             REG_OPTION_NON_VOLATILE, Access, nullptr, &H, nullptr)
+                           : RegOpenKeyExW(RootKeyHandle(RootKey), W.c_str(), 0, Access, &H);
   if (R != ERROR_SUCCESS) return nullptr;
   return std::unique_ptr<TRegKey>(new TWinRegKey(H));
 }
@@ -121,6 +124,10 @@ std::unique_ptr<TRegKey> TWinRegistry::OpenKeyReadOnly(const std::string& Path) 
   HKEY H = nullptr;
   if (RegOpenKeyExW(RootKeyHandle(RootKey), W.c_str(), 0, KEY_READ, &H) != ERROR_SUCCESS) return nullptr;
   return std::unique_ptr<TRegKey>(new TWinRegKey(H));
+}
+
+bool TWinRegistry::GetRootKeyNames(std::vector<std::string>& Names) {
+  return EnumNames(RootKeyHandle(RootKey), false, Names);
 }
 
 bool TWinRegistry::KeyExists(const std::string& Path) {

@@ -41,6 +41,7 @@ class TWinRegistry : public TRegistry {
 
   std::unique_ptr<TRegKey> OpenKey(const std::string& Path, bool CanCreate) override;
   std::unique_ptr<TRegKey> OpenKeyReadOnly(const std::string& Path) override;
+  bool GetRootKeyNames(std::vector<std::string>& Names) override;
   bool KeyExists(const std::string& Path) override;
   bool DeleteKey(const std::string& Path) override;
   bool DeleteTree(const std::string& Path) override;

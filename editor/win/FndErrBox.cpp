@@ -197,6 +197,7 @@ void TCuemendForm::Edit14Change(TObject* S) { CheckBox5Click(S); }
 
 void TCuemendForm::Button5Click(TObject*) {
   if (!FindErr) return;
+  TWaitCursor Wait;
   BeginTextWork(false);
   FindErr->ScanFromStart(TextWork.TextLines, ReadFindErrCriteria(this));
   EndTextWork(false);
@@ -204,6 +205,7 @@ void TCuemendForm::Button5Click(TObject*) {
 
 void TCuemendForm::Button12Click(TObject*) {
   if (!FindErr) return;
+  TWaitCursor Wait;
   BeginTextWork(false);
   FindErr->ScanNext(TextWork.TextLines, ReadFindErrCriteria(this));
   EndTextWork(false);
@@ -211,6 +213,7 @@ void TCuemendForm::Button12Click(TObject*) {
 
 void TCuemendForm::Button13Click(TObject*) {
   if (!FindErr) return;
+  TWaitCursor Wait;
   TCaretPos P;
   GetCaretLineCol(Memo1.get(), P);
   BeginTextWork(false);

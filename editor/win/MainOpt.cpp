@@ -1,5 +1,6 @@
 #include "MainOpt.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Dialogs.h"
@@ -33,16 +34,21 @@ class TOptExtView : public TExtListView {
   TListView* FList;
 };
 
-// Characters an extension never holds: they would split the stored list
-// ("."), make nested keys ("\") or are not allowed in file names.
-const char ForbiddenExtChars[] = "\"*./:<>?\\|";
+// A typed character an extension never holds, by the list's own rule (the
+// one its load and the uninstaller's masks apply). Control characters are
+// the edit's own keys (Ctrl+V, Ctrl+A ...).
+bool IsRefusedExtChar(char C) {
+  return static_cast<unsigned char>(C) >= 32 && !TExtData::IsGoodExt(std::string(1, C));
+}
 
-bool IsForbiddenExtChar(char C) { return C && std::strchr(ForbiddenExtChars, C) != nullptr; }
+// What no file name holds: the suffix becomes part of the old version's name.
+bool IsBadNameChar(char C) {
+  return static_cast<unsigned char>(C) < 32 || std::strchr("\\/:*?\"<>|", C) != nullptr;
+}
 
-bool HasForbiddenExtChar(const std::string& S) {
-  for (char C : S)
-    if (static_cast<unsigned char>(C) < 32 || IsForbiddenExtChar(C)) return true;
-  return false;
+std::string WithoutBadNameChars(std::string S) {
+  S.erase(std::remove_if(S.begin(), S.end(), IsBadNameChar), S.end());
+  return S;
 }
 
 template <class T>
@@ -86,6 +92,8 @@ TMainOptForm1::TMainOptForm1() : TForm("Настройки программы", 
        "При сохранении файла его предыдущая версия будет перименована, а не перезаписана");
   Make(Label2, new TLabel(G, "Имя +", 14, 51), "Label2");
   Make(Edit3, new TEdit(G, 70, 47, 178, 24, "_before"), "Edit3", "Будет добавлено к имени предыдущей версии файла");
+  Edit3->OnKeyPress = [this](TObject* S, char& K) { Edit3KeyPress(S, K); };
+  Edit3->OnChange = [this](TObject* S) { Edit3Change(S); };
 
   G = Make(GroupBox5, new TGroupBox(this, "Конвертация", 8, 284, 262, 94), "GroupBox5");
   Make(RadioButton1, new TRadioButton(G, "Автоматически", 14, 22, 240, 22), "RadioButton1",
@@ -233,7 +241,7 @@ void TMainOptForm1::ApplyOptions(const TOptValues& V) {
   CheckBox3->SetChecked(V.Ext_doColor);
   CheckBox5->SetChecked(V.Show_Panel);
   CheckBox6->SetChecked(V.SaveLast);
-  Edit3->SetText(V.SaveLastAdd);
+  Edit3->SetText(WithoutBadNameChars(V.SaveLastAdd));
   SetKonvType(V.AutoConv);
   CheckBox7->SetChecked(V.Diap_Rem);
   CheckBox8->SetChecked(V.Diap_Clr);
@@ -260,7 +268,7 @@ void TMainOptForm1::Edit1KeyPress(TObject*, char& Key) {
   const unsigned char K = static_cast<unsigned char>(Key);
   if (K == 8) return;
   if ((Edit1->Text().size() >= static_cast<size_t>(MaxExtLength) && Edit1->SelLength() == 0) ||
-      IsForbiddenExtChar(Key)) {
+      IsRefusedExtChar(Key)) {
     Key = 0;
     MessageBeepSp(0);
   }
@@ -275,7 +283,7 @@ void TMainOptForm1::Edit1Change(TObject*) {
   }
   TrimRightStr(S);
   // Pasted text is checked as a whole: the key filter never saw it.
-  Button1->SetEnabled(ExtData && !S.empty() && !HasForbiddenExtChar(S) && !ExtData->FindExt(S));
+  Button1->SetEnabled(ExtData && TExtData::IsGoodExt(S) && !ExtData->FindExt(S));
 }
 
 void TMainOptForm1::Edit1Exit(TObject*) {
@@ -437,6 +445,24 @@ void TMainOptForm1::CheckBox4Click(TObject*) {
   if (CuemendForm) CuemendForm->SetShowHints(CheckBox4->Checked());
 }
 
+// ---- suffix field ---------------------------------------------------------
+
+void TMainOptForm1::Edit3KeyPress(TObject*, char& Key) {
+  if (static_cast<unsigned char>(Key) >= 32 && IsBadNameChar(Key)) {
+    Key = 0;
+    MessageBeepSp(0);
+  }
+}
+
+// Pasted text never passed the key filter.
+void TMainOptForm1::Edit3Change(TObject*) {
+  const std::string S = Edit3->Text(), T = WithoutBadNameChars(S);
+  if (T == S) return;
+  Edit3->SetText(T);  // runs this handler again, with nothing left to take out
+  Edit3->Select(static_cast<int>(T.size()), static_cast<int>(T.size()));
+  MessageBeepSp(0);
+}
+
 // ---- size field -----------------------------------------------------------
 
 void TMainOptForm1::Edit2KeyPress(TObject*, char& Key) { FilterKeyPress(Edit2.get(), Key, 4, 0); }
@@ -468,5 +494,9 @@ void TMainOptForm1::FormClose(TObject*, TCloseAction&) {
     MaxFileSizeKB = UpDown1->Position();
     SetDiapColor();
   }
-  if (ExtData && ExtData->Modified) ExtData->SaveToRegistry();
+  // Told as the settings are: the list stays marked, the next close tries again.
+  if (ExtData && ExtData->Modified && !ExtData->SaveToRegistry())
+    MessageDlg("Не удалось сохранить список расширений в реестре. Изменения списка будут потеряны при выходе из "
+               "программы.",
+               mtError, mbOKButton);
 }

@@ -56,6 +56,8 @@ class TMainOptForm1 : public TForm {
   void ListView1AdvancedCustomDrawItem(int Index, HDC DC, const RECT& Bounds, const RECT& Label);
   void CheckBox3Click(TObject* Sender);
   void CheckBox4Click(TObject* Sender);
+  void Edit3KeyPress(TObject* Sender, char& Key);
+  void Edit3Change(TObject* Sender);
   void Edit2Change(TObject* Sender);
   void Edit2KeyPress(TObject* Sender, char& Key);
   void Edit2Exit(TObject* Sender);

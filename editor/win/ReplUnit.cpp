@@ -99,6 +99,13 @@ void TReplform::SetUndo(const std::string& S) {
   Button4->SetEnabled(!S.empty());
 }
 
+void ForgetFullUndo() {
+  if (Replform)
+    Replform->SetUndo("");
+  else
+    FullUndoText.clear();
+}
+
 void TReplform::Button1Click(TObject*) {
   const std::string S = Edit1->Text();
   if (TrimRightLen(S) == 0) {
@@ -131,6 +138,7 @@ void TReplform::Button2Click(TObject*) {
 }
 
 void TReplform::Button3Click(TObject*) {
+  TWaitCursor Wait;
   TMemo* Memo = CuemendForm->Memo1.get();
   const std::string What = Edit1->Text(), With = Edit2->Text();
   if (What.empty() || SameStrFast(What, With)) {
@@ -153,6 +161,7 @@ void TReplform::Button3Click(TObject*) {
 
 void TReplform::Button4Click(TObject*) {
   if (FullUndoText.empty()) return;
+  TWaitCursor Wait;
   if (MessageDlg("Внимание! При выполнении \"полной отмены\" любые изменения, внесённые в текст нажатием кнопок "
                  "\"Заменить\" или \"Заменить всё\" или вручную после первого нажатия любой из этих кнопок будут "
                  "потеряны! Вы уверены, что хотите выполнить полную отмену?",

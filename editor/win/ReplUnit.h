@@ -57,4 +57,7 @@ extern std::string ReplMemWhat;
 extern std::string ReplMemWith;
 // The whole text before the first replacement since the window opened.
 extern std::string FullUndoText;
+// A whole new text in the editor (a file opened, a file inserted, the
+// remembered text restored): the full undo must never bring back the old one.
+void ForgetFullUndo();
 extern bool EditsUpdating;

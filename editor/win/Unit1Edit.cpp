@@ -11,6 +11,7 @@
 #include "FndErr.h"
 #include "FndErrBox.h"
 #include "MyStrUnit.h"
+#include "ReplUnit.h"
 #include "Sp_Procs.h"
 #include "TextFiles.h"
 #include "Unit1Win.h"
@@ -225,6 +226,7 @@ void TCuemendForm::N13Click(TObject*) {
 
 void TCuemendForm::N12Click(TObject*) {
   if (RememberedText.empty()) return;
+  TWaitCursor Wait;
   std::string e;
   DurationToText(e, NowDateTime() - RememberedTime);
   if (MessageDlg("Вы уверены, что хотите восстановить текст, запомненный " + e +
@@ -236,6 +238,7 @@ void TCuemendForm::N12Click(TObject*) {
   Memo1->SelectAll();
   Memo1->SetSelText(RememberedText, true);
   Memo1->EndUpdate();
+  ForgetFullUndo();
   ShowMess("Запомненный текст восстановлен.", mtWarning, false);
   Memo1->Select(0, 0);
   if (FindErr) FindErr->Reset(true);
@@ -253,10 +256,12 @@ void TCuemendForm::N15Click(TObject*) {
 // ---- insertions ------------------------------------------------------------
 
 bool TCuemendForm::InsertFromFile(const std::string& FileName) {
+  TWaitCursor Wait;
   std::string text;
   if (!GetTextFromFile(FileName, text)) return false;
   LastInsertFile = FileName;
   Memo1->SetSelText(text, true);
+  ForgetFullUndo();
   SetStatus();
   return true;
 }

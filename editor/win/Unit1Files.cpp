@@ -1,6 +1,7 @@
 // Reading and writing text files and the File menu of the main window.
 #include <shlobj.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "CmdLineNames.h"
@@ -12,6 +13,7 @@
 #include "FndErrBox.h"
 #include "MainOpt.h"
 #include "MyStrUnit.h"
+#include "ReplUnit.h"
 #include "TextFiles.h"
 #include "Unit1Win.h"
 #include "Wide.h"
@@ -22,7 +24,14 @@ int32_t LastOpenFilterType = 0;
 int32_t LastSaveFilterType = 0;
 int32_t MaxFileSizeKB = 512;
 bool ExtNotSrtAccepted = false;
+bool TextConvertedToSrt = false;
 std::string ClipFileName;
+
+// The file whose characters outside Windows-1251 became "?" when it was
+// opened, and how many "?" its text had of its own: a save over that file
+// asks first while more "?" are left.
+static std::string LossyFile;
+static size_t LossyOwnMarks = 0;
 
 static std::wstring W(const std::string& S) { return ToWide(S); }
 
@@ -55,9 +64,9 @@ std::string GetMyDocumentsDir() {
   return dir;
 }
 
-bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Text, bool* Shortened) {
+bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Text, size_t* LostMarks) {
   Text.clear();
-  if (Shortened) *Shortened = false;
+  if (LostMarks) *LostMarks = 0;
   std::string name = ExtractFileName(FileName);
   int64_t size = 0;
   if (!FindPlainFile(FileName, size)) {
@@ -94,13 +103,14 @@ bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Tex
     MessageDlg(FileReadErrorMessage(name), mtError, mbOK);
     return false;
   }
-  TZeroChars zeros = DecodeFileText(Text);
-  if (zeros == zcInside) {
+  TFileDecode decoded = DecodeFileText(Text);
+  if (decoded.ZeroInside) {
     Text.clear();
     MessageDlg(ZeroCharsMessage(name), mtError, mbOK);
     return false;
   }
-  if (Shortened) *Shortened = zeros == zcDropped;
+  if (decoded.Lost > 0) MessageDlg(LostCharsMessage(name, decoded.Lost), mtWarning, mbOK);
+  if (LostMarks) *LostMarks = decoded.LostMarks;
   return true;
 }
 
@@ -152,6 +162,22 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
                              OPEN_EXISTING, 0, nullptr);
   if (probe == INVALID_HANDLE_VALUE && GetLastError() != ERROR_ACCESS_DENIED) fail(GetLastError());
   if (probe != INVALID_HANDLE_VALUE) CloseHandle(probe);
+  // The old version's new name is tried before anything moves: a name it
+  // cannot take is told naming it, not as a bare system text.
+  if (!Backup.empty()) {
+    const bool there = exists(backup.c_str());
+    HANDLE b = there ? CreateFileW(backup.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr)
+                     : CreateFileW(backup.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                   FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (b == INVALID_HANDLE_VALUE) {
+      const DWORD e = GetLastError();
+      DeleteFileW(tmp);
+      throw std::runtime_error("Не удалось переименовать предыдущую версию файла в \"" + Backup + "\". " +
+                               SystemErrorText(e));
+    }
+    CloseHandle(b);
+  }
   if (readOnly && !SetFileAttributesW(target.c_str(), attrs & ~FILE_ATTRIBUTE_READONLY)) fail(GetLastError());
   if (!ReplaceFileW(target.c_str(), tmp, Backup.empty() ? nullptr : backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
                     nullptr, nullptr)) {
@@ -175,9 +201,10 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
 }
 
 bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, bool AsCopy) {
+  TWaitCursor Wait;
   std::string target = FileName;
   if (AsCopy && !CurFileName.empty())
-    target = FreeCopyName(CurFileName, [](const std::string& N) {
+    target = FreeCopyName(SaveProposalName(), [](const std::string& N) {
       return GetFileAttributesW(ToWide(N).c_str()) != INVALID_FILE_ATTRIBUTES;
     });
   if (target.empty() || AsCopy) {
@@ -205,8 +232,15 @@ bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, 
     if (MainOptForm1 && MainOptForm1->Edit3->Text() != suffix) MainOptForm1->Edit3->SetText(suffix);
     backup = BackupFileName(LastSaveFile, suffix);
   }
+  const std::string text = Memo1->Text();
+  const bool overLossy = !LossyFile.empty() && SameTextFast(LastSaveFile, LossyFile);
+  if (overLossy && size_t(std::count(text.begin(), text.end(), '?')) > LossyOwnMarks &&
+      MessageDlg(LostCharsSaveQuestion(ExtractFileName(LossyFile)), mtWarning, mbYesNo, mrNo) != mrYes)
+    return false;
   try {
-    WriteFileSafely(LastSaveFile, Memo1->Text(), backup);
+    WriteFileSafely(LastSaveFile, text, backup);
+    // What the "?" stood for is gone from the file now: nothing more to ask.
+    if (overLossy) LossyFile.clear();
     if (!AsCopy) {
       CurFileName = LastSaveFile;
       SetCaption(LastSaveFile);
@@ -249,6 +283,7 @@ bool TCuemendForm::SaveOpend() {
 }
 
 bool TCuemendForm::OpenFromFile(const std::string& FileName) {
+  TWaitCursor Wait;
   if (!AskForSave()) return false;
   if (FileExistsSp(FileName)) {
     LastOpenFile = FileName;
@@ -264,8 +299,8 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
     LastOpenFile = r.FileName;
   }
   std::string text;
-  bool shortened = false;
-  if (!GetTextFromFile(LastOpenFile, text, &shortened)) {
+  size_t lostMarks = 0;
+  if (!GetTextFromFile(LastOpenFile, text, &lostMarks)) {
     MessageBeepSp(0);
     return false;
   }
@@ -295,8 +330,14 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
   } else {
     LoadPlain(text);
   }
-  // Zeros dropped from the end: the text is no longer the file's.
-  if (shortened) TextModified = true;
+  ForgetFullUndo();
+  LossyFile.clear();
+  if (lostMarks > 0) {
+    const std::string shown = Memo1->Text();
+    const size_t marks = std::count(shown.begin(), shown.end(), '?');
+    LossyFile = LastOpenFile;
+    LossyOwnMarks = marks - std::min(marks, lostMarks);
+  }
   CurFileName = LastOpenFile;
   if (FindErr) FindErr->Reset(true);
   ExtNotSrtAccepted = false;
@@ -312,6 +353,7 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
 
 void TCuemendForm::LoadPlain(const std::string& Text) {
   ClearMess();
+  TextConvertedToSrt = false;
   Memo1->SetText(Text);
   Memo1->ClearUndo();
   TextModified = false;
@@ -327,6 +369,7 @@ void TCuemendForm::LoadConverted(const std::string& Text, TSubFormat Format) {
   std::string srt;
   TConvertReport report = ConvertAssToSrt(Text, FormatName(Format, true), srt);
   // Nothing converted: the text stays as read rather than becoming empty.
+  TextConvertedToSrt = report.Blocks > 0;
   if (report.Blocks > 0) {
     Memo1->SelectAll();
     Memo1->SetSelText(srt, true);
@@ -367,8 +410,13 @@ void TCuemendForm::N23Click(TObject*) {
 
 void TCuemendForm::N4Click(TObject*) { SaveOpend(); }
 
+std::string TCuemendForm::SaveProposalName() {
+  if (TextConvertedToSrt && !CurFileName.empty() && CurrentFormat() == sfSrt) return ChangeFileExt(CurFileName, ".srt");
+  return CurFileName;
+}
+
 void TCuemendForm::N5Click(TObject*) {
-  if (FileExistsSp(CurFileName)) LastSaveFile = CurFileName;
+  if (FileExistsSp(CurFileName)) LastSaveFile = SaveProposalName();
   SaveToFileSp("", false, false);
 }
 

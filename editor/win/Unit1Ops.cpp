@@ -246,6 +246,7 @@ void TCuemendForm::SetMemoTextSp(const std::string* NewText) {
 // ---- normalisation and mirroring -------------------------------------------
 
 void TCuemendForm::DoNormallize(bool Forced) {
+  TWaitCursor Wait;
   TNormOptions Opt{true, true, true};
   if (!Forced) {
     Opt.Renum = CheckBox13->Checked();
@@ -293,6 +294,7 @@ void TCuemendForm::DoNormallize(bool Forced) {
 }
 
 void TCuemendForm::Reflect() {
+  TWaitCursor Wait;
   bool PassFinished = false;
   BeginTextWork(false);
   try {
@@ -344,6 +346,7 @@ bool ShowTimingResult(TCuemendForm* F, const TTimingResult& R) {
 }  // namespace
 
 void TCuemendForm::ShiftTiming(bool Add, int32_t StartBlock, int32_t EndBlock) {
+  TWaitCursor Wait;
   TShiftOptions Opt;
   Opt.Add = Add;
   Opt.Seconds = UpDown1->Position();
@@ -374,6 +377,7 @@ void TCuemendForm::ShiftTiming(bool Add, int32_t StartBlock, int32_t EndBlock) {
 }
 
 void TCuemendForm::StretchTiming(bool Stretch, bool MoveFollowing) {
+  TWaitCursor Wait;
   TStretchOptions Opt;
   Opt.Stretch = Stretch;
   Opt.MoveFollowing = MoveFollowing;
@@ -408,6 +412,7 @@ void TCuemendForm::StretchTiming(bool Stretch, bool MoveFollowing) {
 // ---- conversion ------------------------------------------------------------
 
 void TCuemendForm::ConvertText(TSubFormat Target) {
+  TWaitCursor Wait;
   try {
     std::string Text = Memo1->Text();
     // A text too short to convert is not even detected.
@@ -421,6 +426,7 @@ void TCuemendForm::ConvertText(TSubFormat Target) {
       Memo1->SetSelText(Plan.NewText, true);
       Memo1->EndUpdate();
       ExtNotSrtAccepted = false;
+      TextConvertedToSrt = true;
       CurrentFormat();
     }
   } catch (...) {

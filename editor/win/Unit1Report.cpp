@@ -4,6 +4,7 @@
 #include "Unit1Win.h"
 
 void TCuemendForm::DoReport() {
+  TWaitCursor Wait;
   ReportForm->RichEdit1->Clear();
   TReportSource S;
   S.FileName = CurFileName;

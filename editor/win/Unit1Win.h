@@ -90,8 +90,9 @@ class TCuemendForm : public TForm {
   void N7Click(TObject* Sender);
 
   // Files and the File menu (Unit1Files.cpp).
-  // Shortened: zero characters were dropped from the end of the text.
-  bool GetTextFromFile(const std::string& FileName, std::string& Text, bool* Shortened = nullptr);
+  // LostMarks: how many "?" of the text stand for characters Windows-1251
+  // lacks (the reader has told the user about them).
+  bool GetTextFromFile(const std::string& FileName, std::string& Text, size_t* LostMarks = nullptr);
   bool SaveToFileSp(const std::string& FileName, bool KeepPrevious, bool AsCopy);
   bool OpenFromFile(const std::string& FileName);
   // Asks whether to save a modified text; false: the user cancelled.
@@ -103,6 +104,9 @@ class TCuemendForm : public TForm {
   // Opens the file named on the command line (GetCommandLineW's text).
   void OpenCmdLineFile(const wchar_t* CmdLine);
   bool KeepPreviousOption() const;
+  // The current file's name as the save dialogs propose it: with ".srt" for
+  // an SRT text converted from ASS/SSA, never the original's name.
+  std::string SaveProposalName();
   void N1Click(TObject* Sender);
   void N2Click(TObject* Sender);
   void N23Click(TObject* Sender);
@@ -457,6 +461,8 @@ extern int32_t LastOpenFilterType;
 extern int32_t LastSaveFilterType;
 extern int32_t MaxFileSizeKB;
 extern bool ExtNotSrtAccepted;
+// The text was converted from ASS/SSA to SRT since the last open.
+extern bool TextConvertedToSrt;
 extern std::string ClipFileName;
 std::string GetMyDocumentsDir();
 extern std::string RememberedText;

@@ -251,6 +251,12 @@ class TMemRegistry : public TRegistry {
   std::unique_ptr<TRegKey> OpenKeyReadOnly(const std::string& Path) override {
     return Open(Path, false, true);
   }
+  bool GetRootKeyNames(std::vector<std::string>& Names) override {
+    Names.clear();
+    if (FStore.Fails(mroEnumKeys, RootKey, "")) return false;
+    for (auto& K : FStore.Find(RootKey, "")->Keys) Names.push_back(K->Name);
+    return true;
+  }
   bool KeyExists(const std::string& Path) override {
     const std::string P = Norm(Path);
     return !P.empty() && FStore.Exists(RootKey, P);

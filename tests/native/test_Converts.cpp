@@ -101,7 +101,8 @@ std::string Block(int N, const std::string& Times, const std::string& Text) {
   return std::to_string(N) + CRLF + Times + CRLF + Text + CRLF + CRLF;
 }
 // What the conversion writes is blocks and nothing else: no text outside a
-// block, no empty block, no blank line inside a block.
+// block, no empty block, no blank line inside a block, no line ending in a
+// blank (the statistics would suggest normalising it).
 void ExpectCleanBlocks(const std::string& Out, int32_t Blocks, const std::string& Name) {
   std::vector<std::string> Lines;
   bool TrailEmpty = false;
@@ -112,6 +113,7 @@ void ExpectCleanBlocks(const std::string& Out, int32_t Blocks, const std::string
   EXPECT_EQ(R.TextOutside, 0) << Name;
   EXPECT_EQ(R.EmptyBlocks, 0) << Name;
   EXPECT_EQ(R.ExtraEmptyLines, 0) << Name;
+  EXPECT_EQ(R.TrailingBlanks, 0) << Name;
   EXPECT_EQ(R.GluedBlocks + R.TimeAsText + R.BadTimes, 0) << Name;
 }
 
@@ -183,7 +185,11 @@ TEST_F(ConvertAssTest, LinesTable) {
       {"tab between breaks", Dlg(T1, ",A\\N\t\\NB"), Block(1, S1, "A\r\nB"), 1, 0},
       {"break before a closing tag", Dlg(T1, ",A\\N{\\b1}"), Block(1, S1, "A"), 1, 0},
       {"tag between breaks", Dlg(T1, ",A\\N{\\b1}\\nB"), Block(1, S1, "A\r\nB"), 1, 0},
-      {"blanks kept inside a line", Dlg(T1, ",A\t \\NB"), Block(1, S1, "A\t \r\nB"), 1, 0},
+      {"blanks kept inside a line", Dlg(T1, ",A\t B\\NC"), Block(1, S1, "A\t B\r\nC"), 1, 0},
+      {"blanks before a break cut", Dlg(T1, ",A\t \\NB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"blanks before a last break cut", Dlg(T1, ",{\\an8}Top \\n"), Block(1, S1, "Top"), 1, 0},
+      {"hard space before a break cut", Dlg(T1, ",A\\h\\NB \\h\\N \\N"),
+       Block(1, S1, "A\r\nB"), 1, 0},
       {"hard space", Dlg(T1, ",A\\hB"), Block(1, S1, "A B"), 1, 0},
       {"hard spaces only around a break", Dlg(T1, ",\\h\\NA\\N\\h"), Block(1, S1, "A"), 1, 0},
       {"only hard spaces", Dlg(T1, ",\\h\\h"), "", 0, 1},

@@ -70,6 +70,7 @@ class ExtDataTest : public ::testing::Test {
       Command.clear();
       for (const auto& P : Shell)
         if (SameTextFast(P.first, Ext)) Command = P.second;
+      return true;
     };
   }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -226,6 +227,28 @@ std::vector<ScanCase> ScanCases() {
          C.Forbidden = " a b ,, c";
        }),
        aFirst, E + "3 Блок №1. В тексте найден запрещённый вами набор символов \"a b\".", 2, 0},
+      // Items sharing a first letter: the list's order decides, a failed
+      // match at one place does not hide a later one.
+      {"ForbiddenSharedFirstLetter", Block(1, T12, "xa aB"),
+       With([](TFindErrCriteria& C) {
+         C.CheckForbidden = true;
+         C.Forbidden = "ab,a";
+       }),
+       aFirst, E + "3 Блок №1. В тексте найден запрещённый вами набор символов \"ab\".", 2, 0},
+      {"ForbiddenLongerItemMissing", Block(1, T12, "abx a"),
+       With([](TFindErrCriteria& C) {
+         C.CheckForbidden = true;
+         C.Forbidden = "abc,Ёa, a";
+       }),
+       aFirst, E + "3 Блок №1. В тексте найден запрещённый вами символ \"a\".", 2, 0},
+      {"ForbiddenAtTheLineEnd", Block(1, T12, "xyzЁ"),
+       With([](TFindErrCriteria& C) {
+         C.CheckForbidden = true;
+         C.Forbidden = "zёq,ё";
+       }),
+       aFirst, E + "3 Блок №1. В тексте найден запрещённый вами символ \"ё\".", 2, 0},
+      {"ForbiddenAfterZeroByte", "1\r\n" + std::string(T12) + "\r\n" + std::string("x\0y]", 4) + "\r\n",
+       Forbid, aFirst, E + "3 Блок №1. В тексте найден запрещённый вами символ \"]\".", 2, 0},
       // Bad input: each an error message or a clean pass on the right line.
       {"LettersInTime", Block(1, "ab:cd:ef,ghi --> 00:00:02,000", "A"), Dflt, aFirst,
        E + "2 Блок №1. Некорректно задано время.", 1, 0},
@@ -483,6 +506,42 @@ TEST_F(FndErrTest, EditAfterErrorOnFirstLineRestarts) {
   EXPECT_TRUE(Next());
   EXPECT_EQ(Out.Caret, 0);
   EXPECT_EQ(Scanner.SkippedCount(), 0);
+}
+
+// The key stands in for the line's text: letter case (Latin, Cyrillic and
+// the other Windows-1251 pairs) is no change, any other byte or the length is.
+TEST(FndErrLineKeyTest, CaseIsNoChangeEverythingElseIs) {
+  auto Key = [](const std::string& S) { return LineKey(S.data(), S.size()); };
+  EXPECT_EQ(Key(""), 0u);
+  EXPECT_NE(Key(" "), 0u);
+  const std::pair<const char*, const char*> Same[] = {
+      {"Hello, World", "hELLO, wORLD"},
+      {"Привет, ёж", "пРИВЕТ, ЁЖ"},
+      {"\x80\x81\x8A\xA1\xA3\xA5\xAA\xAF\xB2\xBD", "\x90\x83\x9A\xA2\xBC\xB4\xBA\xBF\xB3\xBE"},
+      {"0123456789abcdefXYZ", "0123456789ABCDEFxyz"},
+  };
+  for (const auto& P : Same) EXPECT_EQ(Key(P.first), Key(P.second)) << P.first;
+  const std::pair<std::string, std::string> Differ[] = {
+      {"abc", "abd"}, {"abc", "abc "}, {"a", std::string("a\0", 2)}, {"12345678", "12345679"},
+      {"123456789", "123456788"}, {"A B", "AB "}, {"\xB7", "\xB5"}, {"@", "`"}, {"[", "{"},
+  };
+  for (const auto& P : Differ) EXPECT_NE(Key(P.first), Key(P.second)) << P.first;
+  // Every byte against every other, in a word folded at once and in one
+  // that holds a byte of 0x80..0xBF: the same verdict as SameTextBuf.
+  for (int A = 0; A < 256; ++A)
+    for (int B = 0; B < 256; ++B) {
+      const char CA = static_cast<char>(A), CB = static_cast<char>(B);
+      const bool Same = SameTextBuf(&CA, &CB, 1);
+      for (const char* Prefix : {"Abcdefg", "\x80" "bcdefg"}) {
+        const std::string SA = std::string(Prefix) + CA, SB = std::string(Prefix) + CB;
+        if ((Key(SA) == Key(SB)) != Same) ADD_FAILURE() << A << " " << B << " " << Prefix;
+      }
+    }
+  // No two of many similar lines share a key.
+  std::vector<uint64_t> Keys;
+  for (int I = 0; I < 200000; ++I) Keys.push_back(Key("Line " + std::to_string(I)));
+  std::sort(Keys.begin(), Keys.end());
+  EXPECT_EQ(std::adjacent_find(Keys.begin(), Keys.end()), Keys.end());
 }
 
 TEST(FndErrIsSrtTimeLineTest, SixCharactersDecide) {

@@ -474,11 +474,12 @@ TEST_F(ExtAssocTest, BackupsStillOursAreAddedForTheUninstaller) {
   Str(HKLM, std::string(LastExtRegKey) + "\\ssa\\.ssa", "", "x");  // ssa is not ours any more
   Str(HKLM, std::string(LastExtRegKey) + "\\srt.new\\.srt", "", "x");
   List.AddExt("ass");
-  EXPECT_EQ(List.AddBackedUpOurs(), 1);
+  EXPECT_TRUE(List.AddShellOurs());
   ASSERT_EQ(List.Count(), 2);
   EXPECT_EQ(List.GetItem(1)->Ext, "srt");
   EXPECT_TRUE(List.GetItem(1)->IsOurs);
-  EXPECT_EQ(List.AddBackedUpOurs(), 0);
+  EXPECT_TRUE(List.AddShellOurs());
+  EXPECT_EQ(List.Count(), 2);
 }
 
 }  // namespace

@@ -45,7 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SrtTimeCase{"ab:cd:ef,ghi", 1, -1, 0},
                       SrtTimeCase{"", 1, -1, 0},
                       SrtTimeCase{"00:00:01,000", -1, -1, 0},
-                      SrtTimeCase{"00:00:01,000", 13, -1, 0}));
+                      SrtTimeCase{"00:00:01,000", 13, -1, 0},
+                      // The written shape and its near misses.
+                      SrtTimeCase{"99:59:59,999", 1, 359999999, 13},
+                      SrtTimeCase{"x12:34:56,789 ", 1, 45296789, 14},
+                      SrtTimeCase{"00:00:01;000", 1, 1000, 13},
+                      SrtTimeCase{"12-34:56,789", 1, 45296789, 13},
+                      SrtTimeCase{"123:00:00,000", 1, 442800000, 14},
+                      SrtTimeCase{"12:34:56,78a", 1, -1, 0},
+                      SrtTimeCase{"12:34:56,78", 1, -1, 0},
+                      SrtTimeCase{"12:34:567,890", 1, 45807890, 14}));
 
 TEST(OperateParseSrtTimeLong, DigitRunOfManyThousandsFailsQuickly) {
   const std::string S = std::string(100000, '9') + ":00:00,000";

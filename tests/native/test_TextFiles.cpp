@@ -20,7 +20,8 @@ std::string Bytes(std::initializer_list<int> L) {
 struct TDecodeFileCase {
   const char* What;
   std::string File, Editor;
-  TZeroChars Zeros = zcNone;
+  bool Refused = false;
+  size_t Lost = 0, LostMarks = 0;
 };
 
 // File bytes -> the bytes that reach the editor.
@@ -28,9 +29,12 @@ class DecodeFileTextTest : public ::testing::TestWithParam<TDecodeFileCase> {};
 
 TEST_P(DecodeFileTextTest, Decodes) {
   std::string Text = GetParam().File;
-  EXPECT_EQ(DecodeFileText(Text), GetParam().Zeros);
-  if (GetParam().Zeros != zcInside) {
+  TFileDecode R = DecodeFileText(Text);
+  EXPECT_EQ(R.ZeroInside, GetParam().Refused);
+  if (!GetParam().Refused) {
     EXPECT_EQ(Text, GetParam().Editor);
+    EXPECT_EQ(R.Lost, GetParam().Lost);
+    EXPECT_EQ(R.LostMarks, GetParam().LostMarks);
   }
 }
 
@@ -52,16 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
         TDecodeFileCase{"empty", "", ""},
         TDecodeFileCase{"utf8 mark only", Bytes({0xEF, 0xBB, 0xBF}), ""},
         TDecodeFileCase{"utf8 without mark", Bytes({0xD0, 0x9F}), Bytes({0xD0, 0x9F})},
-        TDecodeFileCase{"odd last byte ignored", Bytes({0x41, 0x00, 0x42, 0x00, 0x43}), "AB"},
-        TDecodeFileCase{"odd length with mark keeps it", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x42}),
-                    "?A"},
-        TDecodeFileCase{"zero byte inside ansi", Bytes({0x41, 0x00, 0x42}), "A"},
-        TDecodeFileCase{"zero byte last", Bytes({0x41, 0x42, 0x00}), "AB", zcDropped},
-        TDecodeFileCase{"single zero byte", Bytes({0x00}), "", zcDropped},
-        TDecodeFileCase{"utf16 zeros at the end", Bytes({0x41, 0x00, 0x0D, 0x00, 0, 0, 0, 0}), "A\r\n", zcDropped},
-        TDecodeFileCase{"utf16 zero inside", Bytes({0xFF, 0xFE, 0x41, 0x00, 0, 0, 0x42, 0x00}), "", zcInside},
-        TDecodeFileCase{"utf16 zero first", Bytes({0, 0, 0x42, 0x00, 0, 0}), "", zcInside},
-        TDecodeFileCase{"big-endian mark", Bytes({0xFE, 0xFF, 0x00, 0x41}), "??"},
+        TDecodeFileCase{"odd last byte with mark ignored", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x42, 0x00, 0x43}),
+                        "AB"},
+        TDecodeFileCase{"odd byte without mark is no utf16", Bytes({0x41, 0x00, 0x42, 0x00, 0x43}), "", true},
+        TDecodeFileCase{"odd length with mark and zero drops it", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x42}), "A"},
+        TDecodeFileCase{"zero byte inside ansi", Bytes({0x41, 0x00, 0x42}), "", true},
+        TDecodeFileCase{"zero byte last", Bytes({0x41, 0x42, 0x00}), "AB"},
+        TDecodeFileCase{"single zero byte", Bytes({0x00}), ""},
+        TDecodeFileCase{"utf16 zeros at the end", Bytes({0x41, 0x00, 0x0D, 0x00, 0, 0, 0, 0}), "A\r\n"},
+        TDecodeFileCase{"utf16 zero inside", Bytes({0xFF, 0xFE, 0x41, 0x00, 0, 0, 0x42, 0x00}), "", true},
+        TDecodeFileCase{"utf16 zero first", Bytes({0, 0, 0x42, 0x00, 0, 0}), "", true},
+        TDecodeFileCase{"big-endian mark", Bytes({0xFE, 0xFF, 0x00, 0x41}), "", true},
+        TDecodeFileCase{"utf16 mostly outside the page", Bytes({0x41, 0x00, 0x42, 0x43}), "", true},
+        TDecodeFileCase{"utf16 lost characters",
+                        Bytes({0xFF, 0xFE, 0x6A, 0x26, 0x20, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x3F, 0x00,
+                               0x00, 0xDC, 0x1F, 0x04}),
+                        "? ????\xCF", false, 3, 4},
+        TDecodeFileCase{"utf8 lost characters",
+                        "\xEF\xBB\xBF" + std::string(u8"\u266A \U0001F600?\u0100\u0410"), "? ????\xC0", false, 3,
+                        4},
         TDecodeFileCase{"utf8 mark after utf16",
                     Bytes({0x3F, 0x04, 0xBB, 0x00, 0x57, 0x04, 0x41, 0x00}), "A"},
         TDecodeFileCase{"ansi cyrillic", "Привет\r\nмир", "Привет\r\nмир"},
@@ -78,6 +91,75 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char* P = I.param.What; *P; ++P) N += isalnum(static_cast<unsigned char>(*P)) ? *P : '_';
       return N;
     });
+
+// Zero bytes by encoding and place: at the end they are padding, dropped
+// before the encoding is decided; inside they refuse the file, except that a
+// stray byte in a marked UTF-16 text leaves the rest shifted, shown as "?"
+// and counted as lost (so the user is told and a save asks).
+TEST(DecodeFileZeros, ByEncodingAndPlace) {
+  const std::string Want = "1\r\n00:00:01,000 --> 00:00:02,000\r\nПривет, мир!\r\n";
+  const std::u16string U = u"1\r\n00:00:01,000 --> 00:00:02,000\r\nПривет, мир!\r\n";
+  std::string Utf16;
+  for (char16_t C : U) {
+    Utf16 += static_cast<char>(C & 0xFF);
+    Utf16 += static_cast<char>(C >> 8);
+  }
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    size_t Head;  // bytes of the mark
+  } Encodings[] = {
+      {"ansi", Want, 0},
+      {"utf8", "\xEF\xBB\xBF" + std::string(u8"1\r\n00:00:01,000 --> 00:00:02,000\r\nПривет, мир!\r\n"), 3},
+      {"utf16", "\xFF\xFE" + Utf16, 2},
+      {"utf16 without mark", Utf16, 0},
+  };
+  const std::string Z1(1, '\0'), Z2(2, '\0'), Z3(3, '\0');
+  for (const auto& E : Encodings) {
+    // The place inside: the start of the fourth character, a unit boundary
+    // in UTF-16 (aligned); one byte later for the unaligned pair.
+    const size_t At = E.Head + 6;
+    const struct {
+      const char* Where;
+      std::string Bytes;
+    } Places[] = {
+        {"1 at the end", E.Bytes + Z1},
+        {"2 at the end", E.Bytes + Z2},
+        {"3 at the end", E.Bytes + Z3},
+        {"1 inside", std::string(E.Bytes).insert(At, Z1)},
+        {"2 inside aligned", std::string(E.Bytes).insert(At, Z2)},
+        {"2 inside unaligned", std::string(E.Bytes).insert(At + 1, Z2)},
+    };
+    for (const auto& P : Places) {
+      SCOPED_TRACE(std::string(E.Name) + ", " + P.Where);
+      std::string Text = P.Bytes;
+      const TFileDecode R = DecodeFileText(Text);
+      const bool AtEnd = std::string(P.Where).find("end") != std::string::npos;
+      if (AtEnd) {
+        EXPECT_FALSE(R.ZeroInside);
+        EXPECT_EQ(Text, Want);
+        EXPECT_EQ(R.Lost, 0u);
+      } else if (std::string(E.Name) == "utf16" && std::string(P.Where) == "1 inside") {
+        EXPECT_FALSE(R.ZeroInside);
+        EXPECT_EQ(Text, "1\r\n" + std::string(45, '?'));
+        EXPECT_EQ(R.Lost, 45u);
+        EXPECT_EQ(R.LostMarks, 45u);
+      } else {
+        EXPECT_TRUE(R.ZeroInside);
+      }
+    }
+  }
+}
+
+TEST(LostCharsTexts, BoxAndSaveQuestion) {
+  EXPECT_EQ(LostCharsMessage("песни.srt", 12),
+            "Внимание! Некоторые символы файла \"песни.srt\" отсутствуют в кодировке Windows-1251 и заменены "
+            "знаком \"?\" (число таких символов: 12). При сохранении текста в этот файл они будут утрачены.");
+  EXPECT_EQ(LostCharsSaveQuestion("песни.srt"),
+            "Внимание! Текст содержит знаки \"?\", которыми при открытии файла \"песни.srt\" были заменены символы, "
+            "отсутствующие в кодировке Windows-1251. При сохранении в этот файл эти символы будут утрачены. Всё "
+            "равно хотите выполнить сохранение?");
+}
 
 TEST(LineBreakMend, FirstLoneBreak) {
   const struct {

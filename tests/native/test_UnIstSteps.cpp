@@ -39,9 +39,19 @@ class FakeDisk : public TUninstFiles {
     return P;
   }
   bool FileExists(const std::string& N) override { return Files.count(R(N)) > 0; }
-  bool RemoveFile(const std::string& N) override {
-    if (Locked.count(R(N))) return false;
-    return Files.erase(R(N)) > 0;
+  // A link of Links that names a file goes on its own; one reached through
+  // a folder link, or leading out of the folder, is kept.
+  TRemoveResult RemoveFile(const std::string& N, const std::string& Folder, std::string& Target) override {
+    const std::string To = R(N), Base = F(Folder) + "\\";
+    if (To != F(N)) {
+      if (!Links.count(F(N)) || To.compare(0, Base.size(), Base) != 0) {
+        Target = To;
+        return rmLink;
+      }
+      return !Locked.count(F(N)) && Links.erase(F(N)) ? rmRemoved : rmFailed;
+    }
+    if (Locked.count(To)) return rmFailed;
+    return Files.erase(To) ? rmRemoved : rmFailed;
   }
   bool DirExists(const std::string& D) override { return Dirs.count(R(D)) > 0; }
   bool IsDirEmpty(const std::string& D) override {
@@ -79,6 +89,11 @@ class FakeEdit : public TExtEdit {
   std::string GetText() override { return Text; }
   void SetText(const std::string& S) override { Text = S; }
 };
+
+// A run without a path in which both registry steps did their work.
+const std::vector<std::string> RegistryOnlyDone = {
+    "1) Отмена регистрации файлов: Успешно", "2) Удаление настроек программы из реестра: Успешно",
+    "3) Удаление файлов программы: Пропущено", "", "  Опреция удаления завершилась успешно."};
 
 class UninstTest : public ::testing::Test {
  protected:
@@ -185,6 +200,73 @@ TEST_F(UninstTest, BackupOfAnExtensionTheListLacksIsGivenBack) {
   EXPECT_FALSE(Store.Exists(HKLM, LastExtRegKey));
 }
 
+// Types the editor took over from nobody have no backup, and a name the
+// list refuses ("a b", stored by an older version) is dropped when the list
+// loads: the shell's own keys still name the editor, and they are found.
+TEST_F(UninstTest, TypesNoListOrBackupNamesAreFoundInTheShell) {
+  SeedInstalled();
+  ASSERT_TRUE(RegisterFileType("sub", Exe, LastExtRegKey, ""));
+  ASSERT_TRUE(RegisterFileType("a b", Exe, LastExtRegKey, ""));
+  ASSERT_FALSE(Store.Exists(HKLM, std::string(LastExtRegKey) + "\\sub"));
+  Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "a b.srt");
+  Store.SetString(HKCR, "\\.txt", "", "txtfile");
+  Store.SetString(HKCR, "\\txtfile\\shell\\open\\command", "", "notepad.exe %1");
+  const std::string Txt0 = Store.Dump(HKCR, "\\txtfile");
+  const std::vector<std::string> L = Run("");
+  EXPECT_EQ(L, RegistryOnlyDone);
+  for (const char* K : {"\\.sub", "\\subfile", "\\.a b", "\\a bfile", "\\.ass", "\\assfile", "\\srtfile"})
+    EXPECT_FALSE(Store.Exists(HKCR, K)) << K;
+  std::string Cmd;
+  ReadOpenCommandOf("srt", Cmd);
+  EXPECT_EQ(Cmd, "vlc.exe");
+  EXPECT_EQ(Store.Dump(HKCR, "\\txtfile"), Txt0);
+  EXPECT_FALSE(Store.Exists(HKLM, "\\SOFTWARE\\Norvane\\Cuemend"));
+}
+
+// A registration that cannot be read is never taken for a missing one: the
+// step fails and names it, and the backup of its old owner stays for the
+// next run. Read again at the step, a failure at the window's start heals.
+TEST_F(UninstTest, AnUnreadableRegistrationFailsTheStepAndKeepsItsBackup) {
+  SeedInstalled();
+  int Opens = 0;
+  bool Always = true;
+  Store.FailIf = [&](TMemRegOp O, uint32_t R, const std::string& P, const std::string&) {
+    return O == mroOpen && R == HKCR && P == "\\.srt" && (Always || ++Opens == 1);
+  };
+  std::vector<std::string> L = Run("");
+  const std::vector<std::string> Failed = {
+      "1) Отмена регистрации файлов: Неудачно (не удалось прочитать регистрацию \"srt\")",
+      "2) Удаление настроек программы из реестра: Успешно", "3) Удаление файлов программы: Пропущено", "",
+      "Не удалось полностью удалить \"Cuemend\""};
+  EXPECT_EQ(L, Failed);
+  Store.FailIf = nullptr;
+  EXPECT_TRUE(IsOurFileType("srt"));
+  EXPECT_FALSE(Store.Exists(HKCR, "\\.ass"));
+  ASSERT_TRUE(Store.Exists(HKLM, std::string(LastExtRegKey) + "\\srt\\.srt"));
+
+  // The next run, with the settings gone: only the backup names srt. The
+  // one failing read comes while the list loads.
+  TExtData Next(&Edit);
+  Next.ReadOpenCommand = ReadOpenCommandOf;
+  Next.ExeName = Exe;
+  Always = false;
+  Store.FailIf = [&](TMemRegOp O, uint32_t R, const std::string& P, const std::string&) {
+    return O == mroOpen && R == HKCR && P == "\\.srt" && ++Opens == 1;
+  };
+  Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "srt");
+  Next.LoadFromRegistry();
+  ASSERT_EQ(Opens, 1);
+  ASSERT_TRUE(Next.GetItem(0)->Unread);
+  TUninstaller U(&Next, Disk);
+  U.Run("");
+  EXPECT_EQ(U.Lines[0], "1) Отмена регистрации файлов: Успешно");
+  EXPECT_EQ(U.Lines.back(), "  Опреция удаления завершилась успешно.");
+  std::string Cmd;
+  ReadOpenCommandOf("srt", Cmd);
+  EXPECT_EQ(Cmd, "vlc.exe");
+  EXPECT_FALSE(Store.Exists(HKLM, LastExtRegKey));
+}
+
 TEST_F(UninstTest, FileStepCases) {
   struct Case {
     const char* What;
@@ -197,6 +279,12 @@ TEST_F(UninstTest, FileStepCases) {
   const char* Wildcard =
       "Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и буквы не из кодировки Windows-1251), "
       "ничего не удалено";
+  // Everything removed but the program folder, which holds something else.
+  const std::vector<std::string> KeptFolder = {
+      "3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
+      "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
+      "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
+      "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"};
   const Case Cases[] = {
       {"empty path", [](FakeDisk& D) { D.Install(Dir); }, "", {"3) Удаление файлов программы: Пропущено"},
        "  Опреция удаления завершилась успешно."},
@@ -208,10 +296,7 @@ TEST_F(UninstTest, FileStepCases) {
          D.Files.insert(FakeDisk::F(Dir + "\\Uninstall.exe"));
        },
        Dir,
-       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
-        "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
-        "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
-        "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
+       KeptFolder,
        "  Опреция удаления завершилась успешно."},
       {"two help files locked",
        [](FakeDisk& D) {
@@ -303,6 +388,31 @@ TEST_F(UninstTest, FileStepCases) {
         "     Папка \"Help\\help.files\": Ссылка не удалена", "     Папка \"Help\": Отмена удаления, папка не пустая",
         "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
        "  Опреция удаления завершилась успешно."},
+      {"the program file and a help file links out of the folder",
+       [](FakeDisk& D) {
+         D.Install(Dir);
+         D.Files.insert({FakeDisk::F("C:\\Tools\\Other.exe"), FakeDisk::F("C:\\Web\\diap.gif")});
+         for (const std::string& S : {std::string("\\Cuemend.exe"), std::string("\\Help\\help.files\\diap.gif")})
+           D.Files.erase(FakeDisk::F(Dir + S));
+         D.Links[FakeDisk::F(Exe)] = FakeDisk::F("C:\\Tools\\Other.exe");
+         D.Links[FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif")] = FakeDisk::F("C:\\Web\\diap.gif");
+       },
+       Dir,
+       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Не удалён: это ссылка на \"c:\\tools\\other.exe\"",
+        "     Файл \"Help\\Help.html\": Успешно удалён",
+        "     Файл \"Help\\help.files\\diap.gif\": Не удалён: это ссылка на \"c:\\web\\diap.gif\"",
+        H + "Не удалось удалить полностью (удалено 31 из 32)"},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"a help file linking inside the folder goes on its own",
+       [](FakeDisk& D) {
+         D.Install(Dir);
+         D.Files.erase(FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif"));
+         D.Files.insert(FakeDisk::F(Dir + "\\Keep.gif"));
+         D.Links[FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif")] = FakeDisk::F(Dir + "\\Keep.gif");
+       },
+       Dir,
+       KeptFolder,
+       "  Опреция удаления завершилась успешно."},
       // A letter outside the code page reaches the field as '?': "caf?"
       // would match "cafe" as well, so no such path is ever acted on.
       {"a '?' in the path",
@@ -346,7 +456,8 @@ TEST_F(UninstTest, FileStepCases) {
     // when the step refuses.
     const bool Refused = U.Lines[2].find("Неудачно") != std::string::npos;
     for (const std::string& F : Files0)
-      if (Refused || F.compare(0, 7, "c:\\web\\") == 0) {
+      if (Refused || F.compare(0, 7, "c:\\web\\") == 0 || F.compare(0, 9, "c:\\tools\\") == 0 ||
+          F == FakeDisk::F(Dir + "\\Keep.gif")) {
         EXPECT_TRUE(Disk.Files.count(F)) << C.What << ": " << F;
       }
   }
@@ -425,11 +536,7 @@ TEST_F(UninstTest, DamagedListStillCleansEveryBackup) {
   Store.Set(HKCU, ProgRegKey, "ExtDataStr", RegTypeBinary, "srt");
   Store.SetString(HKLM, std::string(LastExtRegKey) + "\\ssa\\.ssa", "", "old");  // ssa is not ours now
   const std::vector<std::string> L = Run("");
-  const std::vector<std::string> Expected = {"1) Отмена регистрации файлов: Успешно",
-                                             "2) Удаление настроек программы из реестра: Успешно",
-                                             "3) Удаление файлов программы: Пропущено", "",
-                                             "  Опреция удаления завершилась успешно."};
-  EXPECT_EQ(L, Expected);
+  EXPECT_EQ(L, RegistryOnlyDone);
   EXPECT_FALSE(Store.Exists(HKLM, "\\SOFTWARE\\Norvane\\Cuemend"));
   std::string Cmd;
   ReadOpenCommandOf("srt", Cmd);

@@ -79,3 +79,54 @@ inline std::string RegDumpTree(HKEY Root, const std::wstring& Path) {
     Out += "[" + Hex(S.c_str(), static_cast<DWORD>(S.size())) + "]\n" + RegDumpTree(Root, Path + L"\\" + S);
   return Out;
 }
+
+// For the life of the object, the key's DACL grants everyone only Access
+// (real permissions: its owner keeps only the right to read and change the
+// DACL); the key's own security comes back afterwards.
+class TRegKeyAccess {
+ public:
+  TRegKeyAccess(HKEY Root, const std::wstring& Path, REGSAM Access) {
+    if (RegOpenKeyExW(Root, Path.c_str(), 0, READ_CONTROL | WRITE_DAC, &FKey) != ERROR_SUCCESS) {
+      FKey = nullptr;
+      return;
+    }
+    DWORD Size = 0;
+    RegGetKeySecurity(FKey, DACL_SECURITY_INFORMATION, nullptr, &Size);
+    FSaved.resize(Size);
+    if (!Size || RegGetKeySecurity(FKey, DACL_SECURITY_INFORMATION, FSaved.data(), &Size) != ERROR_SUCCESS)
+      FSaved.clear();
+    SID_IDENTIFIER_AUTHORITY World = SECURITY_WORLD_SID_AUTHORITY;
+    PSID Everyone = nullptr;
+    AllocateAndInitializeSid(&World, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &Everyone);
+    std::vector<BYTE> Acl(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(Everyone));
+    InitializeAcl(reinterpret_cast<PACL>(Acl.data()), static_cast<DWORD>(Acl.size()), ACL_REVISION);
+    AddAccessAllowedAce(reinterpret_cast<PACL>(Acl.data()), ACL_REVISION, Access, Everyone);
+    SECURITY_DESCRIPTOR Sd;
+    InitializeSecurityDescriptor(&Sd, SECURITY_DESCRIPTOR_REVISION);
+    SetSecurityDescriptorDacl(&Sd, TRUE, reinterpret_cast<PACL>(Acl.data()), FALSE);
+    FSet = RegSetKeySecurity(FKey, DACL_SECURITY_INFORMATION, &Sd) == ERROR_SUCCESS;
+    FreeSid(Everyone);
+  }
+  ~TRegKeyAccess() {
+    if (!FKey) return;
+    if (FSet) {
+      if (!FSaved.empty()) {
+        RegSetKeySecurity(FKey, DACL_SECURITY_INFORMATION, FSaved.data());
+      } else {
+        SECURITY_DESCRIPTOR Sd;
+        InitializeSecurityDescriptor(&Sd, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&Sd, TRUE, nullptr, FALSE);
+        RegSetKeySecurity(FKey, DACL_SECURITY_INFORMATION, &Sd);
+      }
+    }
+    RegCloseKey(FKey);
+  }
+  TRegKeyAccess(const TRegKeyAccess&) = delete;
+  TRegKeyAccess& operator=(const TRegKeyAccess&) = delete;
+  bool Set() const { return FSet; }
+
+ private:
+  HKEY FKey = nullptr;
+  bool FSet = false;
+  std::vector<BYTE> FSaved;
+};

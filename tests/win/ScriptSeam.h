@@ -16,6 +16,7 @@ struct TAsked {
   int DlgType = 0;
   unsigned Buttons = 0;
   std::string Text;
+  int Default = 0;  // message boxes: the default button's result, 0 the first
 };
 
 struct TAnswer {
@@ -84,8 +85,8 @@ class TScriptSeam : public TUserSeam {
     return n;
   }
 
-  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int) override {
-    Asked.push_back({"message", Kind, Buttons, Text});
+  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) override {
+    Asked.push_back({"message", Kind, Buttons, Text, DefaultButton});
     if (WhileAsked) WhileAsked(Asked.back());
     return Next("message box: " + Text).Result;
   }

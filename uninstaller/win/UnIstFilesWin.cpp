@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <vector>
+
 #include "CmdLineNames.h"
 #include "DatTypes.h"
 #include "MySelDir.h"
@@ -19,8 +21,73 @@ bool TWinUninstFiles::FileExists(const std::string& Name) {
   return A != INVALID_FILE_ATTRIBUTES && !(A & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool TWinUninstFiles::RemoveFile(const std::string& Name) {
-  return !HasWildcard(Name) && DeleteFileW(ToWide(Name).c_str()) != 0;
+// The path a handle's file has, after every link on the way, as the user
+// writes it (no "\\?\" prefix); empty when it cannot be told.
+static std::wstring FinalPath(HANDLE H) {
+  std::vector<wchar_t> B(MAX_PATH + 1);
+  for (;;) {
+    const DWORD N = GetFinalPathNameByHandleW(H, B.data(), static_cast<DWORD>(B.size()), FILE_NAME_NORMALIZED);
+    if (N == 0) return std::wstring();
+    if (N < B.size()) {
+      std::wstring S(B.data(), N);
+      if (S.compare(0, 8, L"\\\\?\\UNC\\") == 0) return L"\\" + S.substr(7);
+      if (S.compare(0, 4, L"\\\\?\\") == 0) return S.substr(4);
+      return S;
+    }
+    B.resize(N + 1);
+  }
+}
+
+static bool SameText(const std::wstring& A, const std::wstring& B) {
+  return CompareStringOrdinal(A.data(), static_cast<int>(A.size()), B.data(), static_cast<int>(B.size()), TRUE) ==
+         CSTR_EQUAL;
+}
+
+static HANDLE OpenForInfo(const std::wstring& W, DWORD Access, DWORD Flags) {
+  return CreateFileW(W.c_str(), Access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_BACKUP_SEMANTICS | Flags, nullptr);
+}
+
+// A link may point anywhere, and the plain deletion of a file link can take
+// its target with it (so it does under Wine, which shows such a link as an
+// ordinary file): the file is opened without following links and deleted
+// through that handle, and only when its final path is its own one, or when
+// it is a link that handle holds on its own, leading inside the folder.
+TRemoveResult TWinUninstFiles::RemoveFile(const std::string& Name, const std::string& Folder, std::string& Target) {
+  Target.clear();
+  if (HasWildcard(Name) || HasWildcard(Folder) || Name.size() <= Folder.size()) return rmFailed;
+  std::wstring Base;
+  {
+    HANDLE Dir = OpenForInfo(ToWide(Folder), FILE_READ_ATTRIBUTES, 0);
+    if (Dir == INVALID_HANDLE_VALUE) return rmFailed;
+    Base = FinalPath(Dir);
+    CloseHandle(Dir);
+  }
+  if (Base.empty()) return rmFailed;
+  if (Base.back() != L'\\') Base += L'\\';
+  const std::wstring W = ToWide(Name);
+  HANDLE Own = OpenForInfo(W, DELETE | FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);
+  if (Own == INVALID_HANDLE_VALUE) return rmFailed;
+  TRemoveResult R = rmFailed;
+  BY_HANDLE_FILE_INFORMATION A = {}, B = {};
+  HANDLE Led = OpenForInfo(W, FILE_READ_ATTRIBUTES, 0);
+  if (Led != INVALID_HANDLE_VALUE && GetFileInformationByHandle(Own, &A) && GetFileInformationByHandle(Led, &B)) {
+    const bool Alone = A.dwVolumeSerialNumber != B.dwVolumeSerialNumber || A.nFileIndexHigh != B.nFileIndexHigh ||
+                       A.nFileIndexLow != B.nFileIndexLow;
+    const std::wstring To = FinalPath(Led);
+    const bool Inside = To.size() > Base.size() && SameText(To.substr(0, Base.size()), Base);
+    if (!To.empty() && !SameText(To, Base + ToWide(Name.substr(Folder.size()))) && (!Alone || !Inside)) {
+      Target = FromWide(To);
+      R = rmLink;
+    } else if (!To.empty()) {
+      R = rmFailed;
+      FILE_DISPOSITION_INFO D = {TRUE};
+      if (SetFileInformationByHandle(Own, FileDispositionInfo, &D, sizeof D)) R = rmRemoved;
+    }
+  }
+  if (Led != INVALID_HANDLE_VALUE) CloseHandle(Led);
+  CloseHandle(Own);
+  return R;
 }
 
 bool TWinUninstFiles::DirExists(const std::string& Dir) {

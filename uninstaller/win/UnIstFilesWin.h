@@ -8,7 +8,7 @@
 class TWinUninstFiles : public TUninstFiles {
  public:
   bool FileExists(const std::string& Name) override;
-  bool RemoveFile(const std::string& Name) override;
+  TRemoveResult RemoveFile(const std::string& Name, const std::string& Folder, std::string& Target) override;
   bool DirExists(const std::string& Dir) override;
   bool IsDirEmpty(const std::string& Dir) override;
   bool RemoveDir(const std::string& Dir) override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RegDump.h"
 #include "ScriptSeam.h"
 #include "Wide.h"
 #include "Unit1Win.h"
@@ -59,6 +60,97 @@ inline std::string ReadBytes(const std::string& Path) {
   CloseHandle(h);
   return s;
 }
+
+// A registry key kept aside while the suite runs and given back after it,
+// exactly as it was (or absent again). The copy lies below Aside in
+// HKEY_CURRENT_USER: a run that dies half way leaves it there, and the next
+// run gives it back before it keeps anything.
+class TKeyKeeper {
+ public:
+  TKeyKeeper(HKEY Root, std::wstring Path, std::wstring Aside)
+      : FRoot(Root), FPath(std::move(Path)), FAside(std::move(Aside)) {}
+
+  void Keep() {
+    GiveBack();  // a copy left by a run that died
+    HKEY aside = nullptr, key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, FAside.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &aside,
+                        nullptr) != ERROR_SUCCESS)
+      return;
+    DWORD had = RegOpenKeyExW(FRoot, FPath.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS;
+    bool ok = true;
+    if (had) {
+      HKEY tree = nullptr;
+      ok = RegCreateKeyExW(aside, L"Tree", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &tree, nullptr) == ERROR_SUCCESS &&
+           RegCopyTreeW(key, nullptr, tree) == ERROR_SUCCESS;
+      if (tree) RegCloseKey(tree);
+      RegCloseKey(key);
+    }
+    // Written last: a copy without it was never finished and is not used.
+    if (ok) RegSetValueExW(aside, L"Had", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&had), sizeof had);
+    RegCloseKey(aside);
+  }
+
+  void GiveBack() {
+    HKEY aside = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, FAside.c_str(), 0, KEY_READ, &aside) != ERROR_SUCCESS) return;
+    DWORD had = 0, size = sizeof had;
+    if (RegQueryValueExW(aside, L"Had", nullptr, nullptr, reinterpret_cast<BYTE*>(&had), &size) == ERROR_SUCCESS) {
+      RegWipe(FRoot, FPath);
+      HKEY tree = nullptr, key = nullptr;
+      if (had && RegOpenKeyExW(aside, L"Tree", 0, KEY_READ, &tree) == ERROR_SUCCESS) {
+        if (RegCreateKeyExW(FRoot, FPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+            ERROR_SUCCESS) {
+          RegCopyTreeW(tree, nullptr, key);
+          RegCloseKey(key);
+        }
+        RegCloseKey(tree);
+      }
+    }
+    RegCloseKey(aside);
+    RegWipe(HKEY_CURRENT_USER, FAside);
+  }
+
+  std::string Dump() const { return RegDumpTree(FRoot, FPath); }
+
+ private:
+  HKEY FRoot;
+  std::wstring FPath, FAside;
+};
+
+// The whole suite keeps aside what the tests change of the person's own
+// registry (every close of the editor writes its settings; the file-type
+// tests wipe the subtitle associations and their backups) and checks at its
+// end that all of it is back unchanged.
+class TKeepPersonsSettings : public testing::Environment {
+ public:
+  TKeepPersonsSettings() {
+    const std::wstring aside = L"SOFTWARE\\Norvane, kept aside by the editor's tests\\";
+    FKeepers.emplace_back(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane", aside + L"user");
+    FKeepers.emplace_back(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane", aside + L"machine");
+    for (const wchar_t* E : {L"srt", L"sub", L"ass", L"ssa"}) {
+      FKeepers.emplace_back(HKEY_CLASSES_ROOT, std::wstring(L".") + E, aside + L"." + E);
+      FKeepers.emplace_back(HKEY_CLASSES_ROOT, std::wstring(E) + L"file", aside + E + L"file");
+    }
+  }
+  void SetUp() override {
+    FBefore.clear();
+    for (TKeyKeeper& K : FKeepers) {
+      K.Keep();
+      FBefore.push_back(K.Dump());
+    }
+  }
+  void TearDown() override {
+    for (size_t I = 0; I < FKeepers.size(); ++I) {
+      FKeepers[I].GiveBack();
+      EXPECT_EQ(FKeepers[I].Dump(), FBefore[I]) << "the person's registry came back changed";
+    }
+    RegDeleteKeyW(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane, kept aside by the editor's tests");
+  }
+
+ private:
+  std::vector<TKeyKeeper> FKeepers;
+  std::vector<std::string> FBefore;
+};
 
 // Removes the settings the last close wrote, so every test starts as a
 // first start does (the extension list stays).

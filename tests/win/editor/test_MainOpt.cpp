@@ -147,27 +147,79 @@ TEST_F(ProgramOptions, TheNewExtensionFieldRefusesWhatWouldBreakTheList) {
     const char* Text;
     bool Enabled;
   };
-  const TCase Cases[] = {{"sub", true},  {"SRT", false},  {"a.b", false}, {"a\\b", false}, {"a|b", false},
-                         {"   ", false}, {"", false},     {"x y", true},  {"sub  ", true},  {"a\tb", false},
-                         {"a\"b", false}, {"a*b", false}, {"a/b:c", false}};
+  // The list's own rule: what it would drop at the next start is never added.
+  const TCase Cases[] = {{"sub", true},    {"SRT", false},  {"a.b", false}, {"a\\b", false}, {"a|b", false},
+                         {"   ", false},   {"", false},     {"x y", false}, {"sub  ", true},  {"a\tb", false},
+                         {"a\"b", false},  {"a*b", false},  {"a/b:c", false}, {"a;b", false}, {"a,b", false},
+                         {" ab", false},   {"суб", true}};
   for (const TCase& C : Cases) {
     F->Edit1->SetText(C.Text);  // as a paste would put it
     EXPECT_EQ(F->Button1->Enabled(), C.Enabled) << C.Text;
   }
-  // Typed: the dot and the 33rd character are refused with a beep.
+  // Typed: the dot, a blank, ";", "," and the 33rd character are refused with a beep.
   F->Edit1->SetText("");
   F->Edit1->SetFocus();
-  Type(F->Edit1->Handle(), L"ab.c");
-  EXPECT_EQ(F->Edit1->Text(), "abc");
-  EXPECT_EQ(Seam.Beeps(), 1);
+  Type(F->Edit1->Handle(), L"ab.c d;e,f");
+  EXPECT_EQ(F->Edit1->Text(), "abcdef");
+  EXPECT_EQ(Seam.Beeps(), 4);
   F->Edit1->SetText(std::string(32, 'x'));
   F->Edit1->Select(32, 32);
   Type(F->Edit1->Handle(), L"y");
   EXPECT_EQ(F->Edit1->Text(), std::string(32, 'x'));
-  EXPECT_EQ(Seam.Beeps(), 2);
+  EXPECT_EQ(Seam.Beeps(), 5);
   F->Edit1->SetText(std::string(40, 'z'));  // pasted too long: cut with a beep
   EXPECT_EQ(F->Edit1->Text(), std::string(32, 'z'));
-  EXPECT_EQ(Seam.Beeps(), 3);
+  EXPECT_EQ(Seam.Beeps(), 6);
+}
+
+// What "+" takes the next start still lists: registered, closed, started
+// again, it is given back by "Рег-", so no type is left pointing at the
+// editor with no way back.
+TEST_F(ProgramOptions, AnAddedTypeOutlivesARestartAndIsGivenBack) {
+  RegWipe(HKEY_CLASSES_ROOT, L".a b");
+  RegWipe(HKEY_CLASSES_ROOT, L".ab");
+  RegWipe(HKEY_CLASSES_ROOT, L"abfile");
+  F->Edit1->SetFocus();
+  Type(F->Edit1->Handle(), L"a b");
+  EXPECT_EQ(F->Edit1->Text(), "ab");
+  EXPECT_EQ(Seam.Beeps(), 1);
+  SendMessageW(F->Button1->Handle(), BM_CLICK, 0, 0);
+  ASSERT_GE(Index("ab"), 0);
+  Select({"ab"});
+  SendMessageW(F->Button3->Handle(), BM_CLICK, 0, 0);  // nobody owns it: no question
+  EXPECT_TRUE(Seam.Messages().empty());
+  ASSERT_TRUE(IsOurFileType("ab"));
+  EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, L".a b"));
+  SendMessageW(F->BitBtn1->Handle(), BM_CLICK, 0, 0);
+  F->Close();
+  Pump();
+
+  F->Hide();
+  TextModified = false;
+  SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  ASSERT_TRUE(CuemendForm->Closed());
+  DestroyProgramWindows();
+  Pump();
+  CreateProgramWindows();
+  Pump();
+  F = MainOptForm1;
+  ExtData->ExeName = "C:\\Program Files\\Cuemend\\Cuemend.exe";
+  F->SetStart();
+  F->Show();
+  Pump();
+
+  ASSERT_GE(Index("ab"), 0) << "the stored list keeps what \"+\" took";
+  Select({"ab"});
+  ASSERT_TRUE(F->Button4->Enabled());
+  Seam.Answer(mrYes);
+  SendMessageW(F->Button4->Handle(), BM_CLICK, 0, 0);
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Вы уверены, что хотите отменить регистрацию файлов типа \"ab\" на программу Редактора?");
+  EXPECT_FALSE(IsOurFileType("ab"));
+  EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, L".ab"));
+  EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, L"abfile"));
 }
 
 TEST_F(ProgramOptions, MinusOfOurOwnTypeGivesItBackAndTellsTheShell) {
@@ -350,4 +402,53 @@ TEST_F(ProgramOptions, ProgramMenuItemAndHelpAndSites) {
   plain.Hint = "ftp://example.org/";
   CuemendForm->SiteMenuItemClick(&plain);
   EXPECT_EQ(Seam.Asked.size(), asked);
+}
+
+// The kept version's suffix becomes part of a file name: what no name holds
+// is refused as typed and taken out of a paste; a name the old version still
+// cannot take (a folder holds it) is told naming it, and nothing is lost.
+TEST_F(ProgramOptions, TheSuffixTakesOnlyNameCharactersAndAFailedRenameNamesTheFile) {
+  F->Edit3->SetText("");
+  F->Edit3->SetFocus();
+  Type(F->Edit3->Handle(), L"a|b");
+  EXPECT_EQ(F->Edit3->Text(), "ab");
+  EXPECT_EQ(Seam.Beeps(), 1);
+  const std::wstring Clip = L"<x*y?>";
+  HGLOBAL G = GlobalAlloc(GMEM_MOVEABLE, (Clip.size() + 1) * sizeof(wchar_t));
+  memcpy(GlobalLock(G), Clip.c_str(), (Clip.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(G);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  SetClipboardData(CF_UNICODETEXT, G);
+  CloseClipboard();
+  SendMessageW(F->Edit3->Handle(), WM_PASTE, 0, 0);
+  Pump();
+  EXPECT_EQ(F->Edit3->Text(), "abxy");
+  EXPECT_EQ(Seam.Beeps(), 2);
+  SendMessageW(F->CheckBox6->Handle(), BM_CLICK, 0, 0);
+  ASSERT_TRUE(F->CheckBox6->Checked());
+  F->Hide();
+
+  const std::string Dir = TestTempDir("cuemend-suffix"), Path = Dir + "k.srt", Kept = Dir + "kabxy.srt";
+  WriteBytes(Path, "old");
+  ASSERT_TRUE(CreateDirectoryW(ToWide(Kept).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_TRUE(CuemendForm->OpenFromFile(Path));
+  CuemendForm->Memo1->SetText("new");
+  Seam.Answer(mrOk);
+  Guarded([&] { CuemendForm->N4->Click(); });
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  wchar_t Sys[256] = {};
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_ACCESS_DENIED, 0, Sys, 256,
+                 nullptr);
+  std::string Why = FromWide(Sys, wcslen(Sys));
+  while (!Why.empty() && static_cast<unsigned char>(Why.back()) <= ' ') Why.pop_back();
+  EXPECT_EQ(Seam.Messages()[0].Text, "Не удалось переименовать предыдущую версию файла в \"" + Kept + "\". " + Why);
+  EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
+  EXPECT_EQ(ReadBytes(Path), "old");
+  EXPECT_TRUE(TextModified);
+  TextModified = false;
+  RemoveDirectoryW(ToWide(Kept).c_str());
+  DeleteFileW(ToWide(Path).c_str());
+  RemoveDirectoryW(ToWide(Dir).c_str());
+  SendMessageW(F->CheckBox6->Handle(), BM_CLICK, 0, 0);
 }

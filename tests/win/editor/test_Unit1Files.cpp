@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "MainOpt.h"
+#include "ReplUnit.h"
 #include "Wide.h"
 
 namespace {
@@ -407,9 +408,10 @@ TEST_F(FileCommands, TheCommandLineNameOpensTheFileItMeans) {
   EXPECT_EQ(Seam.Messages().size(), 0u);
 }
 
-// A zero character would end the editor's text: dropped at the very end,
-// refused anywhere else.
-TEST_F(FileCommands, ZeroCharactersNeverCutTheText) {
+// Zero bytes at the end are padding: dropped without making the text
+// differ from the file, so closing asks nothing and the file stays. A zero
+// inside the text refuses the file.
+TEST_F(FileCommands, ZeroBytesAtTheEndAreDroppedInsideTheyRefuse) {
   const struct {
     const char* Name;
     std::string Bytes;
@@ -417,8 +419,13 @@ TEST_F(FileCommands, ZeroCharactersNeverCutTheText) {
   } Cases[] = {
       {"end16.srt", std::string("\xFF\xFE" "A\0B\0\0\0\0\0", 10), "AB"},
       {"endansi.srt", std::string("AB\0", 3), "AB"},
+      {"end2ansi.srt", std::string("Привет\r\nмир\0\0", 13), "Привет\r\nмир"},
+      {"end3utf8.srt", std::string("\xEF\xBB\xBF\xD0\x9F\xD1\x80\0\0\0", 10), "Пр"},
       {"inside16.srt", std::string("\xFF\xFE" "A\0\0\0B\0", 8), ""},
       {"first16.srt", std::string("\0\0B\0", 4), ""},
+      {"insideansi.srt", std::string("При\0вет\r\nмир!", 13), ""},
+      {"inside2ansi.srt", std::string("Пр\0\0ивет\r\nмир!", 14), ""},
+      {"insideutf8.srt", std::string("\xEF\xBB\xBF" "AB\0\xD0\x9F\r\n", 9), ""},
   };
   for (const auto& c : Cases) {
     std::string path = Dir + c.Name;
@@ -441,8 +448,18 @@ TEST_F(FileCommands, ZeroCharactersNeverCutTheText) {
     } else {
       EXPECT_EQ(CuemendForm->Memo1->Text(), c.Text) << c.Name;
       EXPECT_EQ(CurFileName, path);
-      EXPECT_TRUE(TextModified) << c.Name << ": the text differs from the file";
+      EXPECT_FALSE(TextModified) << c.Name << ": only padding was dropped";
       EXPECT_EQ(m.size(), 0u);
+      // Closing asks nothing and leaves the file as it was.
+      CuemendForm->Memo1->SetFocus();
+      SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+      Pump();
+      EXPECT_TRUE(CuemendForm->Closed()) << c.Name;
+      EXPECT_EQ(Seam.Messages().size(), 0u) << c.Name;
+      EXPECT_EQ(ReadBytes(path), c.Bytes) << c.Name;
+      DestroyProgramWindows();
+      CreateProgramWindows();
+      Pump();
     }
   }
   TextModified = false;
@@ -619,11 +636,14 @@ TEST_F(FileCommands, UnreadableFilesGetTheirMessageAndTheTextStays) {
 TEST_F(FileCommands, BinaryAndOddFilesLoadWithoutHarm) {
   std::string path = Dir + "bin.srt";
   std::string bytes;
-  for (int i = 0; i < 4097; ++i) bytes += (char)(i * 37 + 11);  // zero bytes inside: read as UTF-16
+  for (int i = 0; i < 4097; ++i) bytes += (char)(i * 37 + 11);  // zero bytes inside, no UTF-16 text
   WriteBytes(path, bytes);
-  std::string text;
-  EXPECT_TRUE(CuemendForm->GetTextFromFile(path, text));
-  EXPECT_EQ(text.size(), 2048u) << "one byte per UTF-16 unit, the odd last byte ignored";
+  std::string text = "?";
+  Seam.Answer(mrOk);
+  EXPECT_FALSE(CuemendForm->GetTextFromFile(path, text));
+  EXPECT_EQ(text, "");
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
   WriteBytes(path, std::string("a\nb\rc", 5));
   EXPECT_TRUE(CuemendForm->GetTextFromFile(path, text));
   EXPECT_EQ(text, "a\r\nb\r\nc");
@@ -705,4 +725,204 @@ TEST_F(FileCommands, FileMenuHasItsCaptionsAndNoShortCuts) {
   }
   EXPECT_TRUE(Seam.Asked.empty()) << Seam.Asked[0].Kind;
   EXPECT_EQ(F->Memo1->Text(), "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n");
+}
+
+namespace {
+
+void Press(TButton* B) { SendMessageW(B->Handle(), BM_CLICK, 0, 0); }
+// A menu pick as Windows reports it to the main window.
+void Pick(TMenuItem* I) { SendMessageW(CuemendForm->Handle(), WM_COMMAND, MAKEWPARAM(I->Command(), 0), 0); }
+
+}  // namespace
+
+// "Полная отмена" belongs to the text its replacements were made in: a new
+// whole text (another file, the remembered text, a file inserted) ends it,
+// and a replacement there records that text instead.
+TEST_F(FileCommands, FullUndoNeverBringsBackAnotherFilesText) {
+  TMemo* M = CuemendForm->Memo1.get();
+  std::string a = Dir + "a.srt", b = Dir + "b.txt";
+  WriteBytes(a, "кот и кот");
+  WriteBytes(b, "пёс");
+  ASSERT_TRUE(CuemendForm->OpenFromFile(a));
+  CuemendForm->ActionReplExecute(nullptr);
+  ASSERT_TRUE(Replform->Visible());
+  Replform->Edit1->SetText("кот");
+  Replform->Edit2->SetText("кит");
+  Press(Replform->Button3.get());
+  EXPECT_EQ(M->Text(), "кит и кит");
+  EXPECT_TRUE(Replform->Button4->Enabled());
+
+  Seam.Answer(mrNo);  // the save question for a.srt
+  Seam.AnswerFile(b);
+  Pick(CuemendForm->N2);
+  ASSERT_EQ(CurFileName, b);
+  EXPECT_EQ(M->Text(), "пёс");
+  EXPECT_FALSE(Replform->Button4->Enabled());
+  EXPECT_TRUE(FullUndoText.empty());
+
+  // A replacement in b.txt records b.txt's text; the full undo gives it back.
+  Replform->Edit1->SetText("пёс");
+  Replform->Edit2->SetText("кот");
+  Press(Replform->Button3.get());
+  EXPECT_EQ(M->Text(), "кот");
+  ASSERT_TRUE(Replform->Button4->Enabled());
+  Seam.Answer(mrYes);
+  Press(Replform->Button4.get());
+  EXPECT_EQ(M->Text(), "пёс");
+  Pick(CuemendForm->N4);
+  EXPECT_EQ(ReadBytes(b), "пёс");
+  EXPECT_EQ(ReadBytes(a), "кот и кот");
+
+  // Restoring the remembered text ends it too.
+  Pick(CuemendForm->N13);
+  Press(Replform->Button3.get());
+  ASSERT_TRUE(Replform->Button4->Enabled());
+  Seam.Answer(mrYes);
+  Seam.Answer(mrOk);  // "Запомненный текст восстановлен." in the pane's place
+  Pick(CuemendForm->N12);
+  EXPECT_EQ(M->Text(), "пёс");
+  EXPECT_FALSE(Replform->Button4->Enabled());
+
+  // And so does a file inserted.
+  Press(Replform->Button3.get());
+  ASSERT_TRUE(Replform->Button4->Enabled());
+  M->Select(0, 0);
+  Seam.AnswerFile(a);
+  CuemendForm->MenuItem10->Click();  // the context menu's choice
+  EXPECT_EQ(M->Text(), "кот и коткот");
+  EXPECT_FALSE(Replform->Button4->Enabled());
+  EXPECT_TRUE(FullUndoText.empty());
+  ASSERT_EQ(Seam.Answers.size(), 0u);
+}
+
+// An SRT text converted from an ASS file is never proposed under the ASS
+// file's name: "Сохранить как..." and "Сохранить как копию" offer ".srt".
+TEST_F(FileCommands, SaveAsAfterConversionProposesTheSrtName) {
+  const std::string ass =
+      "[Script Info]\r\n\r\n[V4+ Styles]\r\nFormat: Layer, Start\r\n\r\n[Events]\r\n"
+      "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+      "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n";
+  const std::string srt = "1\r\n00:00:01,500 --> 00:00:04,000\r\nHello\r\n\r\n";
+  std::string path = Dir + "Фильм.ass";
+  WriteBytes(path, ass);
+  Seam.Answer(mrOk);  // the conversion report
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  ASSERT_EQ(CuemendForm->Memo1->Text(), srt);
+
+  Seam.AnswerCancel();
+  Pick(CuemendForm->N5);
+  ASSERT_EQ(Seam.FileRequests.size(), 1u);
+  EXPECT_EQ(Seam.FileRequests[0].FileName, "Фильм.srt");
+  EXPECT_EQ(Seam.FileRequests[0].InitialDir, Dir);
+
+  Seam.AnswerCancel();
+  Pick(CuemendForm->N59);
+  ASSERT_EQ(Seam.FileRequests.size(), 2u);
+  EXPECT_EQ(Seam.FileRequests[1].FileName, "Фильм_[копия][001].srt");
+
+  // Two Enters: the proposed name is taken, the ASS file stays.
+  Seam.AnswerFile(Dir + "Фильм.srt");
+  Pick(CuemendForm->N5);
+  EXPECT_EQ(ReadBytes(Dir + "Фильм.srt"), srt);
+  EXPECT_EQ(ReadBytes(path), ass);
+  EXPECT_EQ(CurFileName, Dir + "Фильм.srt");
+
+  // Opened without conversion, the ASS text keeps its own name.
+  MainOptForm1->SetKonvType(2);  // "Не конвертировать"
+  ASSERT_EQ(MainOptForm1->GetKonvType(), 2);
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  Seam.AnswerCancel();
+  Pick(CuemendForm->N5);
+  ASSERT_EQ(Seam.FileRequests.size(), 4u);
+  EXPECT_EQ(Seam.FileRequests[3].FileName, "Фильм.ass");
+  ASSERT_EQ(Seam.Answers.size(), 0u);
+}
+
+// Characters Windows-1251 lacks become "?" as before, but the person is told
+// once on opening, and a save over that file asks first (default "Нет")
+// while the text still holds those "?". A Windows-1251 file is never told.
+TEST_F(FileCommands, CharactersOutsideTheCodePageAreToldAndTheirFileGuarded) {
+  const std::string song = "1\r\n00:00:01,000 --> 00:00:04,000\r\n";
+  const std::string utf8 = "\xEF\xBB\xBF" + song + std::string(u8"\u266A Ля-ля \U0001F600 \u266A Что?\r\n");
+  const std::string shown = song + "? Ля-ля ?? ? Что?\r\n";
+  const std::string told =
+      "Внимание! Некоторые символы файла \"песня.srt\" отсутствуют в кодировке Windows-1251 и заменены знаком "
+      "\"?\" (число таких символов: 3). При сохранении текста в этот файл они будут утрачены.";
+  const std::string asked =
+      "Внимание! Текст содержит знаки \"?\", которыми при открытии файла \"песня.srt\" были заменены символы, "
+      "отсутствующие в кодировке Windows-1251. При сохранении в этот файл эти символы будут утрачены. Всё равно "
+      "хотите выполнить сохранение?";
+  std::string path = Dir + "песня.srt";
+  WriteBytes(path, utf8);
+  Seam.AnswerFile(path);
+  Seam.Answer(mrOk);
+  Pick(CuemendForm->N2);
+  ASSERT_EQ(CurFileName, path);
+  EXPECT_EQ(CuemendForm->Memo1->Text(), shown);
+  EXPECT_FALSE(TextModified);
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, told);
+  EXPECT_EQ(Seam.Messages()[0].DlgType, mtWarning);
+  EXPECT_EQ(Seam.Messages()[0].Buttons, (unsigned)mbOK);
+
+  // Typing, then "Сохранить": asked; "Нет" writes nothing.
+  CuemendForm->Memo1->SetFocus();
+  CuemendForm->Memo1->Select(0, 0);
+  Type(CuemendForm->Memo1->Handle(), L"0");
+  ASSERT_TRUE(TextModified);
+  Seam.Asked.clear();
+  Seam.Answer(mrNo);
+  Pick(CuemendForm->N4);
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, asked);
+  EXPECT_EQ(Seam.Messages()[0].DlgType, mtWarning);
+  EXPECT_EQ(Seam.Messages()[0].Buttons, (unsigned)mbYesNo);
+  EXPECT_EQ(Seam.Messages()[0].Default, mrNo);
+  EXPECT_EQ(ReadBytes(path), utf8);
+  EXPECT_TRUE(TextModified);
+
+  // The close question's "Да" asks too; "Нет" keeps the program and the text.
+  Seam.Asked.clear();
+  Seam.Answer(mrYes);
+  Seam.Answer(mrNo);
+  SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_FALSE(CuemendForm->Closed());
+  ASSERT_EQ(Seam.Messages().size(), 2u);
+  EXPECT_EQ(Seam.Messages()[1].Text, asked);
+  EXPECT_EQ(ReadBytes(path), utf8);
+
+  // Saved elsewhere: nothing to ask.
+  Seam.Asked.clear();
+  Seam.AnswerFile(Dir + "копия.srt");
+  Pick(CuemendForm->N5);
+  EXPECT_EQ(ReadBytes(Dir + "копия.srt"), "0" + shown);
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+
+  // Once the replaced "?" are gone ("Что?" keeps its own), saving over the
+  // file asks nothing.
+  CuemendForm->ActionReplExecute(nullptr);
+  Replform->Edit1->SetText("?");
+  Replform->Edit2->SetText("*");
+  Press(Replform->Button3.get());
+  Replform->Close();
+  Seam.AnswerFile(path);
+  Pick(CuemendForm->N5);
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+  EXPECT_EQ(ReadBytes(path), "0" + song + "* Ля-ля ** * Что*\r\n");
+
+  // A Windows-1251 file with "?" of its own and a UTF-16 one.
+  Seam.Asked.clear();
+  WriteBytes(path, "Что? Где?");
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+  WriteBytes(path, std::string("\xFF\xFE\x6A\x26\x20\x00\x12\x04", 8));
+  Seam.Answer(mrOk);
+  ASSERT_TRUE(CuemendForm->OpenFromFile(path));
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "? \xC2");
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Внимание! Некоторые символы файла \"песня.srt\" отсутствуют в кодировке Windows-1251 и заменены знаком "
+            "\"?\" (число таких символов: 1). При сохранении текста в этот файл они будут утрачены.");
+  ASSERT_EQ(Seam.Answers.size(), 0u);
 }

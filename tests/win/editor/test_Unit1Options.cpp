@@ -233,6 +233,68 @@ TEST_F(OptionsStore, ASettingsKeyThatCannotBeWrittenIsToldOnceAndTheCloseGoesOn)
   EXPECT_EQ(m[1].DlgType, mtError);
 }
 
+// The prefix's real permissions on the settings key: granted reading and
+// writing but not its security or owner, the key takes the settings at the
+// close and the extension list when the options window closes; granted
+// reading only, each refusal is told.
+TEST_F(OptionsStore, AKeyGrantingReadAndWriteOnlyTakesTheSettingsAndTheList) {
+  CloseProgram();  // the key is there, with the defaults
+  auto DropList = [] {
+    HKEY h;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &h), ERROR_SUCCESS);
+    RegDeleteValueW(h, L"ExtDataStr");
+    RegCloseKey(h);
+  };
+  DropList();
+  StartAgain();
+  auto AddAndClose = [&](const char* Ext) {
+    TMainOptForm1* F = MainOptForm1;
+    F->SetStart();
+    F->Show();
+    Pump();
+    SendMessageW(F->CheckBox6->Handle(), BM_CLICK, 0, 0);  // "Сохранять предыдущий"
+    F->Edit1->SetFocus();
+    Type(F->Edit1->Handle(), ToWide(Ext));
+    SendMessageW(F->Button1->Handle(), BM_CLICK, 0, 0);
+    SendMessageW(F->BitBtn1->Handle(), BM_CLICK, 0, 0);
+    F->Close();
+    Pump();
+    F->Hide();
+  };
+  {
+    TRegKeyAccess Limit(HKEY_CURRENT_USER, kKey, KEY_READ | KEY_WRITE);
+    ASSERT_TRUE(Limit.Set());
+    HKEY h;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &h), ERROR_ACCESS_DENIED);
+    AddAndClose("sub");
+    EXPECT_EQ(RawValue(L"ExtDataStr"), "1:610073007300" "2E00" "7300720074002E00" "7300730061002E00" "73007500620000"
+                                       "00");
+    CloseProgram();
+    EXPECT_TRUE(Seam.Messages().empty());
+    EXPECT_EQ(RawValue(L"SaveLast"), "4:01000000");
+  }
+  StartAgain();
+  {
+    TRegKeyAccess Limit(HKEY_CURRENT_USER, kKey, KEY_READ);
+    ASSERT_TRUE(Limit.Set());
+    Seam.Answer(mrOk);
+    AddAndClose("idx");
+    Seam.Answer(mrOk);
+    CloseProgram();
+    auto m = Seam.Messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].Text,
+              "Не удалось сохранить список расширений в реестре. Изменения списка будут потеряны при выходе из "
+              "программы.");
+    EXPECT_EQ(m[0].DlgType, mtError);
+    EXPECT_EQ(m[1].Text, "Не удалось сохранить настройки программы в реестре. Изменённые настройки будут потеряны.");
+    EXPECT_EQ(RawValue(L"SaveLast"), "4:01000000") << "the click turned it off again; the key refused that";
+  }
+  EXPECT_EQ(RawValue(L"ExtDataStr"), "1:610073007300" "2E00" "7300720074002E00" "7300730061002E00" "73007500620000"
+                                     "00");
+  DropList();
+}
+
 TEST_F(OptionsStore, TheReplaceWindowsTextsComeBackAndBlanksAreStoredEmpty) {
   CloseProgram();
   RegPutStr(HKEY_CURRENT_USER, kKey, L"Repl_What", L"кот");
@@ -410,4 +472,54 @@ TEST_F(OptionsStore, TheBlockRangeKeepsItsRowWhicheverOperationWasShownLast) {
       EXPECT_TRUE(EqualRect(&Rects[i], &First[i])) << Row[i]->Name << " is laid out otherwise";
     F->ComboBox1->Tag = -2;
   }
+}
+
+// The keeper the suite puts around the person's own settings, on a key of
+// its own: what a close writes is gone afterwards, what was there is back
+// value for value, a key that was missing is missing again, and a copy left
+// by a run that died is given back before anything else.
+TEST(SettingsKeeper, GivesBackExactlyWhatWasThere) {
+  const std::wstring key = L"SOFTWARE\\Norvane keeper test", aside = key + L", aside";
+  // The key in another root than its copy, as the associations are kept.
+  RegWipe(HKEY_LOCAL_MACHINE, key);
+  RegWipe(HKEY_CURRENT_USER, aside);
+  RegPutStr(HKEY_LOCAL_MACHINE, key, L"LastOpenFile", L"C:\\кино\\a.srt");
+  DWORD one = 1;
+  RegPutRaw(HKEY_LOCAL_MACHINE, key, L"Max", REG_DWORD, &one, 4);
+  RegPutRaw(HKEY_LOCAL_MACHINE, key, L"Font", REG_BINARY, "\x01\x00\x7F", 3);
+  RegPutStr(HKEY_LOCAL_MACHINE, key + L"\\LastExt\\.ass", L"", L"assfile");
+  const std::string before = RegDumpTree(HKEY_LOCAL_MACHINE, key);
+  ASSERT_NE(before, "");
+  auto change = [&] {
+    RegPutStr(HKEY_LOCAL_MACHINE, key, L"LastOpenFile", L"C:\\other.srt");
+    RegPutStr(HKEY_LOCAL_MACHINE, key, L"New", L"x");
+    RegWipe(HKEY_LOCAL_MACHINE, key + L"\\LastExt");
+    ASSERT_NE(RegDumpTree(HKEY_LOCAL_MACHINE, key), before);
+  };
+
+  TKeyKeeper keeper(HKEY_LOCAL_MACHINE, key, aside);
+  EXPECT_EQ(keeper.Dump(), before);
+  keeper.Keep();
+  EXPECT_TRUE(RegHas(HKEY_CURRENT_USER, aside));
+  change();
+  keeper.GiveBack();
+  EXPECT_EQ(RegDumpTree(HKEY_LOCAL_MACHINE, key), before);
+  EXPECT_FALSE(RegHas(HKEY_CURRENT_USER, aside));
+
+  // A run that died after changing the key: the next one starts by giving back.
+  keeper.Keep();
+  change();
+  TKeyKeeper next(HKEY_LOCAL_MACHINE, key, aside);
+  next.Keep();
+  EXPECT_EQ(RegDumpTree(HKEY_LOCAL_MACHINE, key), before);
+  change();
+  next.GiveBack();
+  EXPECT_EQ(RegDumpTree(HKEY_LOCAL_MACHINE, key), before);
+
+  RegWipe(HKEY_LOCAL_MACHINE, key);
+  keeper.Keep();
+  RegPutStr(HKEY_LOCAL_MACHINE, key, L"New", L"x");
+  keeper.GiveBack();
+  EXPECT_FALSE(RegHas(HKEY_LOCAL_MACHINE, key));
+  EXPECT_FALSE(RegHas(HKEY_CURRENT_USER, aside));
 }

@@ -154,6 +154,58 @@ TEST_F(ProgramStart, LogOffWhileTheCloseQuestionIsOnScreenIsRefused) {
   EXPECT_EQ(CuemendForm->Memo1->Text(), "words");
 }
 
+// A click on "Файл" and Esc leave the bar highlighted: the platform's menu
+// loop runs until the bar is left. A close that arrives then (the taskbar's
+// Close) still ends the program's loop, not only the window's close handler.
+static bool gInMenuLoop = false, gClosedInMenuLoop = false;
+static int gRescued = 0;  // 1: the bar had to be left by force, 2: the loop had to be quit
+static LRESULT CALLBACK NoteMenuLoop(int Code, WPARAM W, LPARAM L) {
+  auto* c = reinterpret_cast<CWPSTRUCT*>(L);
+  if (Code == HC_ACTION && c->message == WM_ENTERMENULOOP) gInMenuLoop = true;
+  if (Code == HC_ACTION && c->message == WM_EXITMENULOOP) gInMenuLoop = false;
+  return CallNextHookEx(nullptr, Code, W, L);
+}
+static LRESULT CALLBACK NoteCloseTaken(int Code, WPARAM W, LPARAM L) {
+  auto* m = reinterpret_cast<MSG*>(L);
+  if (Code == HC_ACTION && W == PM_REMOVE && m->message == WM_CLOSE) gClosedInMenuLoop = gInMenuLoop;
+  return CallNextHookEx(nullptr, Code, W, L);
+}
+static void CALLBACK LeaveMenuByForce(HWND, UINT, UINT_PTR Id, DWORD) {
+  KillTimer(nullptr, Id);
+  if (gInMenuLoop) {
+    gRescued |= 1;
+    EndMenu();
+  }
+}
+static void CALLBACK QuitByForce(HWND, UINT, UINT_PTR Id, DWORD) {
+  KillTimer(nullptr, Id);
+  gRescued |= 2;
+  PostQuitMessage(0);
+}
+
+TEST_F(ProgramStart, ACloseWhileTheMenuBarIsInKeyboardModeEndsTheProgram) {
+  HWND h = CuemendForm->Handle();
+  gInMenuLoop = gClosedInMenuLoop = false;
+  gRescued = 0;
+  HHOOK sent = SetWindowsHookExW(WH_CALLWNDPROC, NoteMenuLoop, nullptr, GetCurrentThreadId());
+  HHOOK got = SetWindowsHookExW(WH_GETMESSAGE, NoteCloseTaken, nullptr, GetCurrentThreadId());
+  UINT_PTR t1 = SetTimer(nullptr, 0, 3000, LeaveMenuByForce), t2 = SetTimer(nullptr, 0, 6000, QuitByForce);
+  PostMessageW(h, WM_SYSCOMMAND, SC_KEYMENU, 0);  // the bar in keyboard mode, no menu open
+  PostMessageW(h, WM_CLOSE, 0, 0);
+  Application.Run();
+  KillTimer(nullptr, t1);
+  KillTimer(nullptr, t2);
+  UnhookWindowsHookEx(got);
+  UnhookWindowsHookEx(sent);
+  MSG m;
+  while (PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  EXPECT_TRUE(gClosedInMenuLoop) << "the close came while the bar was active";
+  EXPECT_TRUE(CuemendForm->Closed());
+  EXPECT_EQ(gRescued, 0) << "1: the bar stayed active after the close; 2: the program did not end";
+  EXPECT_FALSE(gInMenuLoop);
+}
+
 // A clipboard viewer that joined before the editor.
 static int gViewerDraws = 0;
 static HWND gViewerNext = nullptr;

@@ -82,7 +82,8 @@ class UninstFormTest : public testing::Test {
   std::unique_ptr<TCuemendUninstForm> Form;
 
   static void WipeRegistry() {
-    for (const wchar_t* K : {L".srt", L"srtfile", L".ass", L"assfile", L"VLC.srt"}) RegWipe(HKEY_CLASSES_ROOT, K);
+    for (const wchar_t* K : {L".srt", L"srtfile", L".ass", L"assfile", L"VLC.srt", L".sub", L"subfile", L".a b", L"a bfile"})
+      RegWipe(HKEY_CLASSES_ROOT, K);
     RegWipe(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane");
     RegWipe(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane");
   }
@@ -322,6 +323,102 @@ TEST_F(UninstFormTest, RelativePathIsTakenFromTheCurrentFolder) {
   EXPECT_FALSE(Exists(Prog));
 }
 
+// Wine's own ways to the Unix side, or none outside Wine.
+struct TWineUnix {
+  typedef char*(CDECL* TUnixName)(LPCWSTR);
+  typedef NTSTATUS(CDECL* TSpawn)(char* const[], int);
+  TUnixName UnixName = reinterpret_cast<TUnixName>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+  TSpawn Spawn =
+      reinterpret_cast<TSpawn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp")));
+  bool Here() const { return UnixName && Spawn; }
+  // Runs Tool on the Unix forms of the Windows paths; True when it ended well.
+  bool Run(const char* Tool, const char* Flag, const std::vector<std::string>& Paths) const {
+    std::vector<char*> Names;
+    for (const std::string& P : Paths) Names.push_back(UnixName(ToWide(P).c_str()));
+    bool Ok = std::find(Names.begin(), Names.end(), nullptr) == Names.end();
+    if (Ok) {
+      std::string T = Tool, F = Flag;
+      std::vector<char*> Argv = {&T[0], &F[0]};
+      Argv.insert(Argv.end(), Names.begin(), Names.end());
+      Argv.push_back(nullptr);
+      Ok = Spawn(Argv.data(), 1) == 0;
+    }
+    for (char* N : Names) HeapFree(GetProcessHeap(), 0, N);
+    return Ok;
+  }
+};
+
+// A file symbolic link at Link leading to Target. Under Wine (which cannot
+// make one from a Windows program) it is a Unix symbolic link in the
+// prefix's drive C:, which Wine shows as the file it leads to.
+bool MakeFileLink(const std::string& Link, const std::string& Target) {
+  const TWineUnix U;
+  if (!U.Here())
+    return CreateSymbolicLinkW(ToWide(Link).c_str(), ToWide(Target).c_str(), 0x2 /* unprivileged */) ||
+           CreateSymbolicLinkW(ToWide(Link).c_str(), ToWide(Target).c_str(), 0);
+  return U.Run("/bin/ln", "-s", {Target, Link}) && GetFileAttributesW(ToWide(Link).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Removes the link itself (under Wine a deletion from Windows would take
+// its target).
+void RemoveFileLink(const std::string& Link) {
+  const TWineUnix U;
+  if (!U.Here() || !U.Run("/bin/rm", "-f", {Link})) DeleteFileW(ToWide(Link).c_str());
+}
+
+// The program file and a help file are links to files outside the program
+// folder: neither target is touched, each link is reported and kept, the
+// summary tells the failure and no folder is removed.
+TEST_F(UninstFormTest, LinksOutOfTheProgramFolderAreNeverFollowed) {
+  Install();
+  const std::string Out = Root + "\\Elsewhere";
+  ASSERT_TRUE(CreateDirectoryW(ToWide(Out).c_str(), nullptr));
+  MakeFile(Out + "\\Tool.exe");
+  MakeFile(Out + "\\diap.gif");
+  ASSERT_TRUE(DeleteFileW(ToWide(Prog + "\\Cuemend.exe").c_str()));
+  ASSERT_TRUE(DeleteFileW(ToWide(Prog + "\\Help\\help.files\\diap.gif").c_str()));
+  ASSERT_TRUE(MakeFileLink(Prog + "\\Cuemend.exe", Out + "\\Tool.exe"));
+  ASSERT_TRUE(MakeFileLink(Prog + "\\Help\\help.files\\diap.gif", Out + "\\diap.gif"));
+  MakeForm();
+  RunOn(Prog);
+  EXPECT_EQ(Form->Memo1->Text(),
+            Lines(FileLines({FileHeader, "     Файл \"Cuemend.exe\": Не удалён: это ссылка на \"" + Out + "\\Tool.exe\"",
+                             "     Файл \"Help\\Help.html\": Успешно удалён",
+                             "     Файл \"Help\\help.files\\diap.gif\": Не удалён: это ссылка на \"" + Out +
+                                 "\\diap.gif\"",
+                             "     Файлы ресурсов справки: Не удалось удалить полностью (удалено 31 из 32)"},
+                            "Не удалось полностью удалить \"Cuemend\"")));
+  EXPECT_TRUE(Exists(Out + "\\Tool.exe"));
+  EXPECT_TRUE(Exists(Out + "\\diap.gif"));
+  EXPECT_TRUE(Exists(Prog + "\\Cuemend.exe"));
+  EXPECT_TRUE(Exists(Prog + "\\Help\\help.files"));
+  EXPECT_FALSE(Exists(Prog + "\\Help\\help.files\\page00.htm"));
+  RemoveFileLink(Prog + "\\Cuemend.exe");
+  RemoveFileLink(Prog + "\\Help\\help.files\\diap.gif");
+  EXPECT_TRUE(Exists(Out + "\\Tool.exe"));
+}
+
+// Types the editor holds that neither the list nor a backup names: one it
+// took from nobody, and one whose name the list drops when it loads ("a b",
+// stored by an older version). The shell's keys still name the editor;
+// step 1 finds them there and gives them back.
+TEST_F(UninstFormTest, TypesOnlyTheShellNamesAreGivenBack) {
+  const std::wstring Cmd = L"\"C:\\Program Files\\Cuemend\\Cuemend.exe\" \"%1\"";
+  for (const wchar_t* E : {L"sub", L"a b"}) {
+    RegPutStr(HKEY_CLASSES_ROOT, std::wstring(L".") + E, L"", std::wstring(E) + L"file");
+    RegPutStr(HKEY_CLASSES_ROOT, std::wstring(E) + L"file\\shell\\open\\command", L"", Cmd);
+  }
+  RegPutStr(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend", L"ExtDataStr", L"a b.ass");
+  MakeForm();
+  EXPECT_EQ(Form->Edit2->Text(), "*.ass");
+  RunOn("");
+  EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines({std::string(FileHeader) + "Пропущено"},
+                                                 "  Опреция удаления завершилась успешно.", "Успешно", "Успешно")));
+  for (const wchar_t* K : {L".sub", L"subfile", L".a b", L"a bfile"}) EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, K));
+  EXPECT_FALSE(RegHas(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane"));
+}
+
 // The program in the prefix's drive root: the field proposes "C:\\", the
 // files go and the root itself is only reported.
 TEST_F(UninstFormTest, ProgramInTheDriveRoot) {
@@ -475,8 +572,9 @@ TEST_F(UninstFormTest, PathOutsideTheCodePageIsNeverActedOn) {
   EXPECT_FALSE(FindIn(Q, "Cuemend.exe"));
   EXPECT_FALSE(Files.FileExists(Q + "\\Cuemend.exe"));
   EXPECT_FALSE(Files.DirExists(Q));
-  EXPECT_FALSE(Files.RemoveFile(Q + "\\Cuemend.exe"));
-  EXPECT_FALSE(Files.RemoveFile(Root + "\\caf*\\Cuemend.exe"));
+  std::string Target;
+  EXPECT_EQ(Files.RemoveFile(Q + "\\Cuemend.exe", Q + "\\", Target), rmFailed);
+  EXPECT_EQ(Files.RemoveFile(Root + "\\caf*\\Cuemend.exe", Root + "\\caf*\\", Target), rmFailed);
   EXPECT_TRUE(C.AllThere());
   // Typed into the path field as the user sees it, and with a wildcard.
   for (const std::wstring& Typed : {C.Accented, ToWide(Root) + L"\\caf*", ToWide(Root) + L"\\caf?"}) {

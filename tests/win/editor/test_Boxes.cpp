@@ -1,0 +1,217 @@
+// The program's real boxes and the open dialog over the stay-on-top tool
+// windows: on top of everything of the program, every other window disabled
+// while they are up; and no box wider than the work area.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EditorFixture.h"
+#include "FindUnit.h"
+#include "GoFrm.h"
+#include "KeyInput.h"
+#include "MainOptRuns.h"
+#include "ReplUnit.h"
+
+namespace {
+
+// Message boxes and the file dialog of the platform, recorded as asked.
+class TRealBoxSeam : public TScriptSeam {
+ public:
+  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int Def) override {
+    Asked.push_back({"message", Kind, Buttons, Text});
+    return TWin32Seam().MessageDlg(Text, Kind, Buttons, Def);
+  }
+  bool RunFileDialog(TFileDialogRequest& R) override {
+    Asked.push_back({R.Save ? "save" : "open", 0, 0, R.Filter});
+    return TWin32Seam().RunFileDialog(R);
+  }
+};
+
+// The program's visible top-level windows, topmost first.
+std::vector<HWND> ProgramZOrder() {
+  std::vector<HWND> v;
+  for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
+    if (IsWindowVisible(h) && GetWindowThreadProcessId(h, nullptr) == GetCurrentThreadId()) v.push_back(h);
+  return v;
+}
+
+// Once a window that is neither the main nor a tool window is active (the box or
+// the dialog, inside its own loop), Look runs with it and it is cancelled.
+std::function<void(HWND)> gLook;
+int gWaits = 0;
+bool IsProgramForm(HWND H) {
+  for (TForm* f : std::initializer_list<TForm*>{CuemendForm, GoForm, Replform, FindForm})
+    if (f && f->Handle() == H) return true;
+  return false;
+}
+void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR Id, DWORD) {
+  HWND a = GetActiveWindow();
+  if ((!a || IsProgramForm(a)) && ++gWaits < 200) return;  // not up yet
+  KillTimer(nullptr, Id);
+  if (!a || IsProgramForm(a)) return;
+  auto look = std::move(gLook);
+  gLook = nullptr;
+  if (look) look(a);
+  PostMessageW(a, WM_COMMAND, IDCANCEL, 0);
+}
+void WhenTheBoxIsUp(std::function<void(HWND)> Look) {
+  gLook = std::move(Look);
+  gWaits = 0;
+  SetTimer(nullptr, 0, 50, LookAtTheBox);
+}
+
+class Boxes : public EditorTest {
+ public:
+  TCuemendForm* F() { return CuemendForm; }
+  void Click(TButton* B) { SendMessageW(B->Handle(), BM_CLICK, 0, 0); }
+};
+
+TEST_F(Boxes, ABoxOrTheOpenDialogIsAboveEachToolWindowWhichIsDisabledMeanwhile) {
+  struct TCase {
+    const char* What;
+    std::function<TForm*()> Open;  // shows the tool window
+    std::function<void()> Ask;     // what brings the box up
+    const char* Asked;             // its exact text, or the dialog's kind
+  } cases[] = {
+      {"find window, nothing found",
+       [&] {
+         F()->ActionFindExecute(nullptr);
+         FindForm->Edit1->SetText("zzz");
+         return FindForm;
+       },
+       [&] { Click(FindForm->Button1.get()); }, "Не удаётся найти \"zzz\"."},
+      {"replace window, nothing found",
+       [&] {
+         F()->ActionReplExecute(nullptr);
+         Replform->Edit1->SetText("zzz");
+         return Replform;
+       },
+       [&] { Click(Replform->Button1.get()); }, "Не удаётся найти \"zzz\"."},
+      {"replace window, the open dialog",
+       [&] {
+         F()->ActionReplExecute(nullptr);
+         return Replform;
+       },
+       [&] {
+         // A click on the main window's "Открыть" button activates it first.
+         SetActiveWindow(F()->Handle());
+         F()->N2Click(nullptr);
+       },
+       "open"},
+      {"go-to window with the text open to editing, no such line",
+       [&] {
+         GoForm->CheckBox3->SetChecked(true);
+         F()->ActionGoExecute(nullptr);
+         GoForm->Edit1->SetText("999");
+         return GoForm;
+       },
+       [&] { Click(GoForm->Button1.get()); },
+       "Невозможно выполнить переход! Строки с заданной позицией (999) не существует."},
+  };
+  for (const TCase& c : cases) {
+    F()->Memo1->SetText("abc\r\nabc\r\nabc");
+    F()->Memo1->Select(0, 0);
+    TextModified = false;
+    TForm* tool = c.Open();
+    Pump();
+    ASSERT_TRUE(tool->Visible()) << c.What;
+    ASSERT_TRUE(GetWindowLongW(tool->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << c.What;
+    HWND top = nullptr, box = nullptr;
+    bool toolEnabled = true, mainEnabled = true;
+    WhenTheBoxIsUp([&](HWND Box) {
+      box = Box;
+      std::vector<HWND> z = ProgramZOrder();
+      top = z.empty() ? nullptr : z.front();
+      toolEnabled = IsWindowEnabled(tool->Handle()) != 0;
+      mainEnabled = IsWindowEnabled(F()->Handle()) != 0;
+    });
+    {
+      TRealBoxSeam real;
+      c.Ask();
+      Pump();
+      std::vector<std::string> asked;
+      for (const TAsked& a : real.Asked)
+        if (a.Kind != "beep") asked.push_back(a.Kind == "message" ? a.Text : a.Kind);
+      EXPECT_EQ(asked, std::vector<std::string>{c.Asked}) << c.What;
+    }
+    SetSeam(&Seam);
+    ASSERT_NE(box, nullptr) << c.What;
+    EXPECT_EQ(top, box) << c.What << ": the box is on top of the program";
+    EXPECT_FALSE(toolEnabled) << c.What;
+    EXPECT_FALSE(mainEnabled) << c.What;
+    EXPECT_TRUE(IsWindowEnabled(tool->Handle())) << c.What << ": enabled again";
+    EXPECT_TRUE(GetWindowLongW(tool->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << c.What << ": on top again";
+    EXPECT_TRUE(IsWindowEnabled(F()->Handle())) << c.What;
+    tool->Close();
+    Pump();
+  }
+}
+
+// The box's width against the work area, with the text whole and inside it.
+TEST_F(Boxes, ALongWordBreaksSoNoBoxIsWiderThanTheWorkArea) {
+  RECT wa;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
+  const std::string pattern(128, 'W');
+  const std::string ext(400, 'w');
+  struct TCase {
+    const char* What;
+    std::function<void()> Ask;
+    std::string Text;
+  } cases[] = {
+      {"nothing found for a 128-character pattern",
+       [&] {
+         F()->ActionFindExecute(nullptr);
+         FindForm->Edit1->SetText(pattern);
+         Click(FindForm->Button1.get());
+       },
+       "Не удаётся найти \"" + pattern + "\"."},
+      {"a very long extension the registry refused",
+       [&] { MessageDlg(RegRunFailureText(true, {ext}), mtError, mbOKButton); },
+       RegRunFailureText(true, {ext})},
+  };
+  for (const TCase& c : cases) {
+    F()->Memo1->SetText(std::string(200, 'a'));
+    F()->Memo1->Select(0, 0);
+    RECT box = {}, label = {}, client = {};
+    std::string shown;
+    int lineH = 0;
+    WhenTheBoxIsUp([&](HWND Box) {
+      GetWindowRect(Box, &box);
+      GetClientRect(Box, &client);
+      HWND l = FindWindowExW(Box, nullptr, L"Static", nullptr);
+      if (!l) return;
+      GetWindowRect(l, &label);
+      MapWindowPoints(nullptr, Box, (POINT*)&label, 2);
+      wchar_t buf[2048];
+      int n = GetWindowTextW(l, buf, 2048);
+      shown = FromWide(buf, n);
+      HDC dc = GetDC(l);
+      HGDIOBJ was = SelectObject(dc, (HFONT)SendMessageW(l, WM_GETFONT, 0, 0));
+      TEXTMETRICW tm;
+      GetTextMetricsW(dc, &tm);
+      lineH = tm.tmHeight;
+      SelectObject(dc, was);
+      ReleaseDC(l, dc);
+    });
+    {
+      TRealBoxSeam real;
+      c.Ask();
+      Pump();
+      ASSERT_EQ(real.Messages().size(), 1u) << c.What;
+      EXPECT_EQ(real.Messages()[0].Text, c.Text) << c.What;
+    }
+    SetSeam(&Seam);
+    EXPECT_LE(box.right - box.left, wa.right - wa.left) << c.What;
+    EXPECT_GE(box.left, wa.left) << c.What;
+    EXPECT_LE(box.right, wa.right) << c.What;
+    EXPECT_GT(box.right - box.left, 100) << c.What << ": the box was measured";
+    EXPECT_EQ(shown, c.Text) << c.What << ": the text is whole";
+    EXPECT_GE(label.left, 0) << c.What;
+    EXPECT_LE(label.right, client.right) << c.What << ": the text lies inside the box";
+    EXPECT_GE(label.bottom - label.top, 2 * lineH) << c.What << ": the long word broke into lines";
+    if (FindForm->Visible()) FindForm->Close();
+    Pump();
+  }
+}
+
+}  // namespace
