@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <map>
 
 #include "Wide.h"
@@ -27,6 +28,24 @@ void TStatusBar::ApplyParts() {
   SendMessageW(FHandle, SB_SETPARTS, edges.size(), (LPARAM)edges.data());
   for (size_t i = 0; i < FTexts.size(); ++i)
     SendMessageW(FHandle, SB_SETTEXTW, i, (LPARAM)ToWide(FTexts[i]).c_str());
+}
+
+void TStatusBar::HoldTexts(const std::vector<std::string>& Longest) {
+  HFONT font = (HFONT)SendMessageW(FHandle, WM_GETFONT, 0, 0);
+  int borders[3] = {};
+  SendMessageW(FHandle, SB_GETBORDERS, 0, (LPARAM)borders);
+  HDC dc = GetDC(FHandle);
+  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  for (size_t i = 0; i < Longest.size() && i < FWidths.size(); ++i) {
+    std::wstring w = ToWide(Longest[i]);
+    SIZE sz = {};
+    GetTextExtentPoint32W(dc, w.c_str(), (int)w.size(), &sz);
+    // The sunken frame, the inset before and after the text, the gap to the next panel.
+    FWidths[i] = std::max(FWidths[i], (int)sz.cx + 2 * GetSystemMetrics(SM_CXEDGE) + 6 + borders[2]);
+  }
+  SelectObject(dc, old);
+  ReleaseDC(FHandle, dc);
+  ApplyParts();
 }
 
 void TStatusBar::SetPanelText(int I, const std::string& S) {

@@ -13,6 +13,9 @@ class TStatusBar : public TWinControl {
   std::string PanelText(int I) const { return I >= 0 && I < PanelCount() ? FTexts[I] : std::string(); }
   void SetPanelText(int I, const std::string& S);
   int PanelWidth(int I) const { return FWidths[I]; }
+  // Widens panel i, where needed, to show Longest[i] whole at the bar's own
+  // font (the font keeps its size while the designed widths scale).
+  void HoldTexts(const std::vector<std::string>& Longest);
   void SetBounds(int L, int T, int W, int H) override;
 
  private:

@@ -10,6 +10,8 @@
 
 #include "MsgDlgTypes.h"
 
+class TButton;
+
 class TObject {
  public:
   virtual ~TObject() = default;
@@ -114,6 +116,9 @@ class TWinControl : public TObject {
   std::string CaptionRoomFor;
   TCursor Cursor = crDefault;
   TNotifyEvent OnClick;
+  // Enter in this control presses this button (the button of its row),
+  // before the form's default button.
+  TButton* EnterButton = nullptr;
 
   HWND Handle() const { return FHandle; }
   int Left() const;

@@ -8,6 +8,7 @@
 
 #include "CmdLineNames.h"
 #include "DatTypes.h"
+#include "FitCaptions.h"
 #include "StdCtrls.h"
 #include "Wide.h"
 
@@ -128,6 +129,9 @@ class TMessageForm : public TForm {
       Buttons = mbOK;
       n = 1;
     }
+    // A caption wider than the usual button ("Нет для всех") widens the row.
+    for (TMsgDlgBtn b : kButtonOrder)
+      if (Buttons & b) bw = std::max(bw, ButtonWidthFor(FText.get(), MsgDlgButtonCaption(b)));
     int rowW = n * bw + (n - 1) * gap;
     int clientW = std::min<int>(std::max<int>(textLeft + r.right + px(16), rowW + 2 * x0), maxClientW);
     int by = px(12) + textH + px(14);

@@ -78,6 +78,12 @@ void EvenColumns(const std::vector<TWinControl*>& Kids, std::vector<int>& Need) 
 
 }  // namespace
 
+// The border and the padding inside it either side; a disabled caption's
+// embossed shadow takes a pixel more.
+static int ButtonFrameWidth() { return 4 * GetSystemMetrics(SM_CXEDGE) + 2; }
+
+int ButtonWidthFor(TWinControl* C, const std::string& Text) { return CaptionTextWidth(C, Text) + ButtonFrameWidth(); }
+
 int CaptionWidthNeeded(TWinControl* C) {
   if (C->Caption().empty() && C->CaptionRoomFor.empty()) return 0;
   int edge = GetSystemMetrics(SM_CXEDGE);
@@ -85,10 +91,8 @@ int CaptionWidthNeeded(TWinControl* C) {
   // The mark, the gap the button class leaves after it, the focus frame.
   if (dynamic_cast<TCheckBox*>(C) || dynamic_cast<TRadioButton*>(C))
     return GetSystemMetrics(SM_CXMENUCHECK) + 3 * edge + WidestCaptionWidth(C);
-  // The border and the padding inside it either side; a disabled caption's
-  // embossed shadow takes a pixel more.
-  if (auto* b = dynamic_cast<TBitBtn*>(C)) return b->GlyphWidth() + WidestCaptionWidth(C) + 4 * edge + 2;
-  if (dynamic_cast<TButton*>(C)) return WidestCaptionWidth(C) + 4 * edge + 2;
+  if (auto* b = dynamic_cast<TBitBtn*>(C)) return b->GlyphWidth() + WidestCaptionWidth(C) + ButtonFrameWidth();
+  if (dynamic_cast<TButton*>(C)) return WidestCaptionWidth(C) + ButtonFrameWidth();
   // A group's title starts 7 pixels in, with a pixel of room either side.
   if (dynamic_cast<TGroupBox*>(C)) return WidestCaptionWidth(C) + 16;
   return 0;

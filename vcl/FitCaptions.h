@@ -6,6 +6,9 @@
 int CaptionTextWidth(TWinControl* C);
 int CaptionTextWidth(TWinControl* C, const std::string& Text);
 
+// The width a push button needs for the caption Text at C's font.
+int ButtonWidthFor(TWinControl* C, const std::string& Text);
+
 // The width the caption of a label, check box, radio button, button or
 // group box needs at the control's own font, its widest run-time caption
 // included (0 for other controls).

@@ -212,6 +212,7 @@ bool TForm::DialogKey(const MSG& M) {
       case VK_RETURN: {
         if (((code & DLGC_WANTALLKEYS) && !IsReadOnlyText(focus)) || (shift & (ssCtrl | ssAlt))) return false;
         TButton* b = dynamic_cast<TButton*>(ctl);
+        if ((!b || !Usable(b)) && ctl && ctl->EnterButton && Usable(ctl->EnterButton)) b = ctl->EnterButton;
         if (!b || !Usable(b)) {
           b = nullptr;
           std::vector<TWinControl*> all;

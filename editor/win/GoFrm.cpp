@@ -31,8 +31,9 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   label(Label6, G, "Блок №:", 12, 88, "Label6");
   label(Label7, G, "-", 80, 88, "Label7");
   // Room for what the position shows later.
-  Label3->CaptionRoomFor = "99999/99999";
-  Label5->CaptionRoomFor = "- (not srt)";
+  // Line counts of texts up to the size limit, block counts with them.
+  Label3->CaptionRoomFor = "9999999/9999999";
+  Label5->CaptionRoomFor = "999999/999999";
   Label7->CaptionRoomFor = "99999";
 
   G = new TGroupBox(this, "Строка", 160, 4, 108, 124);
@@ -96,6 +97,10 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   DateTimePicker1->OnKeyPress = [this](TObject* S, char& K) { DateTimePicker1KeyPress(S, K); };
   Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
   Edit17->OnChange = [this](TObject* S) { Edit17Change(S); };
+  // Enter in a field goes where its row's first button goes.
+  Edit1->EnterButton = Button1.get();
+  Edit17->EnterButton = Button32.get();
+  DateTimePicker1->EnterButton = Button5.get();
   Edit1->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
   Edit17->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
   OnShow = [this](TObject* S) { FormShow(S); };

@@ -10,13 +10,15 @@ TReportForm::TReportForm() : TForm("Отчёт", 336, 554, bsSizeable, fsNormal,
   // System menu and maximise box only.
   SetWindowLongW(FHandle, GWL_STYLE, GetWindowLongW(FHandle, GWL_STYLE) & ~WS_MINIMIZEBOX);
   SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // The designed 336 by 554 is the window's outer size.
+  SetBounds(Left(), Top(), DesignToScreen(336), DesignToScreen(554));
   RichEdit1.reset(Named(new TRichEdit(this, 0, 0, 336, 459, false), "RichEdit1"));
   RichEdit1->Font.SetName("MS Sans Serif");
   RichEdit1->Font.SetHeight(-DesignToScreen(13));
   BitBtn1.reset(Named(new TButton(this, "OK", 228, 510, 97, 33), "BitBtn1"));
   BitBtn1->ModalResult = mrOk;
   BitBtn1->SetDefault(true);
-  TakeAnchors();
+  PlaceOk();
   CenterOnScreen(*this);
   DoCreate();
 }
@@ -70,11 +72,18 @@ void TReportForm::SwitchWide(bool Wide) {
 
 void TReportForm::NormalizeScale() {
   if (Screen.PixelsPerInch() == 120) return;
+  PlaceOk();
+}
+
+// OK a third of its height from the right and bottom edges, the report
+// across the window down to the same gap above OK: the designed layout
+// inside the client area that the frame leaves.
+void TReportForm::PlaceOk() {
   int gap = BitBtn1->Height() / 3;
   int cw = ClientWidth(), ch = ClientHeight();
   BitBtn1->SetBounds(cw - gap - BitBtn1->Width(), ch - gap - BitBtn1->Height(), BitBtn1->Width(),
                      BitBtn1->Height());
-  RichEdit1->SetHeight(std::max(0, BitBtn1->Top() - gap - RichEdit1->Top()));
+  RichEdit1->SetBounds(0, RichEdit1->Top(), cw, std::max(0, BitBtn1->Top() - gap - RichEdit1->Top()));
   TakeAnchors();
 }
 

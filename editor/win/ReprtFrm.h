@@ -29,6 +29,7 @@ class TReportForm : public TForm {
   // bottom edges, as their anchors do.
   void KeepAnchors();
   void TakeAnchors();
+  void PlaceOk();
   int FEditBottomGap = 0, FBtnRightGap = 0, FBtnBottomGap = 0;
   bool FAnchored = false;
 };

@@ -52,6 +52,10 @@ void FilterCtrlText(int32_t MaxLen, TWinControl* Control) {
   std::string New;
   if (FilterDigitText(Control->Text(), MaxLen, New)) {
     Control->SetText(New);
+    // Typing goes on after the digits kept, unless the change handler put
+    // in a value of its own (and placed the caret itself).
+    auto* E = dynamic_cast<TCustomEdit*>(Control);
+    if (E && E->Text() == New) E->SetSelStart((int)New.size());
     MessageBeepSp(0);
   }
 }
@@ -61,7 +65,19 @@ void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown) {
   if (!UpDown || !Edit) return;
   try {
     std::string New;
-    if (ClampIntText(Edit->Text(), UpDown->Min(), UpDown->Max(), New)) Edit->SetText(New);
+    const std::string Was = Edit->Text();
+    if (ClampIntText(Was, UpDown->Min(), UpDown->Max(), New)) {
+      Edit->SetText(New);
+      // An emptied field shows its minimum selected, so that the number
+      // typed next replaces it; a number past a bound becomes the bound
+      // with the caret after it, as typed.
+      if (auto* E = dynamic_cast<TCustomEdit*>(Edit)) {
+        if (Was.empty())
+          E->SelectAll();
+        else
+          E->SetSelStart((int)New.size());
+      }
+    }
   } catch (...) {
     // Only tidies the text while it is typed: on failure it stays as typed.
   }

@@ -249,6 +249,7 @@ void TCuemendForm::N12Click(TObject*) {
 void TCuemendForm::N15Click(TObject*) {
   N15->Checked = !N15->Checked;
   Memo1->SetReadOnly(N15->Checked);
+  SetMemo1Font();
   SetEditButSp();
 }
 

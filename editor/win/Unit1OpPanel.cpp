@@ -136,39 +136,49 @@ void TCuemendForm::SetOperatePanel(int Index, const std::string& Name) {
     ComboBox1->SetItemIndex(Item);
     ComboBox1->OnChange = Keep;
   }
-  int i = ComboBox1->ItemIndex();
-  int Op = i >= 0 && i < (int)FOpItems.size() ? FOpItems[i] : -1;
+  const int Op = ChosenOp();
   GroupBox3->SetVisible(Op == kOpFindErr);
   GroupBox6->SetVisible(Op == kOpEdit);
   ShowOpsBox(Op);
   switch (Op) {
-    case 0:
-      SetDiapEdits(false, nullptr);
-      break;
     case kOpEdit:
       SetOpEditFndBtns(TextLen() >= 1);
       SetEditButSp();
-      SetDiapEdits(false, GroupBox6.get());
-      SetPasteButLook();
       break;
     case kOpFindErr:
       SetFindErrButs(true);
-      SetDiapEdits(false, GroupBox3.get());
-      break;
-    case 2:
-      SetDiapEdits(false, GroupBox2.get());
-      break;
-    case 4:
-      SetDiapEdits(true, GroupBox1.get());
-      break;
-    case 5:
-      SetDiapEdits(true, GroupBox4.get());
-      break;
-    case 6:
-      SetDiapEdits(false, GroupBox5.get());
-      CurrentFormat();
       break;
   }
+  PlaceOpBox();
+  if (Op == kOpEdit) SetPasteButLook();
+  if (Op == 6) CurrentFormat();
+}
+
+int TCuemendForm::ChosenOp() const {
+  int i = ComboBox1->ItemIndex();
+  return i >= 0 && i < (int)FOpItems.size() ? FOpItems[i] : -1;
+}
+
+TGroupBox* TCuemendForm::OpBox(int Op) const {
+  switch (Op) {
+    case kOpEdit: return GroupBox6.get();
+    case 2: return GroupBox2.get();
+    case kOpFindErr: return GroupBox3.get();
+    case 4: return GroupBox1.get();
+    case 5: return GroupBox4.get();
+    case 6: return GroupBox5.get();
+  }
+  return nullptr;
+}
+
+void TCuemendForm::PlaceOpBox() {
+  const int Op = ChosenOp();
+  // No item chosen: the panel keeps its height.
+  if (Op >= 0) SetDiapEdits(Op == 4 || Op == 5, OpBox(Op));
+}
+
+void TCuemendForm::PlaceOpBoxesAsDesigned() {
+  for (int Op = 1; Op <= 6; ++Op) OpBox(Op)->SetTop(GroupBox2Tag);
 }
 
 void TCuemendForm::SetDiapEdits(bool ShowRange, TWinControl* Box) {

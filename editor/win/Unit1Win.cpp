@@ -15,6 +15,7 @@
 #include "FndErrBox.h"
 #include "Unit1.h"
 #include "Sp_ProcsWin.h"
+#include "StatusTexts.h"
 
 TCuemendForm* CuemendForm = nullptr;
 
@@ -62,6 +63,9 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   CreateGoToolButton();
   StatusBar1.reset(new TStatusBar(this, {110, 110, 130, 200}));
   StatusBar1->Name = "StatusBar1";
+  // The longest texts the panels show: a caret far into a very long text,
+  // the largest block number and start time the fields take.
+  StatusBar1->HoldTexts({CaretPosText(9999998, 99998), BlockNoText(99999), BlockTimeText(359999000)});
   Memo1.reset(new TMemo(this, 0, 0, 100, 100));
   Memo1->Name = "Memo1";
   Memo1->Align = alClient;
@@ -140,11 +144,15 @@ void TCuemendForm::SetStart() {
   // in step with the geometry: every caption gets the room its text needs,
   // at every density. The tool and option windows too: a box or window
   // grows with its content.
+  // The operations panel is fitted as designed, whichever box the stored
+  // operation moved up over the hidden range (they would count as one row).
+  PlaceOpBoxesAsDesigned();
   for (TForm* F : std::initializer_list<TForm*>{this, FindForm, Replform, GoForm, MainOptForm1, PostOptForm,
                                                 MessOptForm, ReportForm, CuemendAbtFrm})
     if (F) FitCaptions(F);
   NormalizeScale();
   FitOpBoxes();
+  PlaceOpBox();
   if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);
   Show();
   if (FStartState == 2)

@@ -178,6 +178,13 @@ class TCuemendForm : public TForm {
   void FitOpBoxes();
   void SetOperatePanel(int Index, const std::string& Name);
   void SetDiapEdits(bool ShowRange, TWinControl* Box);
+  // The operation of the chooser's item (-1 for none) and its box (or nil).
+  int ChosenOp() const;
+  TGroupBox* OpBox(int Op) const;
+  // The range and the box of the chosen operation placed as choosing it does.
+  void PlaceOpBox();
+  // Every box at its designed place below the range, for the layout fitting.
+  void PlaceOpBoxesAsDesigned();
   void ComboBox1Change(TObject* Sender);
   void ComboBox1Enter(TObject* Sender);
   void ComboBox1Exit(TObject* Sender);

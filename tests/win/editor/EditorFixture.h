@@ -5,6 +5,7 @@
 
 #include <shlobj.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,3 +193,22 @@ class EditorTest : public testing::Test {
   }
   TScriptSeam Seam;
 };
+
+// Runs Body with the program's windows created at each density in turn, as
+// a start at that density makes them.
+inline void AtDensities(std::initializer_list<int> Ppis, const std::function<void(int)>& Body) {
+  for (int ppi : Ppis) {
+    Screen.SetPixelsPerInch(ppi);
+    {
+      TScriptSeam seam;
+      CreateProgramWindows();
+      EditorTest::Pump();
+      Body(ppi);
+      TextModified = false;
+      CuemendForm->Close();
+      EditorTest::Pump();
+      DestroyProgramWindows();
+    }
+  }
+  Screen.SetPixelsPerInch(0);
+}

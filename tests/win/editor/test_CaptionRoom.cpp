@@ -12,6 +12,7 @@
 #include "FindUnit.h"
 #include "FitCaptions.h"
 #include "GoFrm.h"
+#include "KeyInput.h"
 #include "MainOpt.h"
 #include "MssOpt.h"
 #include "OptForm.h"
@@ -166,6 +167,65 @@ TEST(CaptionRoom, ToolAndOptionWindowsFitTheirCaptionsAtThreeDensities) {
     }
   }
   Screen.SetPixelsPerInch(0);
+}
+
+// The position of a caret at the end of a 121 421-line text has room in
+// the go-to window (the room kept for the widest position is checked with
+// the other captions above), and the report window's design is its outer size: the
+// report ends a third of OK's height above OK, as OK does above the edge.
+TEST(CaptionRoom, GoToPositionOfALongTextAndTheReportWindowAtThreeDensities) {
+  std::string Long;
+  Long.reserve(121421 * 3);
+  for (int i = 1; i < 121421; ++i) Long += "x\r\n";
+  Long += "x";
+  AtDensities({96, 120, 144}, [&](int ppi) {
+    // Once: Wine's edit control takes seconds over such a text; the room
+    // kept for the widest position is measured at every density above.
+    if (ppi == 96) {
+      CuemendForm->Memo1->SetText(Long);
+      const int End = (int)Long.size();
+      CuemendForm->Memo1->Select(End, End);
+      GoForm->setstart();
+      EXPECT_EQ(GoForm->Label3->Text(), "121421/121421");
+      int checked = 0;
+      CheckCaptions(GoForm, ppi, checked);
+      CheckPlacement(GoForm, ppi);
+    }
+    TReportForm* R = ReportForm;
+    SCOPED_TRACE("report at " + std::to_string(ppi) + " dpi");
+    EXPECT_EQ(R->Width(), MulDiv(336, ppi, 120));
+    EXPECT_EQ(R->Height(), MulDiv(554, ppi, 120));
+    const int Gap = R->BitBtn1->Height() / 3;
+    EXPECT_EQ(R->ClientWidth() - (R->BitBtn1->Left() + R->BitBtn1->Width()), Gap);
+    EXPECT_EQ(R->ClientHeight() - (R->BitBtn1->Top() + R->BitBtn1->Height()), Gap);
+    EXPECT_EQ(R->BitBtn1->Top() - (R->RichEdit1->Top() + R->RichEdit1->Height()), Gap);
+    EXPECT_EQ(R->RichEdit1->Width(), R->ClientWidth());
+    CheckPlacement(R, ppi);
+  });
+}
+
+// The question boxes with "to all" buttons, as the platform shows them.
+TEST(CaptionRoom, QuestionBoxesWithToAllButtonsFitTheirCaptionsAtThreeDensities) {
+  const TMsgDlgButtons Sets[] = {mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll, mbYes | mbNo | mbYesToAll};
+  AtDensities({96, 120, 144}, [&](int ppi) {
+    for (TMsgDlgButtons Set : Sets) {
+      int checked = 0;
+      bool seen = false;
+      WhileModal([&] {
+        auto* Box = dynamic_cast<TForm*>(TWinControl::FromHandle(GetActiveWindow()));
+        ASSERT_NE(Box, nullptr);
+        ASSERT_NE(Box, CuemendForm);
+        seen = true;
+        CheckCaptions(Box, ppi, checked);
+        CheckPlacement(Box, ppi);
+        PostMessageW(Box->Handle(), WM_COMMAND, IDCANCEL, 0);
+      });
+      TWin32Seam Platform;
+      Platform.MessageDlg("Зарегистрировать тип?", mtConfirmation, Set, 0);
+      EXPECT_TRUE(seen);
+      EXPECT_GE(checked, 4);
+    }
+  });
 }
 
 // The rightmost column inside a push button holding a pixel of its caption

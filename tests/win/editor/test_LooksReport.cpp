@@ -204,6 +204,69 @@ TEST_F(Looks, EditorStartsInTheEditableLookAndTheReadOnlySwitchShowsTheLockedOne
   EXPECT_EQ(PaintLook(F->Memo1.get()).Back, GetSysColor(COLOR_WINDOW));
 }
 
+// Pixels of the editor's inside as painted on the screen: how many have the colour C.
+static int PixelsOf(TWinControl* E, COLORREF C) {
+  RedrawWindow(E->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  const int W = E->ClientWidth(), H = E->ClientHeight();
+  BITMAPINFO bi = {};
+  bi.bmiHeader = {sizeof(BITMAPINFOHEADER), W, -H, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  HDC dc = GetDC(E->Handle()), mem = CreateCompatibleDC(dc);
+  HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, W, H, dc, 0, 0, SRCCOPY);
+  GdiFlush();
+  const DWORD want = (GetRValue(C) << 16) | (GetGValue(C) << 8) | GetBValue(C);
+  int n = 0;
+  for (int i = 0; i < W * H; ++i) n += (static_cast<const DWORD*>(bits)[i] & 0xFFFFFF) == want;
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(E->Handle(), dc);
+  return n;
+}
+
+// Wine paints the window and the menu bar alike: the two looks get colours
+// of their own here, so that the switch shows in the painted pixels.
+TEST_F(Looks, TheReadOnlySwitchRepaintsTheEditorInTheOtherLook) {
+  const COLORREF EditBack = RGB(255, 255, 200), EditInk = RGB(0, 0, 160);
+  const COLORREF LockBack = RGB(200, 200, 200), LockInk = RGB(160, 0, 0);
+  FontEdit.BkColor = EditBack;
+  FontEdit.Color = EditInk;
+  FontNoEdit.BkColor = LockBack;
+  FontNoEdit.Color = LockInk;
+  FontEdit.Style = FontNoEdit.Style = FontStyleBold;
+  F->SetMemo1Font();
+  F->Memo1->SetText("WWWWWWWW\r\nWWWWWWWW");
+  TMemo* M = F->Memo1.get();
+  auto Toggle = [&] {
+    SendMessageW(F->Handle(), WM_COMMAND, F->N15->Command(), 0);
+    Pump();
+  };
+  // The look's colours fill the editor, the other look's are nowhere.
+  auto ExpectLook = [&](COLORREF Back, COLORREF Ink, COLORREF OtherBack, COLORREF OtherInk) {
+    EXPECT_GT(PixelsOf(M, Back), M->ClientWidth() * M->ClientHeight() / 2);
+    EXPECT_GT(PixelsOf(M, Ink), 20);
+    EXPECT_EQ(PixelsOf(M, OtherBack), 0);
+    EXPECT_EQ(PixelsOf(M, OtherInk), 0);
+  };
+  ExpectLook(EditBack, EditInk, LockBack, LockInk);
+
+  Toggle();
+  ASSERT_TRUE(F->N15->Checked);
+  ExpectLook(LockBack, LockInk, EditBack, EditInk);
+  M->SetFocus();
+  M->Select(0, 0);
+  TypeText(L"Z");
+  EXPECT_EQ(M->Text(), "WWWWWWWW\r\nWWWWWWWW") << "locked: typing does nothing";
+
+  Toggle();
+  ASSERT_FALSE(F->N15->Checked);
+  ExpectLook(EditBack, EditInk, LockBack, LockInk);
+  TypeText(L"Z");
+  EXPECT_EQ(M->Text(), "ZWWWWWWWW\r\nWWWWWWWW");
+}
+
 TEST_F(Looks, RecordFieldsReachTheWin32FontAndComeBack) {
   struct Case {
     uint8_t Style, Pitch;

@@ -510,6 +510,47 @@ TEST_F(NavTest, GoToOnATextThatIsNotSrt) {
   EXPECT_EQ(F()->Memo1->Text(), Text);
 }
 
+// Enter in a field of the go-to window runs its row's button, before the
+// window's default button; the modal window stays open.
+TEST_F(NavTest, EnterInAGoToFieldRunsItsRow) {
+  F()->Memo1->SetText(SixBlocks());
+  Caret(0);
+  GoForm->CheckBox4->SetChecked(false);
+  GoForm->CheckBox6->SetChecked(true);  // "Cек"
+  GoForm->DateTimePicker1->SetTime(5.0 / 86400);
+  struct {
+    std::function<TWinControl*()> Field;
+    const wchar_t* Typed;
+    int Line;
+  } Rows[] = {
+      {[] { return GoForm->Edit1.get(); }, L"10", 9},
+      {[] { return GoForm->Edit17.get(); }, L"4", 12},
+      {[] { return GoForm->DateTimePicker1.get(); }, nullptr, 17},
+  };
+  bool open = true;
+  WhileModal([&] {
+    GoForm->Button4->SetDefault(true);
+    for (auto& R : Rows) {
+      TWinControl* C = R.Field();
+      SCOPED_TRACE(C->Name);
+      C->SetFocus();
+      if (R.Typed) {
+        SendMessageW(C->Handle(), EM_SETSEL, 0, -1);
+        TypeText(R.Typed);
+      }
+      PressKey(VK_RETURN);
+      EXPECT_EQ(CaretLine(), R.Line);
+      open = open && GoForm->Visible() && GoForm->Modal();
+    }
+    GoForm->Button4->SetDefault(false);
+    GoForm->Button4->Click();
+  });
+  F()->ActionGo->Execute();
+  EXPECT_TRUE(open);
+  EXPECT_FALSE(GoForm->Visible());
+  EXPECT_EQ(Seam.Messages().size(), 0u);
+}
+
 TEST_F(NavTest, GoToCommandAndToolButton) {
   EXPECT_EQ(F()->MainMenu1->Items.FindShortCut(ShortCut('G', ssCtrl)), F()->N38);
   EXPECT_EQ(F()->N38->CaptionText(), "Перейти");

@@ -426,6 +426,54 @@ TEST_F(OptionsStore, AFirstCloseWritesTheGoToPlaceAndTheEditingBoxDefaults) {
   for (const auto& V : Want) EXPECT_EQ(RawValue(V.first), V.second) << FromWide(V.first, wcslen(V.first));
 }
 
+// Whatever operation was shown at the last close, the block range of the
+// timing operations comes back in one row inside the panel, laid out alike.
+TEST_F(OptionsStore, TheBlockRangeKeepsItsRowWhicheverOperationWasShownLast) {
+  std::vector<RECT> First;
+  for (int Op = 0; Op <= 6; ++Op) {
+    SCOPED_TRACE("stored operation " + std::to_string(Op));
+    CuemendForm->SetOpPanelVisible(true);
+    CuemendForm->SetOperatePanel(Op, "");
+    Restart();
+    TCuemendForm* F = CuemendForm;
+    ASSERT_TRUE(F->Panel1->Visible());
+    // Chosen as a person does: the list opened from the keyboard's focus.
+    F->ComboBox1->SetFocus();
+    Pump();
+    SendMessageW(F->ComboBox1->Handle(), CB_SETCURSEL, 4, 0);
+    SendMessageW(GetParent(F->ComboBox1->Handle()), WM_COMMAND,
+                 MAKEWPARAM(GetDlgCtrlID(F->ComboBox1->Handle()), CBN_SELCHANGE), (LPARAM)F->ComboBox1->Handle());
+    Pump();
+    ASSERT_EQ(F->ComboBox1->Item(F->ComboBox1->ItemIndex()), "Смещение тайминга");
+    ASSERT_TRUE(F->GroupBox1->Visible());
+    RECT Panel;
+    GetWindowRect(F->Panel1->Handle(), &Panel);
+    TWinControl* Row[] = {F->Label3.get(), F->Edit3.get(), F->UpDown3.get(),
+                          F->Label4.get(), F->Edit4.get(), F->UpDown4.get()};
+    std::vector<RECT> Rects;
+    for (TWinControl* C : Row) {
+      RECT R, X;
+      GetWindowRect(C->Handle(), &R);
+      Rects.push_back(R);
+      EXPECT_TRUE(C->Visible()) << C->Name;
+      EXPECT_TRUE(IntersectRect(&X, &R, &Panel) && EqualRect(&X, &R)) << C->Name << " passes the panel";
+    }
+    for (size_t i = 1; i < Rects.size(); ++i) {
+      // One row: each control right of the one before, sharing its height band.
+      EXPECT_GE(Rects[i].left, Rects[i - 1].right - 1) << Row[i]->Name;
+      EXPECT_LT(Rects[i].top, Rects[i - 1].bottom) << Row[i]->Name;
+      EXPECT_GT(Rects[i].bottom, Rects[i - 1].top) << Row[i]->Name;
+    }
+    RECT Box;
+    GetWindowRect(F->GroupBox1->Handle(), &Box);
+    EXPECT_GE(Box.top, Rects[1].bottom) << "the shift box lies below the range";
+    if (First.empty()) First = Rects;
+    for (size_t i = 0; i < Rects.size(); ++i)
+      EXPECT_TRUE(EqualRect(&Rects[i], &First[i])) << Row[i]->Name << " is laid out otherwise";
+    F->ComboBox1->Tag = -2;
+  }
+}
+
 // The keeper the suite puts around the person's own settings, on a key of
 // its own: what a close writes is gone afterwards, what was there is back
 // value for value, a key that was missing is missing again, and a copy left

@@ -13,6 +13,8 @@
 #include "ReprtFrm.h"
 #include "Wide.h"
 
+#include <commctrl.h>
+
 using ProgramStart = EditorTest;
 
 TEST_F(ProgramStart, NineWindowsInOrderWithMainWindowFirst) {
@@ -35,7 +37,9 @@ TEST_F(ProgramStart, NineWindowsInOrderWithMainWindowFirst) {
 TEST_F(ProgramStart, StatusBarHasFourPanelsAndEditorIsEmptyAndUnmodified) {
   ASSERT_EQ(CuemendForm->StatusBar1->PanelCount(), 4);
   int widths[4] = {110, 110, 130, 200};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(i), DesignToScreen(widths[i]));
+  // The text panels widen where their longest texts need it (see below).
+  for (int i = 0; i < 3; ++i) EXPECT_GE(CuemendForm->StatusBar1->PanelWidth(i), DesignToScreen(widths[i]));
+  EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(3), DesignToScreen(widths[3]));
   EXPECT_EQ(CuemendForm->Memo1->Text(), "");
   EXPECT_FALSE(TextModified);
   EXPECT_FALSE(CuemendForm->Memo1->CanUndo());
@@ -294,7 +298,7 @@ TEST(ProgramScale, DesignedGeometryFollowsTheScreenDensity) {
       TScriptSeam seam;
       CreateProgramWindows();
       EditorTest::Pump();
-      EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(0), MulDiv(110, ppi, 120)) << ppi;
+      EXPECT_GE(CuemendForm->StatusBar1->PanelWidth(0), MulDiv(110, ppi, 120)) << ppi;
       EXPECT_EQ(CuemendForm->StatusBar1->PanelWidth(3), MulDiv(200, ppi, 120)) << ppi;
       // The go-to window widens where its position texts need the room
       // (their fit is measured by the caption-room tests).
@@ -313,6 +317,58 @@ TEST(ProgramScale, DesignedGeometryFollowsTheScreenDensity) {
     }
   }
   Screen.SetPixelsPerInch(0);
+}
+
+namespace {
+
+// The leftmost and rightmost columns of the status bar's part R holding a
+// pixel of text (neither the face nor the frame's colours), as painted.
+void PartInk(HWND Bar, const RECT& R, int& Left, int& Right) {
+  RedrawWindow(Bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  const COLORREF Face = GetSysColor(COLOR_BTNFACE), Light = GetSysColor(COLOR_BTNHIGHLIGHT),
+                 Shadow = GetSysColor(COLOR_BTNSHADOW);
+  HDC dc = GetDC(Bar);
+  Left = Right = -1;
+  for (int x = R.left + 2; x < R.right - 2; ++x)
+    for (int y = R.top + 2; y < R.bottom - 2; ++y) {
+      COLORREF c = GetPixel(dc, x, y);
+      if (c == Face || c == Light || c == Shadow) continue;
+      if (Left < 0) Left = x;
+      Right = x;
+      break;
+    }
+  ReleaseDC(Bar, dc);
+}
+
+}  // namespace
+
+// Each text panel shows its longest text whole: the painted ink of the text
+// is as wide as the text measured with the bar's own font.
+TEST(StatusBar, EachPanelShowsItsLongestTextWholeAtThreeDensities) {
+  const std::string Longest[] = {"9999999/99999", "Блок №: 99999", "Время: 99:59:59"};
+  AtDensities({96, 120, 144}, [&](int ppi) {
+    TStatusBar* B = CuemendForm->StatusBar1.get();
+    for (int i = 0; i < 3; ++i) B->SetPanelText(i, Longest[i]);
+    EditorTest::Pump();
+    HDC dc = GetDC(B->Handle());
+    HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(B->Handle(), WM_GETFONT, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(std::to_string(ppi) + " dpi: \"" + Longest[i] + "\"");
+      std::wstring w = ToWide(Longest[i]);
+      SIZE sz = {};
+      GetTextExtentPoint32W(dc, w.c_str(), (int)w.size(), &sz);
+      RECT r = {};
+      SendMessageW(B->Handle(), SB_GETRECT, i, (LPARAM)&r);
+      int left, right;
+      PartInk(B->Handle(), r, left, right);
+      EXPECT_GE(left, 0);
+      // The first letter's and the last digit's side bearings take a pixel each.
+      EXPECT_GE(right - left + 1, sz.cx - 2);
+      EXPECT_LT(right, r.right - 2) << "the text reaches the panel's edge";
+    }
+    SelectObject(dc, old);
+    ReleaseDC(B->Handle(), dc);
+  });
 }
 
 namespace {

@@ -1,0 +1,146 @@
+// Every number field with an up-down, typed into as a person does: the
+// whole value selected with Ctrl+A and cleared with BackSpace, then a new
+// number typed; and a number past the range.
+#include <functional>
+
+#include "EditorFixture.h"
+#include "GoFrm.h"
+#include "KeyInput.h"
+#include "MainOpt.h"
+
+namespace {
+
+struct TField {
+  const char* Name;
+  std::function<void()> Show;  // makes the field's window and box visible
+  std::function<TEdit*()> Edit;
+  std::function<TUpDown*()> UpDown;
+  const char* Min;       // what an emptied field shows
+  const wchar_t* Typed;  // typed into the emptied field
+  int TypedValue;
+  const wchar_t* Over;  // typed over the selected value, passing the maximum
+  const char* Max;
+};
+
+class NumberFields : public EditorTest {
+ protected:
+  void TearDown() override {
+    if (GoForm) GoForm->Hide();
+    if (MainOptForm1) MainOptForm1->Hide();
+    EditorTest::TearDown();
+  }
+  static void SelectAllByKeys() {
+    THeldKey ctrl(VK_CONTROL);
+    PressKey('A');
+  }
+};
+
+TEST_F(NumberFields, ACleanedFieldTakesTheNumberTypedNext) {
+  TCuemendForm* F = CuemendForm;
+  // An SRT text: the go-to window's block row is enabled.
+  F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nА\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nБ\r\n");
+  auto op = [F](int Op) {
+    return [F, Op] {
+      F->SetOpPanelVisible(true);
+      F->SetOperatePanel(Op, "");
+      SetForegroundWindow(F->Handle());
+    };
+  };
+  auto errBox = [F, op](TCheckBox* Check) {
+    return [F, op, Check] {
+      op(3)();
+      if (!Check->Checked()) Check->SetChecked(true);
+    };
+  };
+  auto goForm = [] {
+    GoForm->setstart();
+    GoForm->Show();
+    SetForegroundWindow(GoForm->Handle());
+  };
+  auto options = [] {
+    MainOptForm1->SetStart();
+    MainOptForm1->Show();
+    SetForegroundWindow(MainOptForm1->Handle());
+  };
+  const TField Fields[] = {
+      {"go-to line", goForm, [] { return GoForm->Edit1.get(); }, [] { return GoForm->UpDown1.get(); }, "1",
+       L"12", 12, L"40000", "32767"},
+      {"go-to block", goForm, [] { return GoForm->Edit17.get(); }, [] { return GoForm->UpDown10.get(); }, "0",
+       L"24284", 24284, L"40000", "32767"},
+      {"editing box line", op(1), [F] { return F->Edit11.get(); }, [F] { return F->UpDown7.get(); }, "1", L"12",
+       12, L"40000", "32767"},
+      {"editing box block", op(1), [F] { return F->Edit17.get(); }, [F] { return F->UpDown10.get(); }, "0",
+       L"24284", 24284, L"99999", "32767"},
+      {"range start", op(4), [F] { return F->Edit3.get(); }, [F] { return F->UpDown3.get(); }, "0", L"120", 120,
+       L"40000", "32000"},
+      {"range end", op(5), [F] { return F->Edit4.get(); }, [F] { return F->UpDown4.get(); }, "0", L"24284",
+       24284, L"32001", "32000"},
+      {"shift seconds", op(4), [F] { return F->Edit1.get(); }, [F] { return F->UpDown1.get(); }, "0", L"12", 12,
+       L"40000", "32000"},
+      {"shift milliseconds", op(4), [F] { return F->Edit2.get(); }, [F] { return F->UpDown2.get(); }, "0",
+       L"243", 243, L"5000", "999"},
+      {"stretch rate", op(5), [F] { return F->Edit5.get(); }, [F] { return F->UpDown5.get(); }, "0", L"24284",
+       24284, L"30001", "30000"},
+      {"error box shortest", errBox(F->CheckBox4.get()), [F] { return F->Edit6.get(); },
+       [F] { return F->UpDown6.get(); }, "1", L"2428", 2428, L"20000", "10000"},
+      {"error box longest", errBox(F->CheckBox12.get()), [F] { return F->Edit15.get(); },
+       [F] { return F->UpDown13.get(); }, "1", L"12", 12, L"10001", "10000"},
+      {"error box lines", errBox(F->CheckBox9.get()), [F] { return F->Edit13.get(); },
+       [F] { return F->UpDown12.get(); }, "0", L"24284", 24284, L"40000", "32767"},
+      {"options size", options, [] { return MainOptForm1->Edit2.get(); }, [] { return MainOptForm1->UpDown1.get(); },
+       "1", L"2428", 2428, L"9000", "8000"},
+  };
+  for (const TField& C : Fields) {
+    SCOPED_TRACE(C.Name);
+    C.Show();
+    Pump();
+    TEdit* E = C.Edit();
+    ASSERT_TRUE(E->CanFocus());
+    E->SetFocus();
+    Pump();
+    ASSERT_EQ(GetFocus(), E->Handle());
+
+    SelectAllByKeys();
+    PressKey(VK_BACK);
+    EXPECT_EQ(E->Text(), C.Min);
+    EXPECT_EQ(E->SelStart(), 0);
+    EXPECT_EQ(E->SelLength(), (int)strlen(C.Min)) << "the minimum put in is selected";
+    TypeText(C.Typed);
+    EXPECT_EQ(E->Text(), FromWide(C.Typed, wcslen(C.Typed)));
+    EXPECT_EQ(C.UpDown()->Position(), C.TypedValue);
+
+    // Past the maximum: the maximum with the caret after it, where a
+    // further digit changes nothing.
+    SelectAllByKeys();
+    TypeText(C.Over);
+    EXPECT_EQ(E->Text(), C.Max);
+    EXPECT_EQ(E->SelStart(), (int)strlen(C.Max));
+    EXPECT_EQ(E->SelLength(), 0);
+    TypeText(L"7");
+    EXPECT_EQ(E->Text(), C.Max);
+    EXPECT_EQ(C.UpDown()->Position(), atoi(C.Max));
+  }
+}
+
+// Digits kept from a pasted text: the caret stands after them.
+TEST_F(NumberFields, PastedTextKeepsItsDigitsWithTheCaretAfterThem) {
+  TCuemendForm* F = CuemendForm;
+  F->SetOpPanelVisible(true);
+  F->SetOperatePanel(4, "");
+  SetForegroundWindow(F->Handle());
+  Pump();
+  TEdit* E = F->Edit1.get();
+  E->SetFocus();
+  SelectAllByKeys();
+  E->SetSelText("1a2");
+  Pump();
+  EXPECT_EQ(E->Text(), "12");
+  EXPECT_EQ(E->SelStart(), 2);
+  EXPECT_EQ(E->SelLength(), 0);
+  TypeText(L"5");
+  EXPECT_EQ(E->Text(), "125");
+  EXPECT_EQ(F->UpDown1->Position(), 125);
+  EXPECT_EQ(Seam.Beeps(), 1);
+}
+
+}  // namespace
