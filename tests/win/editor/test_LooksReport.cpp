@@ -107,39 +107,35 @@ std::string RealFace(HWND H, LONG* Height = nullptr) {
 }
 
 // The common font dialog of this thread, or null.
+BOOL CALLBACK FindFontDialog(HWND h, LPARAM p) {
+  wchar_t cls[16];
+  if (GetClassNameW(h, cls, 16) && wcscmp(cls, L"#32770") == 0 && GetDlgItem(h, cmb1)) {
+    *reinterpret_cast<HWND*>(p) = h;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 HWND OpenFontDialog() {
-  struct TFind {
-    HWND Found = nullptr;
-  } f;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND h, LPARAM p) -> BOOL {
-        wchar_t cls[16];
-        if (GetClassNameW(h, cls, 16) && wcscmp(cls, L"#32770") == 0 && GetDlgItem(h, cmb1)) {
-          reinterpret_cast<TFind*>(p)->Found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&f));
-  return f.Found;
+  HWND Found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindFontDialog, reinterpret_cast<LPARAM>(&Found));
+  return Found;
 }
 
 // Closes every dialog box of the thread still open (a box the font dialog
 // raised, the dialog itself), so that a failing run ends.
+BOOL CALLBACK CloseDialogLeft(HWND h, LPARAM) {
+  wchar_t cls[16];
+  if (GetClassNameW(h, cls, 16) && wcscmp(cls, L"#32770") == 0) {
+    ADD_FAILURE() << "a dialog box was left open";
+    EndDialog(h, IDCANCEL);
+  }
+  return TRUE;
+}
+
 void CALLBACK CloseLeftDialogs(HWND, UINT, UINT_PTR Id, DWORD) {
   KillTimer(nullptr, Id);
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND h, LPARAM) -> BOOL {
-        wchar_t cls[16];
-        if (GetClassNameW(h, cls, 16) && wcscmp(cls, L"#32770") == 0) {
-          ADD_FAILURE() << "a dialog box was left open";
-          EndDialog(h, IDCANCEL);
-        }
-        return TRUE;
-      },
-      0);
+  EnumThreadWindows(GetCurrentThreadId(), CloseDialogLeft, 0);
 }
 
 std::string DlgItemText(HWND D, int Id) {
@@ -680,25 +676,24 @@ TEST_F(Looks, TheColourDialogOpensOnlyWhenTheCustomEntryIsChosen) {
   EXPECT_EQ(FontEdit.Color, (TColor)0x00102030);
 }
 
+static bool HasOkButton(TWinControl* c) {
+  for (auto* k : c->Controls())
+    if ((dynamic_cast<TButton*>(k) && k->Caption() == "OK") || HasOkButton(k)) return true;
+  return false;
+}
+
+static BOOL CALLBACK AddFormWithOk(HWND h, LPARAM p) {
+  TForm* f = dynamic_cast<TForm*>(TWinControl::FromHandle(h));
+  if (f && HasOkButton(f)) reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+  return TRUE;
+}
+
 // Every window with OK has it as its default button: Enter in a field, a
 // list or a read-only text of each closes it as OK.
 TEST_F(Looks, EnterInAFieldOfEveryWindowWithOkClosesItAsOk) {
   // Found by their buttons, so that a window added later is checked too.
   std::vector<HWND> WithOk;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND h, LPARAM p) -> BOOL {
-        TForm* f = dynamic_cast<TForm*>(TWinControl::FromHandle(h));
-        if (!f) return TRUE;
-        std::function<bool(TWinControl*)> hasOk = [&](TWinControl* c) {
-          for (auto* k : c->Controls())
-            if ((dynamic_cast<TButton*>(k) && k->Caption() == "OK") || hasOk(k)) return true;
-          return false;
-        };
-        if (hasOk(f)) reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&WithOk));
+  EnumThreadWindows(GetCurrentThreadId(), AddFormWithOk, reinterpret_cast<LPARAM>(&WithOk));
   F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n");
   struct TRow {
     TForm* Form;
