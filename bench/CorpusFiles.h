@@ -148,9 +148,8 @@ inline void SetCorpusCounters(benchmark::State& St, const std::string& Text, int
   if (It == Baselines.end()) It = Baselines.emplace(&Text, MemchrBaselineSeconds(Text)).first;
   St.SetBytesProcessed(static_cast<int64_t>(St.iterations()) * static_cast<int64_t>(Text.size()));
   St.SetItemsProcessed(static_cast<int64_t>(St.iterations()) * Blocks);
-  St.counters["x_memchr"] = benchmark::Counter(
-      It->second * static_cast<double>(St.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  St.counters["x_memchr"] = benchmark::Counter(It->second * static_cast<double>(St.iterations()),
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Gives freed pages back to the system between iterations, so that every

@@ -38,10 +38,9 @@ inline void AppendTime(std::string& S, int64_t Ms) {
 }
 
 // Words of the generated text lines, Russian and English.
-const char* const Words[] = {
-    "привет", "мир",   "это",    "субтитры", "hello", "world", "the",  "quick",
-    "ночь",   "город", "где",    "ты",       "fox",   "jumps", "over", "день",
-    "снова",  "домой", "please", "wait",     "да",    "нет",   "он",   "она"};
+const char* const Words[] = {"привет", "мир",   "это",    "субтитры", "hello", "world", "the",  "quick",
+                             "ночь",   "город", "где",    "ты",       "fox",   "jumps", "over", "день",
+                             "снова",  "домой", "please", "wait",     "да",    "нет",   "он",   "она"};
 const int WordCount = static_cast<int>(sizeof(Words) / sizeof(Words[0]));
 
 }  // namespace srtgen
@@ -69,8 +68,7 @@ inline std::string MakeSrtTextEx(int Blocks, uint32_t Seed, bool Faults) {
   uint32_t FaultState = State ^ 0x5BD1E995u;  // its own stream: the clean draws stay as they are
   if (!FaultState) FaultState = 1;
   int64_t Budget = 4000;
-  const int64_t Total = Faults ? 320000000 - static_cast<int64_t>(Blocks > 0 ? Blocks : 0) * 60
-                               : 320000000;
+  const int64_t Total = Faults ? 320000000 - static_cast<int64_t>(Blocks > 0 ? Blocks : 0) * 60 : 320000000;
   if (Blocks > 0 && Total / Blocks < Budget) Budget = Total / Blocks;
   if (Budget < 4) Budget = 4;
   std::string S;
@@ -81,9 +79,12 @@ inline std::string MakeSrtTextEx(int Blocks, uint32_t Seed, bool Faults) {
     const uint32_t F = Faults ? srtgen::Next(FaultState) % 1000 : 1000;
     int64_t Gap = srtgen::Next(State) % (Budget / 5 + 1);
     int64_t Dur = Budget * 2 / 5 + srtgen::Next(State) % (Budget * 2 / 5 + 1);
-    if (F < 30 && T > 50) Gap = -1 - static_cast<int64_t>(srtgen::Next(FaultState) % 50);
-    else if (F >= 30 && F < 50) Dur = 20 + srtgen::Next(FaultState) % 80;
-    else if (F >= 50 && F < 52) Dur = 21000 + srtgen::Next(FaultState) % 9001;
+    if (F < 30 && T > 50)
+      Gap = -1 - static_cast<int64_t>(srtgen::Next(FaultState) % 50);
+    else if (F >= 30 && F < 50)
+      Dur = 20 + srtgen::Next(FaultState) % 80;
+    else if (F >= 50 && F < 52)
+      Dur = 21000 + srtgen::Next(FaultState) % 9001;
     const int64_t Start = T + Gap;
     const int64_t End = Start + Dur;
     T = End;
@@ -95,10 +96,18 @@ inline std::string MakeSrtTextEx(int Blocks, uint32_t Seed, bool Faults) {
     srtgen::AppendTime(S, End);
     if (F >= 70 && F < 80) {
       switch (BadTimeKind++ % 4) {
-        case 0: S[TimeAt + 8] = '.'; break;
-        case 1: S.erase(TimeAt, 1); break;
-        case 2: S.erase(TimeAt + 13, 1); break;
-        default: S[TimeAt + 4] = 'o'; break;
+        case 0:
+          S[TimeAt + 8] = '.';
+          break;
+        case 1:
+          S.erase(TimeAt, 1);
+          break;
+        case 2:
+          S.erase(TimeAt + 13, 1);
+          break;
+        default:
+          S[TimeAt + 4] = 'o';
+          break;
       }
     }
     S += "\r\n";
@@ -123,14 +132,10 @@ inline std::string MakeSrtTextEx(int Blocks, uint32_t Seed, bool Faults) {
 }
 
 // The clean text.
-inline std::string MakeSrtText(int Blocks, uint32_t Seed) {
-  return MakeSrtTextEx(Blocks, Seed, false);
-}
+inline std::string MakeSrtText(int Blocks, uint32_t Seed) { return MakeSrtTextEx(Blocks, Seed, false); }
 
 // The benchmark corpus, faults included.
-inline std::string MakeSrtCorpus(int Blocks, uint32_t Seed) {
-  return MakeSrtTextEx(Blocks, Seed, true);
-}
+inline std::string MakeSrtCorpus(int Blocks, uint32_t Seed) { return MakeSrtTextEx(Blocks, Seed, true); }
 
 // The editor's line copy: cut at each CR, the byte after it skipped; an
 // empty entry after a final line break (or for an empty text).

@@ -11,10 +11,7 @@
 
 namespace {
 
-BENCHMARK_CAPTURE(BM_MemchrLineBreaks, ass, true)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemchrLineBreaks, ass, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_AssToSrt(benchmark::State& St) {
   MakeCaseTable(true, CaseTable);
@@ -35,8 +32,7 @@ void BM_AssToSrt(benchmark::State& St) {
     ConvertAssToSrt(Text, "ass", Out);
     benchmark::DoNotOptimize(Out.data());
   }
-  St.counters["mem_x_text"] =
-      static_cast<double>(HeapPeakStop()) / static_cast<double>(Text.size());
+  St.counters["mem_x_text"] = static_cast<double>(HeapPeakStop()) / static_cast<double>(Text.size());
   SetFreshCounters(St, Text, [&] {
     std::string Out;
     ConvertAssToSrt(Text, "ass", Out);

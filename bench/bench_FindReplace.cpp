@@ -45,8 +45,9 @@ void BM_FindNext_2_5MB(benchmark::State& State) {
   const bool CaseSensitive = State.range(0) != 0;
   for (auto _ : State) {
     int32_t Found = -1;
-    FindInText(S, 0, 0, true, CaseSensitive, "реплика", false, [](const std::string&, bool) { return false; },
-               Found);
+    FindInText(
+        S, 0, 0, true, CaseSensitive, "реплика", false, [](const std::string&, bool) { return false; },
+        Found);
     if (Found < 0) State.SkipWithError("not found");
     benchmark::DoNotOptimize(Found);
   }

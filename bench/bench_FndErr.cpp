@@ -34,8 +34,11 @@ TFindErrCriteria EveryCriterion() {
 // The SRT corpus of range(0) blocks and a scanner over it.
 struct TScanSetup {
   explicit TScanSetup(const benchmark::State& State)
-      : Blocks(static_cast<int>(State.range(0))), Text(CorpusText(false, Blocks)),
-        Lines(CorpusLines(Blocks).Lines), Crit(EveryCriterion()), Scanner(&Out) {
+      : Blocks(static_cast<int>(State.range(0))),
+        Text(CorpusText(false, Blocks)),
+        Lines(CorpusLines(Blocks).Lines),
+        Crit(EveryCriterion()),
+        Scanner(&Out) {
     MakeCaseTable(true, CaseTable);
   }
   void Count(benchmark::State& State) const {

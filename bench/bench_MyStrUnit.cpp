@@ -42,17 +42,14 @@ void RunPosText(benchmark::State& State, const std::string& Pat, bool NoCase) {
     if (R != 0) State.SkipWithError("unexpected match");
     benchmark::DoNotOptimize(R);
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
-                          static_cast<int64_t>(S.size()));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(S.size()));
 }
 
 // Cased first byte: the scan looks for either case form.
 void BM_PosText_Miss1Byte(benchmark::State& State) { RunPosText(State, "ё", true); }
 void BM_PosText_Miss5Byte(benchmark::State& State) { RunPosText(State, "ёлкаQ", true); }
 // First byte frequent in the text: every hit compares the rest.
-void BM_PosText_Miss5ByteFrequentFirst(benchmark::State& State) {
-  RunPosText(State, "времq", true);
-}
+void BM_PosText_Miss5ByteFrequentFirst(benchmark::State& State) { RunPosText(State, "времq", true); }
 // Caseless first byte: plain single-byte scan.
 void BM_PosText_Miss1ByteCaseless(benchmark::State& State) { RunPosText(State, "#", true); }
 void BM_PosFrom_Miss5Byte(benchmark::State& State) { RunPosText(State, "ёлкаQ", false); }
@@ -65,8 +62,7 @@ void BM_LastPosText_Miss5Byte(benchmark::State& State) {
     if (R != 0) State.SkipWithError("unexpected match");
     benchmark::DoNotOptimize(R);
   }
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
-                          static_cast<int64_t>(S.size()));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(S.size()));
 }
 
 }  // namespace

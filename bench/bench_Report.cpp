@@ -39,14 +39,15 @@ void ReportBench(benchmark::State& State, bool Rebuild) {
     Out = R.size();
     benchmark::DoNotOptimize(R.data());
   }
-  for (const std::string& L : BuildReportLines({"", static_cast<int32_t>(Text.size()), Count, sfSrt, &Lines, Count}))
+  for (const std::string& L :
+       BuildReportLines({"", static_cast<int32_t>(Text.size()), Count, sfSrt, &Lines, Count}))
     if (L.find("Блоков: ") != std::string::npos) Blocks = std::stoi(L.substr(L.find(':') + 2));
   if (Out < 20) State.SkipWithError("the report lacks its fault lines");
   State.counters["text_MB"] = static_cast<double>(Text.size()) / 1e6;
   State.counters["blocks"] = Blocks;
   State.counters["per_block"] =
-      benchmark::Counter(static_cast<double>(Blocks), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(Blocks),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Report(benchmark::State& State) { ReportBench(State, false); }

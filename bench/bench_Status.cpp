@@ -39,8 +39,7 @@ void BM_StatusAfterKeystroke(benchmark::State& State) {
     benchmark::DoNotOptimize(Texts);
   }
   if (Texts.Block.empty() || Texts.Time.empty()) State.SkipWithError("no block at the caret");
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) *
-                          static_cast<int64_t>(Text.size()));
+  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Text.size()));
   State.counters["text_MB"] = static_cast<double>(Text.size()) / 1e6;
 }
 BENCHMARK(BM_StatusAfterKeystroke)->Unit(benchmark::kMillisecond);

@@ -14,8 +14,8 @@ std::u16string SubtitleText16(size_t Units) {
   std::u16string S;
   for (int N = 1; S.size() < Units; ++N) {
     S += std::u16string(u"") + char16_t(u'0' + N % 10) + u"\r\n00:01:02,345 --> 00:01:04,567\r\n" +
-         u"Съешь же ещё этих мягких французских булок,\r\n" +
-         u"да выпей чаю — «Ёлки», № " + char16_t(u'0' + N % 7) + u"\r\n\r\n";
+         u"Съешь же ещё этих мягких французских булок,\r\n" + u"да выпей чаю — «Ёлки», № " +
+         char16_t(u'0' + N % 7) + u"\r\n\r\n";
   }
   S.resize(Units);
   return S;

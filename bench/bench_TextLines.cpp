@@ -62,7 +62,8 @@ void BM_TextWork_Rebuild(benchmark::State& State) {
     W.EndTextWork(false);
   }
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(T.size()));
-  State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(W.TextLines.size()));
+  State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) *
+                          static_cast<int64_t>(W.TextLines.size()));
 }
 
 // The line copy of the SRT corpus, made anew each time as after an edit.

@@ -13,10 +13,7 @@
 
 namespace {
 
-BENCHMARK_CAPTURE(BM_MemchrLineBreaks, srt, false)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemchrLineBreaks, srt, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The corpus as normalisation finds it in practice: every block number after
 // a blank line off by one and a trailing blank on every tenth line.

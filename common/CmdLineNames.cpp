@@ -47,8 +47,7 @@ void ExpandLongPathWith(const std::string& Given, const TPathLookup& Lookup, std
   // Component ends: every '\' after the root, and the end. Walking them from
   // the left needs no recursion, whatever the depth of the path.
   std::vector<size_t> Ends;
-  for (size_t I = Path.find('\\', Root ? Root + 1 : 0); I != std::string::npos;
-       I = Path.find('\\', I + 1))
+  for (size_t I = Path.find('\\', Root ? Root + 1 : 0); I != std::string::npos; I = Path.find('\\', I + 1))
     Ends.push_back(I);
   Ends.push_back(Path.size());
 

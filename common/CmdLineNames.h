@@ -36,7 +36,7 @@ std::string FileNameOutsideCodePageMessage(const std::string& Name);
 bool HasWildcard(const std::string& Path);
 
 // Pieces of a Windows file name; '\' and ':' end a folder or drive part.
-std::string ExtractFileName(const std::string& FileName);   // without folder
-std::string ExtractFilePath(const std::string& FileName);   // folder with its '\'
-std::string ExtractFileExt(const std::string& FileName);    // from the last dot, or empty
+std::string ExtractFileName(const std::string& FileName);  // without folder
+std::string ExtractFilePath(const std::string& FileName);  // folder with its '\'
+std::string ExtractFileExt(const std::string& FileName);   // from the last dot, or empty
 std::string ChangeFileExt(const std::string& FileName, const std::string& Ext);

@@ -10,8 +10,8 @@ static void PutLE32(uint8_t* P, uint32_t V) {
 }
 
 static uint32_t GetLE32(const uint8_t* P) {
-  return static_cast<uint32_t>(P[0]) | static_cast<uint32_t>(P[1]) << 8 |
-         static_cast<uint32_t>(P[2]) << 16 | static_cast<uint32_t>(P[3]) << 24;
+  return static_cast<uint32_t>(P[0]) | static_cast<uint32_t>(P[1]) << 8 | static_cast<uint32_t>(P[2]) << 16 |
+         static_cast<uint32_t>(P[3]) << 24;
 }
 
 std::array<uint8_t, TTextFontRec::ByteSize> TTextFontRec::ToBytes() const {
@@ -49,7 +49,7 @@ bool TTextFontRec::FromBytes(const void* Src, size_t Len) {
 void InitFontRec(TTextFontRec& R, uint32_t BkColor) {
   R.Color = 0xFF000008u;  // clWindowText
   R.BkColor = BkColor;
-  R.Charset = 1;          // DEFAULT_CHARSET
+  R.Charset = 1;  // DEFAULT_CHARSET
   R.Height = -13;
   R.Pitch = 0;
   R.Size = 8;
@@ -58,30 +58,35 @@ void InitFontRec(TTextFontRec& R, uint32_t BkColor) {
 
 uint8_t FontPitchToWin(uint8_t RecPitch) {
   switch (RecPitch) {
-    case 1: return 2;  // variable
-    case 2: return 1;  // fixed
-    default: return 0;
+    case 1:
+      return 2;  // variable
+    case 2:
+      return 1;  // fixed
+    default:
+      return 0;
   }
 }
 
 uint8_t FontPitchFromWin(uint8_t WinPitchAndFamily) {
   switch (WinPitchAndFamily & 3) {
-    case 2: return 1;
-    case 1: return 2;
-    default: return 0;
+    case 2:
+      return 1;
+    case 1:
+      return 2;
+    default:
+      return 0;
   }
 }
 
-void FontStyleToLogFont(uint8_t Style, int32_t& Weight, uint8_t& Italic,
-                        uint8_t& Underline, uint8_t& StrikeOut) {
+void FontStyleToLogFont(uint8_t Style, int32_t& Weight, uint8_t& Italic, uint8_t& Underline,
+                        uint8_t& StrikeOut) {
   Weight = (Style & FontStyleBold) ? 700 : 400;
   Italic = (Style & FontStyleItalic) ? 1 : 0;
   Underline = (Style & FontStyleUnderline) ? 1 : 0;
   StrikeOut = (Style & FontStyleStrikeOut) ? 1 : 0;
 }
 
-uint8_t FontStyleFromLogFont(int32_t Weight, uint8_t Italic, uint8_t Underline,
-                             uint8_t StrikeOut) {
+uint8_t FontStyleFromLogFont(int32_t Weight, uint8_t Italic, uint8_t Underline, uint8_t StrikeOut) {
   uint8_t Style = 0;
   if (Weight >= 700) Style |= FontStyleBold;
   if (Italic) Style |= FontStyleItalic;

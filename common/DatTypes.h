@@ -29,12 +29,7 @@ inline constexpr char ProgExeName[] = "Cuemend.exe";
 inline constexpr int32_t BackupRootKey = static_cast<int32_t>(0x80000002u);
 
 // Style bits of TTextFontRec.Style.
-enum : uint8_t {
-  FontStyleBold = 1,
-  FontStyleItalic = 2,
-  FontStyleUnderline = 4,
-  FontStyleStrikeOut = 8
-};
+enum : uint8_t { FontStyleBold = 1, FontStyleItalic = 2, FontStyleUnderline = 4, FontStyleStrikeOut = 8 };
 
 // Look of an editor or message window. Stored raw in the registry as 28
 // little-endian bytes, so it is serialised field by field; the padding is
@@ -42,15 +37,15 @@ enum : uint8_t {
 struct TTextFontRec {
   static constexpr size_t ByteSize = 28;
 
-  uint32_t Color = 0;    // $00BBGGRR or a system colour $FF0000nn
+  uint32_t Color = 0;  // $00BBGGRR or a system colour $FF0000nn
   uint32_t BkColor = 0;
   uint8_t Charset = 0;
   uint8_t Pad1[3] = {0, 0, 0};
-  int32_t Height = 0;    // pixels; negative: character height
-  uint8_t Pitch = 0;     // 0 default, 1 variable, 2 fixed
+  int32_t Height = 0;  // pixels; negative: character height
+  uint8_t Pitch = 0;   // 0 default, 1 variable, 2 fixed
   uint8_t Pad2[3] = {0, 0, 0};
-  int32_t Size = 0;      // points
-  uint8_t Style = 0;     // FontStyle* bits
+  int32_t Size = 0;   // points
+  uint8_t Style = 0;  // FontStyle* bits
   uint8_t Pad3[3] = {0, 0, 0};
 
   std::array<uint8_t, ByteSize> ToBytes() const;
@@ -66,7 +61,6 @@ uint8_t FontPitchToWin(uint8_t RecPitch);
 uint8_t FontPitchFromWin(uint8_t WinPitchAndFamily);
 
 // Style bits to and from the LOGFONT fields (bold is a weight of 700 or more).
-void FontStyleToLogFont(uint8_t Style, int32_t& Weight, uint8_t& Italic,
-                        uint8_t& Underline, uint8_t& StrikeOut);
-uint8_t FontStyleFromLogFont(int32_t Weight, uint8_t Italic, uint8_t Underline,
-                             uint8_t StrikeOut);
+void FontStyleToLogFont(uint8_t Style, int32_t& Weight, uint8_t& Italic, uint8_t& Underline,
+                        uint8_t& StrikeOut);
+uint8_t FontStyleFromLogFont(int32_t Weight, uint8_t Italic, uint8_t Underline, uint8_t StrikeOut);

@@ -82,8 +82,7 @@ bool IsLineVisibleCalc(int32_t Line, int32_t First, int32_t ClientHeight,
   return ClientHeight / H >= Line - First;
 }
 
-void ChainRectsRight(const TCtrlRect* Anchor, TCtrlRect* C1, TCtrlRect* C2, TCtrlRect* C3,
-                     TCtrlRect* C4) {
+void ChainRectsRight(const TCtrlRect* Anchor, TCtrlRect* C1, TCtrlRect* C2, TCtrlRect* C3, TCtrlRect* C4) {
   if (!Anchor || !C1) return;
   C1->Left = Anchor->Left + Anchor->Width - 1;
   TCtrlRect* Prev = C1;

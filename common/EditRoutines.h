@@ -44,8 +44,8 @@ struct TCtrlRect {
 // ChainControlsRight on the controls' bounds: C1 right after Anchor, C2
 // after C1 and so on, each overlapping the one before by one pixel; stops at
 // the first null one. Only Left changes.
-void ChainRectsRight(const TCtrlRect* Anchor, TCtrlRect* C1, TCtrlRect* C2 = nullptr,
-                     TCtrlRect* C3 = nullptr, TCtrlRect* C4 = nullptr);
+void ChainRectsRight(const TCtrlRect* Anchor, TCtrlRect* C1, TCtrlRect* C2 = nullptr, TCtrlRect* C3 = nullptr,
+                     TCtrlRect* C4 = nullptr);
 
 // A caret position: X the column, Y the line, both 0-based.
 struct TCaretPos {

@@ -517,7 +517,9 @@ int32_t FilterIndexForFile(int32_t Kinds, uint16_t LastKind, const std::string& 
     }
     const int32_t N = static_cast<int32_t>(Masks.size());
     if (N == 0) return 1;
-    auto Holds = [&](int32_t I, const std::string& M) { return PosText(M, Masks[static_cast<size_t>(I - 1)], 1) > 0; };
+    auto Holds = [&](int32_t I, const std::string& M) {
+      return PosText(M, Masks[static_cast<size_t>(I - 1)], 1) > 0;
+    };
     if (Index > N) Index = 1;
     if (Index == N) {
       if (Holds(N, "*.*")) return Index;  // "all files" stays chosen whatever the file

@@ -88,7 +88,7 @@ class TExtData {
   TExtDataItem* GetItem(int32_t Index) const;
   TExtDataItem* FindExt(const std::string& Ext) const;  // the last match, case ignored
   int32_t IndexOfItem(const TExtDataItem* Item) const;
-  int32_t IndexOfExt(const std::string& Ext) const;     // the last match, or -1
+  int32_t IndexOfExt(const std::string& Ext) const;  // the last match, or -1
   TExtDataItem* AddExt(const std::string& Ext);
   void RefreshItem(TExtDataItem* Item);
   void RefreshAll();

@@ -7,7 +7,7 @@
 
 #ifdef _WIN32
 std::unique_ptr<TRegistry> NewWinRegistry(uint32_t RootKey);  // MyRegistryWin
-bool WinFileExists(const std::string& FileName);               // FileAssocWin
+bool WinFileExists(const std::string& FileName);              // FileAssocWin
 void WinAssocChanged();
 std::string WinExpandEnv(const std::string& S);
 TRegistryFactory RegistryFactory = NewWinRegistry;
@@ -273,8 +273,8 @@ static TRegistry* TakeRegistry(TRegistry* Reg, uint32_t RootKey, std::unique_ptr
   return Reg;
 }
 
-static bool SaveKeyRecords(TRegistry& Reg, const std::string& Path, const std::string& Name,
-                           uint32_t Level, TSPBuffer& Out, uint32_t& Count) {
+static bool SaveKeyRecords(TRegistry& Reg, const std::string& Path, const std::string& Name, uint32_t Level,
+                           TSPBuffer& Out, uint32_t& Count) {
   if (Name.size() > 65535 || Level > 65535) return false;
   std::vector<std::string> Keys, Values;
   {
@@ -297,8 +297,8 @@ static bool SaveKeyRecords(TRegistry& Reg, const std::string& Path, const std::s
   return true;
 }
 
-bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPath,
-                     TRegistry* Reg, uint32_t RootKey) {
+bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPath, TRegistry* Reg,
+                     uint32_t RootKey) {
   try {
     if (!Buf) Buf.reset(new TSPBuffer(SnapshotBlockSize));
     if (Buf->ReadMode()) return false;
@@ -321,8 +321,8 @@ bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPat
   }
 }
 
-bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrite,
-                          TRegistry* Reg, uint32_t RootKey) {
+bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrite, TRegistry* Reg,
+                          uint32_t RootKey) {
   if (!Buf || !Buf->ReadMode()) return false;
   try {
     std::unique_ptr<TRegistry> Own;
@@ -340,8 +340,7 @@ bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrit
     for (uint32_t i = 0; i < KeyCount; ++i) {
       uint16_t Level;
       uint32_t ValueCount;
-      if (!Buf->ReadShortStr(Name) || !Buf->ReadWord(Level) || !Buf->ReadDWord(ValueCount))
-        return false;
+      if (!Buf->ReadShortStr(Name) || !Buf->ReadWord(Level) || !Buf->ReadDWord(ValueCount)) return false;
       // The stream is ours: anything but the saved key first and then keys
       // at most one level deeper than the one before is damage.
       if (Name.find('\\') != std::string::npos) return false;
@@ -363,8 +362,7 @@ bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrit
       std::unique_ptr<TRegKey> K = Reg->OpenKey(Target, true);
       if (!K) return false;
       for (uint32_t j = 0; j < ValueCount; ++j) {
-        if (!Buf->ReadShortStr(Name) || !Buf->ReadDWord(V.Type) || !Buf->ReadLongStr(V.Data))
-          return false;
+        if (!Buf->ReadShortStr(Name) || !Buf->ReadDWord(V.Type) || !Buf->ReadLongStr(V.Data)) return false;
         if ((Overwrite || !K->ValueExists(Name)) && !K->WriteValue(Name, V)) return false;
       }
     }
@@ -454,8 +452,7 @@ static void ReadTypeCommand(TRegistry& Reg, const std::string& Ext, std::string&
   if (!Cmd.empty()) ProgramOfCommand(Cmd, StripPath, Command);
 }
 
-void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath,
-                        std::string& Command) {
+void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath, std::string& Command) {
   TypeName.clear();
   Command.clear();
   std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootClasses);
@@ -720,8 +717,8 @@ static void SaveAssocBackup(TRegistry& Classes, TRegistry& Machine, const std::s
   Must(DeleteKeyTree(&Machine, Fresh));
 }
 
-bool RegisterFileType(const std::string& Ext, const std::string& ExeName,
-                      const std::string& BackupKey, const std::string& IconFile) {
+bool RegisterFileType(const std::string& Ext, const std::string& ExeName, const std::string& BackupKey,
+                      const std::string& IconFile) {
   if (Ext.empty() || ExeName.empty()) return false;
   TAssocUndo Undo;
   try {
@@ -808,7 +805,8 @@ bool UnregisterFileType(const std::string& Ext, const std::string& BackupKey) {
         Must(DeleteKeyTree(Classes.get(), TypeKey));
         Must(DeleteKeyTree(Classes.get(), ExtKey));
         Buf->Rewind();
-        for (size_t i = 0; i < Saved.size(); ++i) Must(RestoreKeyFromBuffer(Buf.get(), "\\\\", true, Classes.get(), 0));
+        for (size_t i = 0; i < Saved.size(); ++i)
+          Must(RestoreKeyFromBuffer(Buf.get(), "\\\\", true, Classes.get(), 0));
         // Every copy is back: only now the backup may go.
         Must(DeleteKeyTree(Machine.get(), P));
       }

@@ -111,15 +111,15 @@ bool DeleteKeyChainIfEmpty(TRegistry* Reg, const std::string& Path, int32_t Leve
 // nothing appended, when any key or value cannot be read in full. With no
 // Reg the routine uses its own on HKEY_CURRENT_USER; a RootKey other than 0
 // becomes Reg's root.
-bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPath,
-                     TRegistry* Reg, uint32_t RootKey);
+bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPath, TRegistry* Reg,
+                     uint32_t RootKey);
 // Reads the next snapshot of Buf (rewound) and recreates it: at Path, at its
 // own path when Path is empty, or below Path[1..] under its own name when
 // Path starts with "\\" ("\\" alone: below the root). With Overwrite values
 // of the same name are replaced, else kept. False at the first key or value
 // that cannot be made (what was made stays) and for a damaged stream.
-bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrite,
-                          TRegistry* Reg, uint32_t RootKey);
+bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrite, TRegistry* Reg,
+                          uint32_t RootKey);
 
 // ---------------------------------------------------------------------------
 // File-type association under HKEY_CLASSES_ROOT, with the former owner's
@@ -144,8 +144,7 @@ std::string OpenCommandFor(const std::string& ExeName);
 // program of the open command, path kept or (StripPath) its file name alone.
 // Quoted and unquoted program paths are both read; a kept path has its
 // environment variables expanded.
-void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath,
-                        std::string& Command);
+void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath, std::string& Command);
 // The open command's file name, "*" or empty (StripPath). False, with "*",
 // when a key or value that is there cannot be read: never taken as missing.
 bool ReadOpenCommandOf(const std::string& Ext, std::string& Command);
@@ -163,8 +162,8 @@ void MakeIconPath(const std::string& ExeFile, const std::string& IconFile, std::
 // LastExtRegKey); when that copy cannot be made nothing is changed and the
 // result is False. An existing backup is replaced only after the new copy is
 // written. True when the open command was written.
-bool RegisterFileType(const std::string& Ext, const std::string& ExeName,
-                      const std::string& BackupKey, const std::string& IconFile);
+bool RegisterFileType(const std::string& Ext, const std::string& ExeName, const std::string& BackupKey,
+                      const std::string& IconFile);
 // Gives Ext back: with a backup at BackupKey (below HKEY_LOCAL_MACHINE) the
 // editor's keys are replaced by the saved ones and the backup is deleted
 // once every copy is back; without one only what the editor wrote goes (its

@@ -15,10 +15,9 @@ struct TSwapCase {
 static constexpr TSwapCase BuildSwapCase() {
   TSwapCase T{};
   for (int b = 0; b < 256; ++b) T.B[b] = static_cast<unsigned char>(b);
-  const unsigned char Pairs[][2] = {
-      {0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
-      {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-      {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
+  const unsigned char Pairs[][2] = {{0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
+                                    {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
+                                    {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
   for (const auto& P : Pairs) {
     T.B[P[0]] = P[1];
     T.B[P[1]] = P[0];
@@ -39,8 +38,7 @@ static constexpr TSwapCase SwapCase = BuildSwapCase();
 void MakeCaseTable(bool Identity, std::string& Table) {
   if (Identity) Table.assign(256, '\0');
   for (size_t i = 0; i < Table.size(); ++i) {
-    const unsigned char b = Identity ? static_cast<unsigned char>(i)
-                                     : static_cast<unsigned char>(Table[i]);
+    const unsigned char b = Identity ? static_cast<unsigned char>(i) : static_cast<unsigned char>(Table[i]);
     Table[i] = static_cast<char>(SwapCase.B[b]);
   }
 }
@@ -71,8 +69,7 @@ static PByte ScanEither(PByte p, PByte e, unsigned char a, unsigned char b) {
   const uint64_t A = Ones * a, B = Ones * b;
   while (e - p >= 16) {
     const uint64_t w1 = Load8(p), w2 = Load8(p + 8);
-    const uint64_t m = ZeroBytes(w1 ^ A) | ZeroBytes(w1 ^ B) |
-                       ZeroBytes(w2 ^ A) | ZeroBytes(w2 ^ B);
+    const uint64_t m = ZeroBytes(w1 ^ A) | ZeroBytes(w1 ^ B) | ZeroBytes(w2 ^ A) | ZeroBytes(w2 ^ B);
     if (m & Highs) break;
     p += 16;
   }
@@ -104,13 +101,11 @@ static inline bool SameBytes(PByte T, PByte P, size_t N, bool NoCase) {
   return true;
 }
 
-static inline PByte Bytes(const std::string& S) {
-  return reinterpret_cast<PByte>(S.data());
-}
+static inline PByte Bytes(const std::string& S) { return reinterpret_cast<PByte>(S.data()); }
 
 // Start is 1-based and valid; End is the last position the match may cover.
-static int32_t SearchForward(const std::string& Sub, const std::string& S,
-                             int64_t Start, int64_t End, bool NoCase) {
+static int32_t SearchForward(const std::string& Sub, const std::string& S, int64_t Start, int64_t End,
+                             bool NoCase) {
   const int64_t M = static_cast<int64_t>(Sub.size());
   const int64_t LastStart = End - M + 1;
   if (LastStart < Start) return 0;
@@ -128,8 +123,7 @@ static int32_t SearchForward(const std::string& Sub, const std::string& S,
   return 0;
 }
 
-static int32_t SearchBackward(const std::string& Sub, const std::string& S,
-                              int32_t Offset, bool NoCase) {
+static int32_t SearchBackward(const std::string& Sub, const std::string& S, int32_t Offset, bool NoCase) {
   if (Offset < 0 || Sub.empty() || S.empty()) return 0;
   const int64_t Len = static_cast<int64_t>(S.size());
   const int64_t M = static_cast<int64_t>(Sub.size());
@@ -151,8 +145,7 @@ static int32_t SearchBackward(const std::string& Sub, const std::string& S,
   return 0;
 }
 
-static int32_t PosForward(const std::string& Sub, const std::string& S,
-                          int32_t Offset, bool NoCase) {
+static int32_t PosForward(const std::string& Sub, const std::string& S, int32_t Offset, bool NoCase) {
   if (Offset < 0) return 0;
   if (Offset == 0) Offset = 1;
   if (Sub.empty() || S.empty() || Offset > static_cast<int64_t>(S.size())) return 0;
@@ -175,8 +168,7 @@ int32_t LastPosFrom(const std::string& SubStr, const std::string& S, int32_t Off
   return SearchBackward(SubStr, S, Offset, false);
 }
 
-int32_t PosTextRange(const std::string& SubStr, const std::string& S, int32_t Offset,
-                     int32_t Limit) {
+int32_t PosTextRange(const std::string& SubStr, const std::string& S, int32_t Offset, int32_t Limit) {
   if (Offset < 0) return 0;
   if (Offset == 0) Offset = 1;
   const int64_t Len = static_cast<int64_t>(S.size());
@@ -217,8 +209,7 @@ bool SameStrFast(const std::string& S1, const std::string& S2) {
 bool SameTextBuf(const void* P1, const void* P2, int32_t Len) {
   if (!P1 && !P2) return true;
   if (!P1 || !P2 || Len <= 0) return false;
-  return SameBytes(static_cast<PByte>(P2), static_cast<PByte>(P1),
-                   static_cast<size_t>(Len), true);
+  return SameBytes(static_cast<PByte>(P2), static_cast<PByte>(P1), static_cast<size_t>(Len), true);
 }
 
 int32_t DigitRunLen(const void* P, int32_t Len) {

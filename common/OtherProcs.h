@@ -10,8 +10,8 @@ const int32_t LinkInactiveColor = static_cast<int32_t>(0xFF000011u);  // clGrayT
 // What SetLinkLook writes when it changes anything.
 struct TLinkLook {
   int32_t Color;
-  bool Bold;         // bold only, else no style at all
-  bool HandCursor;   // hand-point cursor, else the default one
+  bool Bold;        // bold only, else no style at all
+  bool HandCursor;  // hand-point cursor, else the default one
 };
 
 // The portable half of SetLinkLook: from the control's current font state,

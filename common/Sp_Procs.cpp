@@ -114,7 +114,7 @@ static void ExactDecimal(long double V, std::string& Digits, int32_t& Exp) {
 
   int BinExp = 0;
   long double F = std::frexp(std::fabs(V), &BinExp);  // F in [0.5, 1)
-  while (F != 0) {  // the mantissa, 32 bits at a time
+  while (F != 0) {                                    // the mantissa, 32 bits at a time
     F = std::ldexp(F, 32);
     const uint32_t Chunk = static_cast<uint32_t>(F);
     F -= Chunk;
@@ -146,8 +146,7 @@ static void ExactDecimal(long double V, std::string& Digits, int32_t& Exp) {
   Digits.erase(Digits.find_last_not_of('0') + 1);
 }
 
-void FloatToPlainStr(int32_t Precision, int32_t Decimals, char Separator, std::string& S,
-                     long double Value) {
+void FloatToPlainStr(int32_t Precision, int32_t Decimals, char Separator, std::string& S, long double Value) {
   S.clear();
   if (Decimals < 0 || Decimals > 9999) Decimals = 9999;
   if (Precision < 1) Precision = 1;
@@ -200,8 +199,7 @@ void FloatToPlainStr(int32_t Precision, int32_t Decimals, char Separator, std::s
   if (Value < 0) S.insert(S.begin(), '-');
 }
 
-bool FloatToFixedStr(std::string& S, uint16_t MinIntDigits, uint16_t Decimals,
-                     long double Value) {
+bool FloatToFixedStr(std::string& S, uint16_t MinIntDigits, uint16_t Decimals, long double Value) {
   try {
     FloatToPlainStr(18, Decimals, '.', S, Value);
     if (S.empty()) {
@@ -216,8 +214,7 @@ bool FloatToFixedStr(std::string& S, uint16_t MinIntDigits, uint16_t Decimals,
     if (IntDigits < MinIntDigits) S.insert(Sign, MinIntDigits - IntDigits, '0');
     return true;
   } catch (...) {
-    S = std::string("Сбой при попытке преобразовать числовое значение в строку текста") +
-        ContactDevMsg;
+    S = std::string("Сбой при попытке преобразовать числовое значение в строку текста") + ContactDevMsg;
     return false;
   }
 }
@@ -228,9 +225,7 @@ int32_t MakeLongSigned(int16_t Hi, int16_t Lo) {
 }
 
 // The most negative value has no positive counterpart and comes back as it is.
-int32_t AbsInt(int32_t N) {
-  return N < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(N)) : N;
-}
+int32_t AbsInt(int32_t N) { return N < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(N)) : N; }
 
 // ---------------------------------------------------------------------------
 // Times
@@ -261,9 +256,7 @@ int32_t TimeToMs(bool TruncToMinute, TDateTime T) {
   return static_cast<int32_t>(Ms);
 }
 
-TDateTime MsToTime(int32_t Ms) {
-  return static_cast<TDateTime>(Ms % MsPerDay) / MsPerDay;
-}
+TDateTime MsToTime(int32_t Ms) { return static_cast<TDateTime>(Ms % MsPerDay) / MsPerDay; }
 
 // Russian endings for minutes and seconds ("минут", "секунд") by the number's text.
 static const char* MinSecEnding(const std::string& N) {
@@ -279,7 +272,8 @@ static const char* HourEnding(const std::string& N) {
   const char C = N.back();
   if (C == '1') return "";
   if (C >= '2' && C <= '4') return "а";
-  return "\x6F" "в";  // Latin o: the stored texts have always used it
+  return "\x6F"
+         "в";  // Latin o: the stored texts have always used it
 }
 
 void DurationToText(std::string& S, TDateTime T) {
@@ -360,8 +354,8 @@ std::string FindMissText(const std::string& FindText, bool CanWrap) {
 }
 
 bool FindInText(const std::string& Text, int32_t SelStart, int32_t SelLength, bool Forward,
-                bool CaseSensitive, const std::string& FindText, bool FromEdge,
-                const TFindMissAsk& Ask, int32_t& FoundStart) {
+                bool CaseSensitive, const std::string& FindText, bool FromEdge, const TFindMissAsk& Ask,
+                int32_t& FoundStart) {
   FoundStart = -1;
   if (TrimRightLen(FindText) == 0) return false;
   const int32_t Len = static_cast<int32_t>(Text.size());

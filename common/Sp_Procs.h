@@ -25,10 +25,8 @@ bool GetDelimitedField(const std::string& S, int32_t Index, char Delim, std::str
 
 // Numbers.
 int32_t IntToStrZero(int32_t Value, int32_t Width, std::string& S);
-bool FloatToFixedStr(std::string& S, uint16_t MinIntDigits, uint16_t Decimals,
-                     long double Value);
-void FloatToPlainStr(int32_t Precision, int32_t Decimals, char Separator, std::string& S,
-                     long double Value);
+bool FloatToFixedStr(std::string& S, uint16_t MinIntDigits, uint16_t Decimals, long double Value);
+void FloatToPlainStr(int32_t Precision, int32_t Decimals, char Separator, std::string& S, long double Value);
 int32_t MakeLongSigned(int16_t Hi, int16_t Lo);
 int32_t AbsInt(int32_t N);
 
@@ -52,7 +50,7 @@ typedef std::function<bool(const std::string& Text, bool Question)> TFindMissAsk
 // as FindText. A blank FindText, or an empty text searched backwards from
 // the selection, does nothing at all.
 bool FindInText(const std::string& Text, int32_t SelStart, int32_t SelLength, bool Forward,
-                bool CaseSensitive, const std::string& FindText, bool FromEdge,
-                const TFindMissAsk& Ask, int32_t& FoundStart);
+                bool CaseSensitive, const std::string& FindText, bool FromEdge, const TFindMissAsk& Ask,
+                int32_t& FoundStart);
 // "Не удаётся найти ..." for FindText, with the question when CanWrap.
 std::string FindMissText(const std::string& FindText, bool CanWrap);

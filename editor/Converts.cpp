@@ -117,10 +117,10 @@ bool ReadAssTime(const char*& Pos, const char* E, char* Out) {
   if (E - B >= 3 && IsDigit(B[0])) H = B[1] == ':' ? 1 : IsDigit(B[1]) && B[2] == ':' ? 2 : 0;
   if (H > 0 && E - B >= H + 10) {
     const char* M = B + H + 1;
-    if (IsDigit(M[0]) && IsDigit(M[1]) && M[2] == ':' && IsDigit(M[3]) && IsDigit(M[4]) &&
-        M[5] == '.' && IsDigit(M[6]) && IsDigit(M[7]) && M[8] == ',') {
-      const char W[12] = {H == 1 ? '0' : B[0], B[H - 1], ':', M[0], M[1], ':', M[3], M[4], ',',
-                          M[6], M[7], '0'};
+    if (IsDigit(M[0]) && IsDigit(M[1]) && M[2] == ':' && IsDigit(M[3]) && IsDigit(M[4]) && M[5] == '.' &&
+        IsDigit(M[6]) && IsDigit(M[7]) && M[8] == ',') {
+      const char W[12] = {
+          H == 1 ? '0' : B[0], B[H - 1], ':', M[0], M[1], ':', M[3], M[4], ',', M[6], M[7], '0'};
       std::memcpy(Out, W, 12);
       Pos = M + 8;
       return true;
@@ -304,8 +304,7 @@ TSubFormat DetectFormat(const std::string& Text) {
   if (Text.empty()) return sfNone;
   if (PosTextRange("[Script Info]", Text, 1, 20) > 0) {
     int32_t P = PosText("[Events]", Text, 13);
-    if (P > 0 && PosText("\r\nDialogue:", Text, P + 10) > 0)
-      return LooksLikeAss(Text, P) ? sfAss : sfSsa;
+    if (P > 0 && PosText("\r\nDialogue:", Text, P + 10) > 0) return LooksLikeAss(Text, P) ? sfAss : sfSsa;
   }
   return LooksLikeSrt(Text) ? sfSrt : sfNone;
 }
@@ -324,15 +323,18 @@ TSubFormat DetectFormatOfLines(const std::vector<std::string>& Lines) {
 
 std::string FormatName(TSubFormat Format, bool LowerCase) {
   switch (Format) {
-    case sfSrt: return LowerCase ? "srt" : "SRT";
-    case sfAss: return LowerCase ? "ass" : "ASS";
-    case sfSsa: return LowerCase ? "ssa" : "SSA";
-    default: return "???";
+    case sfSrt:
+      return LowerCase ? "srt" : "SRT";
+    case sfAss:
+      return LowerCase ? "ass" : "ASS";
+    case sfSsa:
+      return LowerCase ? "ssa" : "SSA";
+    default:
+      return "???";
   }
 }
 
-TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtName,
-                               std::string& Result) {
+TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtName, std::string& Result) {
   TConvertReport Rep;
   const int32_t Len = static_cast<int32_t>(Text.size());
   const char* Base = Text.data();
@@ -354,8 +356,8 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
       const int32_t L = LineStarts.At(Text, P);
       const char* S = Base + L - 1;
       const int32_t Room = Len - L + 1;
-      bool Comment = S[0] == ';' || (Room >= 2 && ((S[0] == '!' && S[1] == ':') ||
-                                                    (S[0] == '/' && S[1] == '/')));
+      bool Comment =
+          S[0] == ';' || (Room >= 2 && ((S[0] == '!' && S[1] == ':') || (S[0] == '/' && S[1] == '/')));
       if (Comment) {
         // Every further occurrence on a comment line is skipped too.
         const char* Lf = static_cast<const char*>(std::memchr(Base + P - 1, '\n', Len - P + 1));
@@ -396,9 +398,8 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
     ++Rep.Blocks;
     Number.Next();
   }
-  Rep.Mess = "Конвертация из " + FmtName + " в srt: Блоков добавлено: " +
-             std::to_string(Rep.Blocks) + ", ошибок при конвертации: " +
-             std::to_string(Rep.Errors);
+  Rep.Mess = "Конвертация из " + FmtName + " в srt: Блоков добавлено: " + std::to_string(Rep.Blocks) +
+             ", ошибок при конвертации: " + std::to_string(Rep.Errors);
   Rep.Kind = (Rep.Errors == 0 && Rep.Blocks > 0) ? mtInformation : mtWarning;
   return Rep;
 }
@@ -413,8 +414,7 @@ TConvertPlan ConvertTextPlan(const std::string& Text, TSubFormat Current, TSubFo
     return Plan;
   }
   if (Current == Target) {
-    Plan.Mess = "Текст уже имеет формат субтитров " + FormatName(Target, false) +
-                OperationCancelledMsg;
+    Plan.Mess = "Текст уже имеет формат субтитров " + FormatName(Target, false) + OperationCancelledMsg;
     return Plan;
   }
   Plan.ResetFindErr = true;

@@ -31,12 +31,11 @@ struct TConvertReport {
 // Appends the SRT blocks made from the dialogue lines of Text to Result.
 // FmtName is the lower-case name ("ass" or "ssa") used in the report.
 // With no block made the report is a warning, and callers keep the old text.
-TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtName,
-                               std::string& Result);
+TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtName, std::string& Result);
 
 // What the conversion command does with the editor text.
 struct TConvertPlan {
-  bool Replace = false;  // replace the whole text by NewText as one undoable edit
+  bool Replace = false;       // replace the whole text by NewText as one undoable edit
   bool ResetFindErr = false;  // the scanner is reset before the conversion
   std::string NewText;
   bool HasMess = false;  // false: only the focus and the beep

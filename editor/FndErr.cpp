@@ -111,8 +111,8 @@ uint64_t LineKey(const char* P, size_t Len) {
 }
 
 bool IsSrtTimeLine(const char* Line, int32_t Len) {
-  return Len >= 29 && Line[2] == ':' && Line[5] == ':' && Line[19] == ':' &&
-         Line[22] == ':' && Line[8] == ',' && Line[25] == ',';
+  return Len >= 29 && Line[2] == ':' && Line[5] == ':' && Line[19] == ':' && Line[22] == ':' &&
+         Line[8] == ',' && Line[25] == ',';
 }
 
 bool IsSrtTimeLine(const std::string& Line) {
@@ -148,8 +148,7 @@ void TFindErr::Reset(bool Full) {
   FOutput->SetContinueEnabled(false);
 }
 
-bool TFindErr::ScanFromStart(const std::vector<std::string>& Lines,
-                             const TFindErrCriteria& Criteria) {
+bool TFindErr::ScanFromStart(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria) {
   return Scan(0, Lines, Criteria);
 }
 
@@ -167,8 +166,7 @@ void TFindErr::LoadOptions(const TFindErrCriteria& C) {
   FMinDur = C.MinDur;
   FCheckMaxDur = C.CheckMaxDur;
   const int64_t MaxDur = static_cast<int64_t>(C.MaxDurSec) * 1000;
-  FMaxDur = MaxDur > INT32_MAX ? INT32_MAX : MaxDur < INT32_MIN ? INT32_MIN
-                                                                : static_cast<int32_t>(MaxDur);
+  FMaxDur = MaxDur > INT32_MAX ? INT32_MAX : MaxDur < INT32_MIN ? INT32_MIN : static_cast<int32_t>(MaxDur);
   FCheckOverlap = C.CheckOverlap;
   FCheckMaxLines = C.CheckMaxLines;
   FMaxLines = C.MaxLines;
@@ -218,8 +216,8 @@ int32_t TFindErr::FirstForbidden() const {
     for (int32_t K = 0; K < Best; ++K) {
       const std::string& Item = FForbiddenList[static_cast<size_t>(K)];
       if (F[static_cast<unsigned char>(Item[0])] != First || Item.size() > Len - I) continue;
-      if (Item.size() == 1 || SameTextBuf(L + I + 1, Item.data() + 1,
-                                          static_cast<int32_t>(Item.size() - 1))) {
+      if (Item.size() == 1 ||
+          SameTextBuf(L + I + 1, Item.data() + 1, static_cast<int32_t>(Item.size() - 1))) {
         Best = K;
         break;
       }
@@ -304,8 +302,7 @@ bool TFindErr::CheckLine() {
     if (FInBlock) {
       FInBlock = false;
       FPrevBlockLine = FBlockLine;
-      if (FCheckEmpty && ErrorUnless(FLineInBlock > 1, "Пустой блок (текст отсутствует)"))
-        return true;
+      if (FCheckEmpty && ErrorUnless(FLineInBlock > 1, "Пустой блок (текст отсутствует)")) return true;
     }
     return false;
   }
@@ -325,21 +322,25 @@ bool TFindErr::CheckLine() {
       }
       // 64 bits: start + minimum must not wrap.
       const int64_t D = static_cast<int64_t>(FEndTime) - FStartTime;
-      if (FCheckMinDur &&
-          ErrorUnless(static_cast<int64_t>(FStartTime) + FMinDur <= FEndTime, nullptr)) {
+      if (FCheckMinDur && ErrorUnless(static_cast<int64_t>(FStartTime) + FMinDur <= FEndTime, nullptr)) {
         if (D == 0)
           FMessage = "Промежуток между начальным и конечным временем блока имеет нулевую длину";
         else if (D < 0)
-          FMessage = "Промежуток между начальным и конечным временем блока имеет отрицательное "
-                     "значение (начальное время превышает конечное)";
+          FMessage =
+              "Промежуток между начальным и конечным временем блока имеет отрицательное "
+              "значение (начальное время превышает конечное)";
         else
-          FMessage = "Слишком маленький промежуток между начальным и конечным временем блока. "
-                     "Промежуток составляет всего " + std::to_string(D) + " миллисекунд";
+          FMessage =
+              "Слишком маленький промежуток между начальным и конечным временем блока. "
+              "Промежуток составляет всего " +
+              std::to_string(D) + " миллисекунд";
         return true;
       }
       if (FCheckMaxDur && ErrorUnless(D <= FMaxDur, nullptr)) {
-        FMessage = "Слишком большой промежуток между начальным и конечным временем блока. "
-                   "Промежуток составляет " + std::to_string(D) + " миллисекунд";
+        FMessage =
+            "Слишком большой промежуток между начальным и конечным временем блока. "
+            "Промежуток составляет " +
+            std::to_string(D) + " миллисекунд";
         std::string Sec;
         if (FloatToFixedStr(Sec, 0, 2, static_cast<long double>(D) / 1000)) {
           FMessage += " (" + Sec + " сек)";
@@ -360,8 +361,10 @@ bool TFindErr::CheckLine() {
       if (ErrorUnless(false, T.c_str())) return true;
     }
     if (FCheckMaxLines && !FLinesReported && ErrorUnless(FLineInBlock < LinesLimit, nullptr)) {
-      FMessage = "Число строк текста больше, чем разрешено вашими настройками поиска ошибок "
-                 "(превышает " + std::to_string(FMaxLines) + ")";
+      FMessage =
+          "Число строк текста больше, чем разрешено вашими настройками поиска ошибок "
+          "(превышает " +
+          std::to_string(FMaxLines) + ")";
       FLinesReported = true;
       return true;
     }
@@ -431,7 +434,8 @@ void TFindErr::ShowEnd(int32_t CallerStartLine) {
   } else {
     FMessage = "Ошибок не найдено.";
     if (!NumbersConsecutive && !FNumberingIrregular)
-      FMessage += std::string(CrLf) + "Замечно нарушение упорядоченности нумерации блоков (не является ошибкой) - "
+      FMessage += std::string(CrLf) +
+                  "Замечно нарушение упорядоченности нумерации блоков (не является ошибкой) - "
                   "рекомендуется выполнить ренумерацию (необязательно).";
   }
   FMessage = "Сканирование завершено. " + FMessage;
@@ -490,8 +494,7 @@ bool TFindErr::Scan(int32_t StartLine, const std::vector<std::string>& Lines,
   bool Result = false;
   bool Failed = false;
   FLines = &Lines;
-  FCount = Lines.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX
-                                                          : static_cast<int32_t>(Lines.size());
+  FCount = Lines.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(Lines.size());
   try {
     if (OptionsChanged) LoadOptions(Criteria);
     if (StartLine >= 0) Reset(false);

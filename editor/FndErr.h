@@ -16,9 +16,9 @@ bool IsSrtTimeLine(const std::string& Line);
 // Criteria as the error-search box holds them.
 struct TFindErrCriteria {
   bool CheckMinDur = true;
-  int32_t MinDur = 500;       // milliseconds
+  int32_t MinDur = 500;  // milliseconds
   bool CheckMaxDur = false;
-  int32_t MaxDurSec = 20;     // seconds
+  int32_t MaxDurSec = 20;  // seconds
   bool CheckOverlap = true;
   bool CheckMaxLines = false;
   int32_t MaxLines = 2;
@@ -31,21 +31,21 @@ struct TFindErrCriteria {
 
 // What the scanner needs from the main window.
 class TFindErrOutput {
-public:
+ public:
   virtual ~TFindErrOutput() {}
-  virtual void CaretToLine(int32_t Line) = 0;     // caret at the line's first character
-  virtual void SetTopLine(int32_t Line) = 0;      // first visible line
+  virtual void CaretToLine(int32_t Line) = 0;  // caret at the line's first character
+  virtual void SetTopLine(int32_t Line) = 0;   // first visible line
   virtual void RefreshStatus() = 0;
   virtual void ShowMessage(const std::string& Text, TMessKind Kind) = 0;
   virtual void ShowFailureBox(const std::string& Text) = 0;  // modal, error icon, OK
   virtual void SetContinueEnabled(bool Enabled) = 0;
-  virtual void FocusEditor() = 0;                 // only when the editor can take it
+  virtual void FocusEditor() = 0;  // only when the editor can take it
   virtual void Beep() = 0;
 };
 
 // An output that shows nothing: a scanner without a window.
 class TNullOutput : public TFindErrOutput {
-public:
+ public:
   void CaretToLine(int32_t) override {}
   void SetTopLine(int32_t) override {}
   void RefreshStatus() override {}
@@ -57,7 +57,7 @@ public:
 };
 
 class TFindErr {
-public:
+ public:
   explicit TFindErr(TFindErrOutput* Output);
   ~TFindErr() = default;
   TFindErr(const TFindErr&) = delete;
@@ -66,13 +66,12 @@ public:
   void Reset(bool Full);
   bool ScanFromStart(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
   bool ScanNext(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
-  bool ScanFromLine(int32_t Line, const std::vector<std::string>& Lines,
-                    const TFindErrCriteria& Criteria);
+  bool ScanFromLine(int32_t Line, const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
 
   int32_t SkippedCount() const { return FSkipped; }
   int32_t CurLine() const { return FCurLine; }
 
-private:
+ private:
   bool FCheckMinDur = false;
   int32_t FMinDur = 0;
   bool FCheckMaxDur = false;
@@ -86,19 +85,19 @@ private:
   bool FCheckEmpty = false;
   bool FCheckNumbering = false;
 
-public:
+ public:
   bool OptionsChanged = true;
   bool TextChanged = false;
 
-private:
+ private:
   // Per line read: LineKey of its trimmed text (0 for a blank line). The
   // snapshot is only compared, so a strong hash stands in for the text.
   std::vector<uint64_t> FSnapshot;
 
-public:
+ public:
   bool CanContinue = false;
 
-private:
+ private:
   // The line read: its entry and its length without trailing blanks.
   const std::string* FLine = nullptr;
   int32_t FLineLen = 0;
@@ -122,15 +121,14 @@ private:
   const std::vector<std::string>* FLines = nullptr;
   int32_t FCount = 0;
   int32_t FStartLine = 0;
-  TStrAr FForbiddenList;       // built when the criteria are read
+  TStrAr FForbiddenList;           // built when the criteria are read
   bool FForbiddenFirst[256] = {};  // bytes that may start one of its items
   std::string FForbiddenStarts;    // the same bytes as a set for strcspn
 
   void LoadOptions(const TFindErrCriteria& Criteria);
   bool ParseTimeLine(bool TestOnly);
   int32_t Resync(const std::vector<std::string>& Lines);
-  bool Scan(int32_t StartLine, const std::vector<std::string>& Lines,
-            const TFindErrCriteria& Criteria);
+  bool Scan(int32_t StartLine, const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
   bool NextLine(int32_t Line);
   bool ErrorUnless(bool Cond, const char* Msg);
   bool CheckForbidden();

@@ -51,8 +51,8 @@ bool TReporter::CheckTimeLine(bool LooksOnly) {
   return P > static_cast<int32_t>(Line.size()) && IsSrtTimeLine(Line);
 }
 
-bool TReporter::Scan(const std::vector<std::string>& Lines, int32_t Count,
-                     int32_t MinDurMs, int32_t MaxDurSec) {
+bool TReporter::Scan(const std::vector<std::string>& Lines, int32_t Count, int32_t MinDurMs,
+                     int32_t MaxDurSec) {
   Reset(MinDurMs, MaxDurSec);
   try {
     if (Count > static_cast<int32_t>(Lines.size())) Count = static_cast<int32_t>(Lines.size());
@@ -87,8 +87,7 @@ bool TReporter::Scan(const std::vector<std::string>& Lines, int32_t Count,
           // 64 bits: times go up to 2147483647 and MinDur is added to them.
           const int64_t D = static_cast<int64_t>(EndTime) - StartTime;
           if (StartTime < PrevEndTime) Fault(TimeOverlaps);
-          if (static_cast<int64_t>(EndTime) < static_cast<int64_t>(StartTime) + MinDur)
-            Fault(TooShort);
+          if (static_cast<int64_t>(EndTime) < static_cast<int64_t>(StartTime) + MinDur) Fault(TooShort);
           if (D > MaxDur) Fault(TooLong);
           // Both times lie in 0..2147483647, so D fits 32 bits.
           if (D < MinDuration || FirstDuration) MinDuration = static_cast<int32_t>(D);
@@ -137,9 +136,8 @@ void AddFault(std::string& List, const char* Label, int32_t Count) {
 
 }  // namespace
 
-std::string StructErrQuestion(bool IsSrt, const std::vector<std::string>& Lines,
-                              int32_t Count, int32_t LineCount,
-                              const std::string& OpName, uint8_t Level) {
+std::string StructErrQuestion(bool IsSrt, const std::vector<std::string>& Lines, int32_t Count,
+                              int32_t LineCount, const std::string& OpName, uint8_t Level) {
   std::string Q;
   if (!IsSrt) {
     if (LineCount <= 2) return Q;
@@ -164,7 +162,6 @@ std::string StructErrQuestion(bool IsSrt, const std::vector<std::string>& Lines,
   if (Level == 4) AddFault(List, "пересечение времени: ", R.TimeOverlaps);
   if (List.empty()) return Q;
   Q = "В тексте замечены структурные ошибки: " + List +
-      ". Рекомендуется их исправить прежде чем производить " + OpName +
-      ". Всё равно хотите продолжить?";
+      ". Рекомендуется их исправить прежде чем производить " + OpName + ". Всё равно хотите продолжить?";
   return Q;
 }

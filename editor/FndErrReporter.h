@@ -8,17 +8,17 @@
 // One pass over the line copy; all times and durations are milliseconds,
 // -1 = none. Fields keep their order: the report reads them by name.
 class TReporter {
-public:
-  int32_t MinDur = 500;       // shortest allowed display time
-  int32_t MaxDur = 20000;     // longest allowed display time
-  std::string Line;           // the current line, right-trimmed
+ public:
+  int32_t MinDur = 500;    // shortest allowed display time
+  int32_t MaxDur = 20000;  // longest allowed display time
+  std::string Line;        // the current line, right-trimmed
   int32_t LastNumber = -1;
   int32_t StartTime = -1;
   int32_t EndTime = -1;
   int32_t PrevEndTime = -1;
   int32_t CurLine = 0;
   bool InBlock = false;
-  int32_t LineInBlock = -1;   // 0 number line, 1 time line, 2.. text lines
+  int32_t LineInBlock = -1;  // 0 number line, 1 time line, 2.. text lines
   int32_t BlockChars = 0;
   int32_t TrailingBlanks = 0;
   int32_t EmptyBlocks = 0;
@@ -49,13 +49,12 @@ public:
   // empty entry after a final line break is no line). MinDurMs and
   // MaxDurSec are the positions of the error-search box's two duration spin
   // boxes. False when the pass failed; the fields then hold a partial count.
-  bool Scan(const std::vector<std::string>& Lines, int32_t Count,
-            int32_t MinDurMs, int32_t MaxDurSec);
+  bool Scan(const std::vector<std::string>& Lines, int32_t Count, int32_t MinDurMs, int32_t MaxDurSec);
   void Reset(int32_t MinDurMs, int32_t MaxDurSec);
   // Tests Line as a time line; without LooksOnly records its times.
   bool CheckTimeLine(bool LooksOnly);
 
-private:
+ private:
   void Fault(int32_t& Counter);
 };
 
@@ -64,6 +63,5 @@ private:
 // 3 timing shift, 4 timing stretch. IsSrt is the current format's verdict,
 // LineCount the editor's line count. Returns the text of the Yes/Cancel
 // warning to ask, or an empty text when the operation goes on at once.
-std::string StructErrQuestion(bool IsSrt, const std::vector<std::string>& Lines,
-                              int32_t Count, int32_t LineCount,
-                              const std::string& OpName, uint8_t Level);
+std::string StructErrQuestion(bool IsSrt, const std::vector<std::string>& Lines, int32_t Count,
+                              int32_t LineCount, const std::string& OpName, uint8_t Level);

@@ -11,8 +11,8 @@ void GoInfoTexts(const std::vector<std::string>& Lines, int32_t CaretLine, bool 
     Info.Number = "-";
     return;
   }
-  Info.Lines = std::to_string(static_cast<int64_t>(CaretLine) + 1) + "/" +
-               std::to_string(CaretLine == N ? N + 1 : N);
+  Info.Lines =
+      std::to_string(static_cast<int64_t>(CaretLine) + 1) + "/" + std::to_string(CaretLine == N ? N + 1 : N);
   if (!IsSrt) {
     Info.Block = "- (not srt)";
     Info.Number = "-";
@@ -32,8 +32,7 @@ void GoInfoTexts(const std::vector<std::string>& Lines, int32_t CaretLine, bool 
   Info.BlockGroup = true;
 }
 
-void GoFormPlace(bool KeepPos, int32_t ScreenW, int32_t ScreenH, int32_t Width, int32_t& Left,
-                 int32_t& Top) {
+void GoFormPlace(bool KeepPos, int32_t ScreenW, int32_t ScreenH, int32_t Width, int32_t& Left, int32_t& Top) {
   if (KeepPos) {
     if (Left > ScreenW - ScreenW / 4)
       Left = ScreenW - ScreenW / 4;

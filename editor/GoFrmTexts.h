@@ -6,9 +6,9 @@
 #include <vector>
 
 struct TGoInfo {
-  std::string Lines;   // Label3: "12/340"
-  std::string Block;   // Label5: "3/5", "-", "- (not srt)"
-  std::string Number;  // Label7: the block number, "-" or "?"
+  std::string Lines;       // Label3: "12/340"
+  std::string Block;       // Label5: "3/5", "-", "- (not srt)"
+  std::string Number;      // Label7: the block number, "-" or "?"
   bool SetPanels = false;  // panels 1 and 2 take Panel1 and Panel2
   std::string Panel1, Panel2;
   bool BlockGroup = false;  // the block group is enabled
@@ -21,5 +21,4 @@ void GoInfoTexts(const std::vector<std::string>& Lines, int32_t CaretLine, bool 
 // The window's place on a ScreenW x ScreenH screen. KeepPos ("Окно"): the
 // position it has, pulled back so that at least a quarter of it stays on
 // screen; else the default place.
-void GoFormPlace(bool KeepPos, int32_t ScreenW, int32_t ScreenH, int32_t Width, int32_t& Left,
-                 int32_t& Top);
+void GoFormPlace(bool KeepPos, int32_t ScreenW, int32_t ScreenH, int32_t Width, int32_t& Left, int32_t& Top);

@@ -63,7 +63,8 @@ std::vector<std::string> RunRegisterExts(const std::vector<TExtDataItem*>& Sel, 
                         " является специфическим для файлов определённого типа. Его регистрация на программу "
                         "Редактора нежелательна. Всё равно хотите его зарегистрировать?"
                   : "Внимание! Расширение " + Quoted(It->Ext) + " уже зарегистровано на " +
-                        OwnerText(H.OwnerCommand(It->Ext)) + ". Всё равно хотите зарегистрировать расширение?";
+                        OwnerText(H.OwnerCommand(It->Ext)) +
+                        ". Всё равно хотите зарегистрировать расширение?";
           const int A = H.Ask(T, HasNext ? Many : mbYesNo);
           if (A == mrCancel && HasNext) break;
           if (A == mrNoToAll || A == mrYesToAll) Remembered = A;
@@ -102,9 +103,10 @@ std::vector<std::string> RunUnregisterExts(const std::vector<TExtDataItem*>& Sel
     const int Next = NextCandidate(Sel, static_cast<size_t>(Cur) + 1, true, H);
     TExtDataItem* It = Sel[static_cast<size_t>(Cur)];
     if (First && Confirm) {
-      const std::string T = "Вы уверены, что хотите отменить регистрацию " +
-                            (Next < 0 ? "файлов типа " + Quoted(It->Ext) : std::string("файлов указанных типов")) +
-                            " на программу Редактора?";
+      const std::string T =
+          "Вы уверены, что хотите отменить регистрацию " +
+          (Next < 0 ? "файлов типа " + Quoted(It->Ext) : std::string("файлов указанных типов")) +
+          " на программу Редактора?";
       if (H.Ask(T, mbYesNo) != mrYes) break;
     }
     First = false;
@@ -128,5 +130,6 @@ std::string RegRunFailureText(bool Register, const std::vector<std::string>& Fai
   for (const std::string& E : Failed) L += (L.empty() ? "" : ", ") + Quoted(E);
   return std::string(Register ? "Ошибка! Не удалось зарегистрировать на программу Редактора "
                               : "Ошибка! Не удалось отменить регистрацию на программу Редактора ") +
-         (Failed.size() > 1 ? "расширения " : "расширение ") + L + ". Реестр не позволяет изменить регистрацию.";
+         (Failed.size() > 1 ? "расширения " : "расширение ") + L +
+         ". Реестр не позволяет изменить регистрацию.";
 }

@@ -23,15 +23,15 @@ bool MessPaneOnScreen(const TMessPaneState& St) {
   return St.Panel4Visible || (St.InPanel6 && St.OpPanelVisible && St.PaneVisible);
 }
 
-bool RouteMess(const TMessPaneState& St, const std::string& Text, bool Repeat,
-               const std::string& NowTime, TMessRoute& Route) {
+bool RouteMess(const TMessPaneState& St, const std::string& Text, bool Repeat, const std::string& NowTime,
+               TMessRoute& Route) {
   Route = TMessRoute();
   uint8_t M = ValidMode(St.Mode);
   std::string S;
   if (Repeat) {
     if (St.LastMess.empty()) return false;
-    S = std::string(St.Deferred ? "Отложенное сообщение" : "Повтор сообщения") + " от " +
-        St.LastTime + ": " + St.LastMess;
+    S = std::string(St.Deferred ? "Отложенное сообщение" : "Повтор сообщения") + " от " + St.LastTime + ": " +
+        St.LastMess;
     if (M == mwOff) {
       Route.Temporary = true;
       Route.PlaceTemp = true;
@@ -79,8 +79,7 @@ bool RouteMess(const TMessPaneState& St, const std::string& Text, bool Repeat,
   return true;
 }
 
-TLikeLastAction MessLikeLastAction(const TMessPaneState& St, const std::string& Text,
-                                   std::string& Recorded) {
+TLikeLastAction MessLikeLastAction(const TMessPaneState& St, const std::string& Text, std::string& Recorded) {
   Recorded = TrimMess(Text);
   if (Recorded.empty()) return llIgnore;
   return MessPaneOnScreen(St) ? llShow : llRecord;

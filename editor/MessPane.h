@@ -9,11 +9,11 @@
 
 // FMessWinMode values.
 enum : uint8_t {
-  mwBelow = 0,    // "Снизу": the pane below the text
-  mwAbove = 1,    // "Сверху": the pane above the text
-  mwRight = 2,    // "Справа": the pane under the operations panel
-  mwSystem = 3,   // "Системное": a message box
-  mwOff = 4       // "Отключить": held back, the tool button offers it
+  mwBelow = 0,   // "Снизу": the pane below the text
+  mwAbove = 1,   // "Сверху": the pane above the text
+  mwRight = 2,   // "Справа": the pane under the operations panel
+  mwSystem = 3,  // "Системное": a message box
+  mwOff = 4      // "Отключить": held back, the tool button offers it
 };
 
 // The long time format of the system (H:mm:ss on a Russian Windows).
@@ -46,14 +46,14 @@ enum TMessDest : uint8_t {
 
 struct TMessRoute {
   TMessDest Dest = mdBox;
-  uint8_t Mode = mwSystem;   // the mode the message is shown in
-  bool Temporary = false;    // the mode stays 4: set it to Mode only while showing
-  bool PlaceTemp = false;    // first SwitchMessWin(Mode, True) (repeat while off)
-  bool Record = false;       // a new message: record LastText, the kind and the time
-  std::string LastText;      // the trimmed text to record
-  std::string Text;          // what the pane or the box shows
-  std::string ToolBtnHint;   // ToolButton3's hint; empty = hide the button
-  bool Deferred = false;     // the new FMessDeferred
+  uint8_t Mode = mwSystem;  // the mode the message is shown in
+  bool Temporary = false;   // the mode stays 4: set it to Mode only while showing
+  bool PlaceTemp = false;   // first SwitchMessWin(Mode, True) (repeat while off)
+  bool Record = false;      // a new message: record LastText, the kind and the time
+  std::string LastText;     // the trimmed text to record
+  std::string Text;         // what the pane or the box shows
+  std::string ToolBtnHint;  // ToolButton3's hint; empty = hide the button
+  bool Deferred = false;    // the new FMessDeferred
   bool Beep = false;
 };
 
@@ -62,8 +62,8 @@ struct TMessRoute {
 // it. False when there is nothing to show: a blank new text, or a repeat
 // without a last message. The tool button image follows the new kind, or
 // the last kind with Repeat; the pane is emptied before any destination.
-bool RouteMess(const TMessPaneState& St, const std::string& Text, bool Repeat,
-               const std::string& NowTime, TMessRoute& Route);
+bool RouteMess(const TMessPaneState& St, const std::string& Text, bool Repeat, const std::string& NowTime,
+               TMessRoute& Route);
 
 enum TLikeLastAction : uint8_t {
   llIgnore,  // blank text
@@ -74,8 +74,7 @@ enum TLikeLastAction : uint8_t {
 
 // SetMessLikeLast. The recorded text is trimmed as ShowMess trims it, so
 // the repeat command shows the same text either way.
-TLikeLastAction MessLikeLastAction(const TMessPaneState& St, const std::string& Text,
-                                   std::string& Recorded);
+TLikeLastAction MessLikeLastAction(const TMessPaneState& St, const std::string& Text, std::string& Recorded);
 
 // SwitchMessWin's bookkeeping. A mode beyond 4 (a damaged stored option)
 // is taken as 3, the default, so that no message is lost.

@@ -77,9 +77,8 @@ int32_t ParseSrtTime(const std::string& S, int32_t& Pos) {
   while (Q <= Len && !IsDigit(S[Q - 1])) ++Q;
   if (Len - Q >= 11) {
     const char* D = S.data() + Q - 1;
-    if (IsDigit(D[1]) && D[2] == ':' && IsDigit(D[3]) && IsDigit(D[4]) && D[5] == ':' &&
-        IsDigit(D[6]) && IsDigit(D[7]) && !IsDigit(D[8]) && IsDigit(D[9]) && IsDigit(D[10]) &&
-        IsDigit(D[11])) {
+    if (IsDigit(D[1]) && D[2] == ':' && IsDigit(D[3]) && IsDigit(D[4]) && D[5] == ':' && IsDigit(D[6]) &&
+        IsDigit(D[7]) && !IsDigit(D[8]) && IsDigit(D[9]) && IsDigit(D[10]) && IsDigit(D[11])) {
       auto Two = [D](int I) { return (D[I] - '0') * 10 + (D[I + 1] - '0'); };
       Pos = Q + 12;
       return Two(0) * 3600000 + Two(3) * 60000 + Two(6) * 1000 + Two(9) * 10 + (D[11] - '0');
@@ -160,8 +159,7 @@ bool ParseAssTime(const std::string& S, int32_t& Pos, int32_t& Time, bool AddHun
   return true;
 }
 
-bool GetLineTime(const std::string& Line, uint8_t Format, int32_t& Time,
-                 bool KeepSeconds, bool KeepMs) {
+bool GetLineTime(const std::string& Line, uint8_t Format, int32_t& Time, bool KeepSeconds, bool KeepMs) {
   Time = 0;
   if (Line.empty()) return false;
   int32_t T = -1;
@@ -229,8 +227,7 @@ int32_t StrToBlockNumberTrim(const std::string& Line) {
 int32_t FindPrevBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex) {
   if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
   for (size_t I = static_cast<size_t>(LineIndex) + 1; I-- > 0;)
-    if (IsNavBlockNumberAt(Lines, I) && (I == 0 || IsBlankLine(Lines[I - 1])))
-      return static_cast<int32_t>(I);
+    if (IsNavBlockNumberAt(Lines, I) && (I == 0 || IsBlankLine(Lines[I - 1]))) return static_cast<int32_t>(I);
   return -1;
 }
 
@@ -298,8 +295,7 @@ bool WalkTimingBlocks(const std::vector<std::string>& Lines, int32_t Count,
   return true;
 }
 
-std::string MakeTimingLine(int32_t StartTime, int32_t EndTime,
-                           const std::string& OldLine, int32_t TailPos) {
+std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, const std::string& OldLine, int32_t TailPos) {
   std::string S = FormatSrtTime(StartTime);
   S += " --> ";
   S += FormatSrtTime(EndTime);
@@ -312,8 +308,7 @@ std::string MakeTimingLine(int32_t StartTime, int32_t EndTime,
 
 std::string CheckLinePos(const std::vector<std::string>& Lines, int32_t Line) {
   if (Line >= 0 && static_cast<size_t>(Line) < Lines.size()) return std::string();
-  return "Строки с заданной позицией (" + std::to_string(static_cast<int64_t>(Line) + 1) +
-         ") не существует";
+  return "Строки с заданной позицией (" + std::to_string(static_cast<int64_t>(Line) + 1) + ") не существует";
 }
 
 bool GoFirstLine(const std::vector<std::string>& Lines, int32_t& Line) {
@@ -328,8 +323,7 @@ bool GoLastLine(const std::vector<std::string>& Lines, int32_t& Line) {
   return true;
 }
 
-bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Block,
-                   std::string& ErrText) {
+bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Block, std::string& ErrText) {
   ErrText.clear();
   const int32_t N = static_cast<int32_t>(Lines.size());
   if (N == 0) {
@@ -355,8 +349,8 @@ bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Bl
   return true;
 }
 
-bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
-                 int32_t& Line, std::string& ErrText) {
+bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
+                 std::string& ErrText) {
   int32_t L = CaretCol == 0 ? CaretLine - 1 : CaretLine;
   if (!GetPrevCanStr(Lines, L, true, ErrText)) return false;
   Line = L;
@@ -384,8 +378,8 @@ namespace {
 
 // Lines From .. To of a search direction, or False (ErrText empty for an
 // unknown direction).
-bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Direction,
-              int32_t& From, int32_t& To, std::string& ErrText) {
+bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Direction, int32_t& From,
+              int32_t& To, std::string& ErrText) {
   if (Count == 0) {
     ErrText = "Текст отсутствует";
     return false;
@@ -435,8 +429,7 @@ bool HasDigit(const std::string& S) {
   return false;
 }
 
-const char* NavPrefix(int32_t Direction, const char* Whole, const char* Before,
-                      const char* After) {
+const char* NavPrefix(int32_t Direction, const char* Whole, const char* Before, const char* After) {
   return Direction == NavBeforeCaret ? Before : Direction == NavAfterCaret ? After : Whole;
 }
 
@@ -466,17 +459,16 @@ bool GoBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int
       NumberLine = Found;
       return true;
     }
-    ErrText = std::string(NavPrefix(Direction, "Б", "Предыдущего б", "Следующего б")) +
-              "лока с номером \"" + std::to_string(Wanted) + "\" не найдено";
+    ErrText = std::string(NavPrefix(Direction, "Б", "Предыдущего б", "Следующего б")) + "лока с номером \"" +
+              std::to_string(Wanted) + "\" не найдено";
   } catch (...) {
     ErrText = "Сбой программы при поиске блока для перехода";
   }
   return false;
 }
 
-bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t CaretLine,
-            int32_t CaretCol, int32_t& TimeLine, int32_t Direction, std::string& ErrText,
-            bool WithSeconds, bool Nearest) {
+bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol,
+            int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest) {
   ErrText.clear();
   try {
     int32_t From = 0, To = 0;
@@ -507,8 +499,8 @@ bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t Caret
       TimeLine = Found;
       return true;
     }
-    ErrText = std::string(NavPrefix(Direction, "В", "Предыдущего в", "Следующего в")) +
-              "ремени \"" + FormatTimeShort(Wanted, WithSeconds) + "\" не найдено";
+    ErrText = std::string(NavPrefix(Direction, "В", "Предыдущего в", "Следующего в")) + "ремени \"" +
+              FormatTimeShort(Wanted, WithSeconds) + "\" не найдено";
     if (Nearest) ErrText += ". Ближайшего к нему времени не найдено";
   } catch (...) {
     ErrText = "Сбой программы при поиске времени для перехода";

@@ -20,11 +20,10 @@ bool ParseAssTime(const std::string& S, int32_t& Pos, int32_t& Time, bool AddHun
 
 // Start time of a line for navigation by time. Format is the current text's
 // TSubFormat (1 SRT, 2 ASS; anything else finds nothing).
-bool GetLineTime(const std::string& Line, uint8_t Format, int32_t& Time,
-                 bool KeepSeconds, bool KeepMs);
+bool GetLineTime(const std::string& Line, uint8_t Format, int32_t& Time, bool KeepSeconds, bool KeepMs);
 
-std::string FormatSrtTime(int32_t Time);                      // hh:mm:ss,mmm
-std::string FormatTimeShort(int32_t Time, bool AddSeconds);   // h:mm[:ss]
+std::string FormatSrtTime(int32_t Time);                     // hh:mm:ss,mmm
+std::string FormatTimeShort(int32_t Time, bool AddSeconds);  // h:mm[:ss]
 
 int32_t StrToBlockNumber(const std::string& Line);      // digits only
 int32_t StrToBlockNumberTrim(const std::string& Line);  // digits, then blanks only
@@ -46,7 +45,7 @@ struct TTimingBlock {
   int32_t Number;
   int32_t StartTime;
   int32_t EndTime;
-  int32_t TailPos;     // ParseTimingLine's result: first character after the end time
+  int32_t TailPos;  // ParseTimingLine's result: first character after the end time
 };
 
 // Timing rule walk over lines 0 .. Count - 1 (Count is clamped to the list).
@@ -57,8 +56,7 @@ bool WalkTimingBlocks(const std::vector<std::string>& Lines, int32_t Count,
 
 // The rewritten time line: new times in the written form, then the rest of
 // the old line after TailPos without its trailing blanks.
-std::string MakeTimingLine(int32_t StartTime, int32_t EndTime,
-                           const std::string& OldLine, int32_t TailPos);
+std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, const std::string& OldLine, int32_t TailPos);
 
 // ---- navigation ------------------------------------------------------------
 // The finders over the line copy (all its entries, the empty one after a
@@ -78,10 +76,9 @@ bool GoFirstLine(const std::vector<std::string>& Lines, int32_t& Line);
 bool GoLastLine(const std::vector<std::string>& Lines, int32_t& Line);
 // The previous line (Block false) or the nearest block start at or above
 // Line (Block true).
-bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Block,
-                   std::string& ErrText);
-bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
-                 int32_t& Line, std::string& ErrText);
+bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Block, std::string& ErrText);
+bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
+                 std::string& ErrText);
 bool GoNextBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t& Line,
                  std::string& ErrText);
 // NumberLine: the block number in, its number line out.
@@ -89,6 +86,5 @@ bool GoBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int
                    int32_t& NumberLine, int32_t Direction, std::string& ErrText);
 // TimeLine: the wanted time in (already cut to the grain asked), the line
 // out. Format is the current text's TSubFormat.
-bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t CaretLine,
-            int32_t CaretCol, int32_t& TimeLine, int32_t Direction, std::string& ErrText,
-            bool WithSeconds, bool Nearest);
+bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol,
+            int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest);

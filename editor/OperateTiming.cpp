@@ -36,7 +36,7 @@ const size_t kTimeLineGrowth = 2 * 13 + 5 - 22;
 // Builds the new text while the walk reports the time lines: every line
 // followed by CR LF, as SetMemoTextSp puts a line list into the editor.
 class TNewText {
-public:
+ public:
   TNewText(const std::vector<std::string>& Lines, int32_t Count, std::string& Out)
       : FLines(Lines), FCount(Count), FOut(Out) {
     if (FCount > static_cast<int32_t>(Lines.size())) FCount = static_cast<int32_t>(Lines.size());
@@ -66,7 +66,7 @@ public:
   }
   void Finish() { CopyUpTo(FCount); }
 
-private:
+ private:
   const std::vector<std::string>& FLines;
   int32_t FCount;
   std::string& FOut;
@@ -124,19 +124,14 @@ struct TStretchWords {
   const char* ResultWord;  // "Растянуто"
 };
 
-const TStretchWords StretchWords = {"растяжение", "Растяжение", "растягиваемых", "растяжения",
-                                    "Растянуто"};
+const TStretchWords StretchWords = {"растяжение", "Растяжение", "растягиваемых", "растяжения", "Растянуто"};
 const TStretchWords CompressWords = {"сжатие", "Сжатие", "сжимаемых", "сжатия", "Сжато"};
 
-inline const TStretchWords& WordsOf(bool Stretch) {
-  return Stretch ? StretchWords : CompressWords;
-}
+inline const TStretchWords& WordsOf(bool Stretch) { return Stretch ? StretchWords : CompressWords; }
 
 }  // namespace
 
-std::string StretchTimingOpName(bool Stretch) {
-  return std::string(WordsOf(Stretch).Name) + " тайминга";
-}
+std::string StretchTimingOpName(bool Stretch) { return std::string(WordsOf(Stretch).Name) + " тайминга"; }
 
 std::string TimingFailText(const std::string& Noun, bool WalkComplete) {
   std::string S = "Ошибка! Сбой при попытке осуществить " + Noun + " тайминга!";
@@ -199,10 +194,10 @@ TTimingResult ShiftTimingLines(const std::vector<std::string>& Lines, int32_t Co
                "Ошибка! Некорректные условия смещения тайминга. Время смещёных блоков меньше 0. "
                "Операция отменена!");
       else  // the "c" of "cмещения" is Latin in the program's text
-        Refuse(Res, toWarning,
-               std::string(Res.Processed > 0 ? NoBlocksInRangeMsg
-                                             : "Не найдно блоков для cмещения тайминга") +
-                   CancelledTail);
+        Refuse(
+            Res, toWarning,
+            std::string(Res.Processed > 0 ? NoBlocksInRangeMsg : "Не найдно блоков для cмещения тайминга") +
+                CancelledTail);
       return Res;
     }
 
@@ -317,8 +312,8 @@ TTimingResult StretchTimingLines(const std::vector<std::string>& Lines, int32_t 
           std::string("Ошибка! Пересечение времени внутри заданного диапазона блоков - первый из ") +
           W.BlocksWord + " блоков, " + "служащий началом отсчёта " + W.OfWord +
           ", имеет большее время, чем расположенный в тексте ниже него блок №" +
-          std::to_string(OverlapNumber) + " (строка " + std::to_string(OverlapLine) + "). " +
-          W.CapName + " отменено! Исправьте ошибку или включите опцию \"От начала\" и повторите попытку.";
+          std::to_string(OverlapNumber) + " (строка " + std::to_string(OverlapLine) + "). " + W.CapName +
+          " отменено! Исправьте ошибку или включите опцию \"От начала\" и повторите попытку.";
       Refuse(Res, toError, Msg);
       Res.Message = Msg;
       Res.MessKind = mtError;
@@ -337,8 +332,8 @@ TTimingResult StretchTimingLines(const std::vector<std::string>& Lines, int32_t 
     }
 
     std::string Msg = std::string(W.CapName) + " тайминга завершено. " + W.ResultWord +
-                      " блоков: " + std::to_string(Res.Changed) + " (№ " +
-                      std::to_string(Res.MinChanged) + "-" + std::to_string(Res.MaxChanged) + ")";
+                      " блоков: " + std::to_string(Res.Changed) + " (№ " + std::to_string(Res.MinChanged) +
+                      "-" + std::to_string(Res.MaxChanged) + ")";
     if (Opt.MoveFollowing) {
       Msg += ". Линейно смещено блоков: " + std::to_string(Res.Moved);
       if (Res.Moved > 0)

@@ -41,7 +41,7 @@ struct TTimingResult {
 };
 
 // Operation names for the structure question.
-extern const char* const ShiftTimingOpName;  // "смещение тайминга", level 3
+extern const char* const ShiftTimingOpName;     // "смещение тайминга", level 3
 std::string StretchTimingOpName(bool Stretch);  // "растяжение/сжатие тайминга", level 4
 
 // Text of the failure box: Noun is "смещение", "растяжение" or "сжатие".

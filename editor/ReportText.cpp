@@ -23,7 +23,8 @@ void AddSrtInfo(const TReportSource& S, std::vector<std::string>& Out) {
   if (!(R.MinNumber == 1 && R.MaxNumber == R.BlockCount))
     Out.push_back(B12 + "Нумерация блоков min/max: " + Num(R.MinNumber) + "/" + Num(R.MaxNumber));
   if (R.MinTime >= 0 && R.MaxTime >= 0) {
-    Out.push_back(B12 + "Время: " + FormatTimeShort(R.MinTime, true) + " - " + FormatTimeShort(R.MaxTime, true));
+    Out.push_back(B12 + "Время: " + FormatTimeShort(R.MinTime, true) + " - " +
+                  FormatTimeShort(R.MaxTime, true));
     Out.push_back(B12 + "Min длительноcть: " + Num(R.MinDuration) + " миллисекунд");
     Out.push_back(B12 + "Max длительноcть: " + Num(R.MaxDuration) + " миллисекунд");
   } else {

@@ -8,9 +8,9 @@
 #include "Converts.h"
 
 struct TReportSource {
-  std::string FileName;    // the current file with its folder; empty: untitled
-  int32_t TextLen = 0;     // characters of the editor text
-  int32_t LineCount = 0;   // the editor's line count
+  std::string FileName;   // the current file with its folder; empty: untitled
+  int32_t TextLen = 0;    // characters of the editor text
+  int32_t LineCount = 0;  // the editor's line count
   TSubFormat Format = sfNone;
   // The line copy and its line count (the entry after a final break is no line).
   const std::vector<std::string>* Lines = nullptr;

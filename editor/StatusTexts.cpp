@@ -4,8 +4,7 @@
 #include "Operate.h"
 
 std::string CaretPosText(int32_t Line, int32_t Col) {
-  return std::to_string(static_cast<int64_t>(Line) + 1) + "/" +
-         std::to_string(static_cast<int64_t>(Col) + 1);
+  return std::to_string(static_cast<int64_t>(Line) + 1) + "/" + std::to_string(static_cast<int64_t>(Col) + 1);
 }
 
 std::string BlockNoText(int32_t BlockNo) {
@@ -31,8 +30,7 @@ static int32_t StartTimeOf(const std::string& TimeLine) {
   return ParseSrtTime(TimeLine, Pos);
 }
 
-int32_t GetCurBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine,
-                          int32_t& StartTime) {
+int32_t GetCurBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t& StartTime) {
   StartTime = -1;
   if (CaretLine < 0 || static_cast<size_t>(CaretLine) >= Lines.size()) return -1;
   const size_t Top = CaretLine >= 4 ? static_cast<size_t>(CaretLine) - 4 : 0;
@@ -76,8 +74,8 @@ int32_t GetBlockNumber(const std::vector<std::string>& Lines, int32_t Line, int3
   return Count;
 }
 
-void StatusPanelTexts(const std::vector<std::string>& Lines, int32_t CaretLine,
-                      int32_t CaretCol, TStatusTexts& Texts) {
+void StatusPanelTexts(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+                      TStatusTexts& Texts) {
   Texts.Pos = CaretPosText(CaretLine, CaretCol);
   int32_t T = -1;
   const int32_t B = GetCurBlockNumber(Lines, CaretLine, T);

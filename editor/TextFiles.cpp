@@ -51,9 +51,7 @@ std::string FileSizeMessage(TFileSizeCheck Check, const std::string& Name, int64
   return S + " и возможно не является файлом субтитров. Всё равно хотите открыть файл?";
 }
 
-std::string FileNotFoundMessage(const std::string& Name) {
-  return "Файл " + Name + " не найден!";
-}
+std::string FileNotFoundMessage(const std::string& Name) { return "Файл " + Name + " не найден!"; }
 
 std::string FileOpenErrorMessage(const std::string& Name) {
   return "Ошибка! Не удалось открыть файл " + Quoted(Name) + "!";
@@ -69,7 +67,8 @@ std::string SaveFailedMessage(const std::string& Path) {
 
 std::string ZeroCharsMessage(const std::string& Name) {
   return "Ошибка! Файл " + Quoted(Name) +
-         " содержит нулевые символы внутри текста: текст после первого из них был бы потерян. Загрузка отменена!";
+         " содержит нулевые символы внутри текста: текст после первого из них был бы потерян. Загрузка "
+         "отменена!";
 }
 
 std::string LostCharsMessage(const std::string& Name, size_t Count) {
@@ -242,12 +241,11 @@ std::string MakeCopyName(const std::string& FileName, int32_t N) {
   const std::string Name = ExtractFileName(FileName);
   std::string Number;
   IntToStrZero(N, 3, Number);
-  return ExtractFilePath(FileName) + Name.substr(0, Name.size() - Ext.size()) + "_[копия][" +
-         Number + "]" + Ext;
+  return ExtractFilePath(FileName) + Name.substr(0, Name.size() - Ext.size()) + "_[копия][" + Number + "]" +
+         Ext;
 }
 
-std::string FreeCopyName(const std::string& FileName,
-                         const std::function<bool(const std::string&)>& Exists) {
+std::string FreeCopyName(const std::string& FileName, const std::function<bool(const std::string&)>& Exists) {
   std::string S;
   for (int32_t N = 1;; ++N) {
     S = MakeCopyName(FileName, N);
@@ -270,20 +268,17 @@ std::string SaveQuestionText(const std::string& CurFileName) {
 }
 
 bool NeedSrtExtQuestion(const std::string& Name, bool ExtNotSrtAccepted, bool TextIsSrt) {
-  return !Name.empty() && !ExtNotSrtAccepted && !SameTextFast(ExtractFileExt(Name), ".srt") &&
-         TextIsSrt;
+  return !Name.empty() && !ExtNotSrtAccepted && !SameTextFast(ExtractFileExt(Name), ".srt") && TextIsSrt;
 }
 
 std::string SrtExtQuestionText(const std::string& Name) {
   const std::string Ext = ExtractFileExt(Name);
   const char* X = Ext.size() <= 1 ? " не имеет расширения" : "имеет расширение, отличное от";
-  return "Вы пытаетесь сохранить текст субтитров в файл " + Quoted(ExtractFileName(Name)) +
-         " имя которого " + X +
-         " \".srt\". Всё равно хотите выполнить сохранение именно в этот файл?";
+  return "Вы пытаетесь сохранить текст субтитров в файл " + Quoted(ExtractFileName(Name)) + " имя которого " +
+         X + " \".srt\". Всё равно хотите выполнить сохранение именно в этот файл?";
 }
 
-bool ClipFileOffered(const std::string& ClipName, const std::string& CurFileName,
-                     int32_t MaxFileSizeKB,
+bool ClipFileOffered(const std::string& ClipName, const std::string& CurFileName, int32_t MaxFileSizeKB,
                      const std::function<bool(const std::string& Name, int64_t& Size)>& FindFile,
                      const std::function<bool(const std::string& Ext)>& InExtList) {
   if (ClipName.empty() || SameTextFast(ClipName, CurFileName)) return false;

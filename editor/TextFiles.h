@@ -79,8 +79,7 @@ std::string BackupSuffix(const std::string& FieldText);
 // least three digits + "]" + extension.
 std::string MakeCopyName(const std::string& FileName, int32_t N);
 // The copy name with the smallest N >= 1 that Exists reports free.
-std::string FreeCopyName(const std::string& FileName,
-                         const std::function<bool(const std::string&)>& Exists);
+std::string FreeCopyName(const std::string& FileName, const std::function<bool(const std::string&)>& Exists);
 
 // ---- Open, save and close commands ----
 
@@ -98,8 +97,7 @@ std::string SrtExtQuestionText(const std::string& Name);
 // insertion. FindFile: True with the size when a file (not a folder, not a
 // system file) of that name exists. InExtList: the extension without its
 // dot is in the editor's extension list.
-bool ClipFileOffered(const std::string& ClipName, const std::string& CurFileName,
-                     int32_t MaxFileSizeKB,
+bool ClipFileOffered(const std::string& ClipName, const std::string& CurFileName, int32_t MaxFileSizeKB,
                      const std::function<bool(const std::string& Name, int64_t& Size)>& FindFile,
                      const std::function<bool(const std::string& Ext)>& InExtList);
 // Captions of the two menu items for an offered file.

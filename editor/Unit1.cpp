@@ -22,8 +22,7 @@ int32_t SplitTextLines(const std::string& T, std::vector<std::string>& Lines, bo
   // keeps a growing list from holding up to twice the entries it needs.
   size_t Entries = 1;
   for (const char *P = T.data(), *E = P + T.size();
-       (P = static_cast<const char*>(std::memchr(P, '\r', static_cast<size_t>(E - P)))) != nullptr;
-       ++P)
+       (P = static_cast<const char*>(std::memchr(P, '\r', static_cast<size_t>(E - P)))) != nullptr; ++P)
     ++Entries;
   if (Lines.capacity() < Entries) Lines.reserve(Entries);
   int32_t LineCount = 0;
@@ -87,8 +86,7 @@ void TTextWork::RebuildTextLines() {
 
 int32_t TTextWork::TextLen() {
   if (FTextLenStale) {
-    FTextLen = GetTextLen ? GetTextLen()
-                          : static_cast<int32_t>(GetText ? GetText().size() : 0);
+    FTextLen = GetTextLen ? GetTextLen() : static_cast<int32_t>(GetText ? GetText().size() : 0);
     FTextLenStale = false;
   }
   return FTextLen;

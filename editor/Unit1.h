@@ -26,9 +26,9 @@ class TTextWork {
   int32_t FLineCount = 0;
   bool FLineCountStale = true;
 
-  std::function<std::string()> GetText;     // the editor's whole text
-  std::function<int32_t()> GetTextLen;      // its length (line breaks count two)
-  std::function<int32_t()> GetLineCount;    // its lines, a trailing empty one not counted
+  std::function<std::string()> GetText;   // the editor's whole text
+  std::function<int32_t()> GetTextLen;    // its length (line breaks count two)
+  std::function<int32_t()> GetLineCount;  // its lines, a trailing empty one not counted
   // Without GetTextLen / GetLineCount the values come from GetText.
 
   // Only the outermost bracket (or a forced one) rebuilds a stale copy.

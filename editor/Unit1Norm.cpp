@@ -53,8 +53,8 @@ std::string ReflectFailText(bool PassFinished) {
   return S;
 }
 
-TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count,
-                           const TNormOptions& Opt, int32_t TopLine, int32_t CaretLine) {
+TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count, const TNormOptions& Opt,
+                           int32_t TopLine, int32_t CaretLine) {
   TNormResult R;
   Count = ClampCount(Lines, Count);
   std::string& Out = R.NewText;
@@ -105,8 +105,8 @@ TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count,
   const int K = int(Opt.Renum) + int(Opt.RSpace) + int(Opt.Strs);
   R.Changed = R.Renumbered > 0 || R.SpacesRemoved > 0 || R.LinesRemoved > 0;
   if (!R.Changed) {
-    const char* Reason = K > 1       ? "Не обнаружено текста, нуждающегося в нормализации"
-                         : Opt.Renum  ? "Не обнаружены блоки, требующие перенумерации"
+    const char* Reason = K > 1 ? "Не обнаружено текста, нуждающегося в нормализации"
+                         : Opt.Renum ? "Не обнаружены блоки, требующие перенумерации"
                          : Opt.RSpace ? "Лишние пробелы не найдены"
                                       : "Лишние строки не найдены";
     R.Mess = std::string("Внимание! ") + Reason + ". Операция отменена.";
@@ -117,8 +117,7 @@ TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count,
   const std::string Spaces = "Удалено лишних пробелов: " + std::to_string(R.SpacesRemoved);
   const std::string Strs = "Удалено лишних строк: " + std::to_string(R.LinesRemoved);
   if (K == 1 && Opt.Renum) {
-    R.Mess = "Ренумерация завершена. " + Renum + ". Всего обработано блоков: " +
-             std::to_string(R.Blocks);
+    R.Mess = "Ренумерация завершена. " + Renum + ". Всего обработано блоков: " + std::to_string(R.Blocks);
   } else if (K == 1) {
     R.Mess = "Нормализация звершена. " + (Opt.RSpace ? Spaces : Strs);
   } else {
@@ -182,8 +181,7 @@ TReflectResult ReflectLines(const std::vector<std::string>& Lines, int32_t Count
   }
   R.Changed = true;
   R.Mess = "Отражение завершено. Отражено строк " + std::to_string(R.Reversed) + " из " +
-           std::to_string(LineCount) + ". Всего обработано блоков: " + std::to_string(R.Blocks) +
-           ".";
+           std::to_string(LineCount) + ". Всего обработано блоков: " + std::to_string(R.Blocks) + ".";
   R.Question = R.Mess + kApplyQst;
   return R;
 }

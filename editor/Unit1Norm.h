@@ -33,8 +33,8 @@ struct TNormResult {
   std::string Mess;      // result text R (recorded after Yes), or the refusal
   std::string Question;  // R + " Применить изменения?"
   TMessKind Kind = mtInformation;
-  std::string NewText;   // every kept line followed by CR LF
-  int32_t Blocks = 0;    // BlockNo: blocks met
+  std::string NewText;  // every kept line followed by CR LF
+  int32_t Blocks = 0;   // BlockNo: blocks met
   int32_t Renumbered = 0;
   int32_t SpacesRemoved = 0;
   int32_t LinesRemoved = 0;
@@ -46,15 +46,15 @@ struct TNormResult {
 
 // Lines 0 .. Count - 1 of the line copy (Count = LineCount, clamped to the
 // list). The form beeps and stops on an empty text before calling this.
-TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count,
-                           const TNormOptions& Opt, int32_t TopLine, int32_t CaretLine);
+TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count, const TNormOptions& Opt,
+                           int32_t TopLine, int32_t CaretLine);
 
 struct TReflectResult {
   bool Changed = false;  // false: ShowMess(Mess, mtInformation) only
   std::string Mess;
   std::string Question;
   TMessKind Kind = mtInformation;
-  std::string NewText;   // every line followed by CR LF, for SetMemoTextSp
+  std::string NewText;  // every line followed by CR LF, for SetMemoTextSp
   int32_t Blocks = 0;
   int32_t Reversed = 0;
 };

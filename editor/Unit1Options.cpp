@@ -15,9 +15,12 @@ const int32_t FaceLen = 31;
 const int32_t TextLen = 4096;
 const int32_t PathLen = 32767;
 
-#define OPT(Name, Kind) {#Name, Kind, &TOptValues::Name, false, 0}
-#define OPTS(Name, Len) {#Name, okString, &TOptValues::Name, false, Len}
-#define OPTW(Name) {#Name, okInteger, &TOptValues::Name, true, 0}
+#define OPT(Name, Kind) \
+  { #Name, Kind, &TOptValues::Name, false, 0 }
+#define OPTS(Name, Len) \
+  { #Name, okString, &TOptValues::Name, false, Len }
+#define OPTW(Name) \
+  { #Name, okInteger, &TOptValues::Name, true, 0 }
 
 const std::vector<TOptDef> Table = {
     OPTS(LastOpenFile, PathLen),
@@ -122,8 +125,7 @@ bool TOptReader::ReadBoolValue(const std::string& Name, bool Default) {
   return V.Data != std::string(4, '\0');
 }
 
-std::string TOptReader::ReadStrValue(const std::string& Name, const std::string& Default,
-                                     int32_t MaxLen) {
+std::string TOptReader::ReadStrValue(const std::string& Name, const std::string& Default, int32_t MaxLen) {
   std::string S;
   if (!FKey || !FKey->ReadString(Name, S)) return Default;
   if (MaxLen >= 0 && S.size() > static_cast<size_t>(MaxLen)) S.resize(static_cast<size_t>(MaxLen));
@@ -269,7 +271,8 @@ TWindowBounds FitWindowBounds(int32_t SW, int32_t SH, int32_t Height, int32_t Wi
                               int32_t Top) {
   TWindowBounds B;
   // A height or width of nothing is as unusable as one beyond the screen.
-  B.Height = Height == NoStoredBound || Height >= SH || Height <= 0 ? static_cast<int32_t>(SH / 1.662) : Height;
+  B.Height =
+      Height == NoStoredBound || Height >= SH || Height <= 0 ? static_cast<int32_t>(SH / 1.662) : Height;
   B.Width = Width == NoStoredBound || Width >= SW || Width <= 0 ? static_cast<int32_t>(SW / 1.2) : Width;
   const int32_t MaxLeft = static_cast<int32_t>(SW / 1.2);
   int32_t C = (SW - B.Width) / 2;

@@ -101,8 +101,7 @@ class TOptReader {
   int32_t ReadIntValue(const std::string& Name, int32_t Default);
   bool ReadBoolValue(const std::string& Name, bool Default);
   // Cut at MaxLen characters.
-  std::string ReadStrValue(const std::string& Name, const std::string& Default,
-                           int32_t MaxLen = 32767);
+  std::string ReadStrValue(const std::string& Name, const std::string& Default, int32_t MaxLen = 32767);
   uint8_t ReadByteValue(const std::string& Name, uint8_t Default);
   uint16_t ReadWordValue(const std::string& Name, uint16_t Default);
   // True only when exactly Size bytes were stored; Buffer is untouched otherwise.

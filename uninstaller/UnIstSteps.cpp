@@ -10,13 +10,14 @@
 const char* const UninstProgFiles[2] = {"Cuemend.exe", "Help\\Help.html"};
 
 const char* const UninstHelpFiles[UninstHelpCount] = {
-    "convwin.gif",       "diap.gif",          "editwin1.gif",     "editwin.gif",      "fnderrwin.gif",
-    "line.gif",          "mainmenu-go.gif",   "mainmenu-replace.gif", "normwin.gif",  "operatepanel.gif",
-    "page00.htm",        "page01.htm",        "page02.htm",       "page03.htm",       "page04.htm",
-    "page04_01.htm",     "page04_02.htm",     "page_inst.htm",    "page_opconv.htm",  "page_opfnderr.htm",
-    "page_opmovet.htm",  "page_opwidet.htm",  "popdis.gif",       "progoptwin.gif",   "cuemend.gif",
-    "tex1.gif",          "tmovewin.gif",      "toch.gif",         "tolast1.gif",      "tolast.gif",
-    "tomain.gif",        "twidewin.gif"};
+    "convwin.gif",      "diap.gif",         "editwin1.gif",    "editwin.gif",
+    "fnderrwin.gif",    "line.gif",         "mainmenu-go.gif", "mainmenu-replace.gif",
+    "normwin.gif",      "operatepanel.gif", "page00.htm",      "page01.htm",
+    "page02.htm",       "page03.htm",       "page04.htm",      "page04_01.htm",
+    "page04_02.htm",    "page_inst.htm",    "page_opconv.htm", "page_opfnderr.htm",
+    "page_opmovet.htm", "page_opwidet.htm", "popdis.gif",      "progoptwin.gif",
+    "cuemend.gif",      "tex1.gif",         "tmovewin.gif",    "toch.gif",
+    "tolast1.gif",      "tolast.gif",       "tomain.gif",      "twidewin.gif"};
 
 const char* const UninstFolders[3] = {"Help\\help.files", "Help", ""};
 
@@ -92,7 +93,8 @@ bool TUninstaller::ClearExst() {
   std::string Why;
   if (!Listed) Why = "не удалось прочитать список типов файлов";
   const std::string Unread = UnreadExts(*ExtData);
-  if (!Unread.empty()) Why += (Why.empty() ? "" : "; ") + std::string("не удалось прочитать регистрацию ") + Unread;
+  if (!Unread.empty())
+    Why += (Why.empty() ? "" : "; ") + std::string("не удалось прочитать регистрацию ") + Unread;
   if (AnyRegistered() || !Why.empty()) {
     Add(std::string(ExstHeader) + "Неудачно" + (Why.empty() ? "" : " (" + Why + ")"));
     return false;
@@ -147,7 +149,9 @@ bool TUninstaller::ClearFile(const std::string& D) {
       return !Linked.empty() && Rel.compare(0, Linked.size() + 1, Linked + "\\") == 0;
     };
     std::string Target;
-    auto LinkLine = [&](const std::string& Shown) { return In + Shown + "Не удалён: это ссылка на \"" + Target + "\""; };
+    auto LinkLine = [&](const std::string& Shown) {
+      return In + Shown + "Не удалён: это ссылка на \"" + Target + "\"";
+    };
     for (const char* Name : UninstProgFiles) {
       const std::string F = D + Name, Shown = std::string("Файл \"") + Name + "\": ";
       if (Below(Name)) {
@@ -156,7 +160,9 @@ bool TUninstaller::ClearFile(const std::string& D) {
         Add(In + Shown + "Уже удалён (не найден)");
       } else {
         const TRemoveResult R = Files.RemoveFile(F, D, Target);
-        Add(R == rmRemoved ? In + Shown + "Успешно удалён" : R == rmLink ? LinkLine(Shown) : In + Shown + "Не удалось удалить");
+        Add(R == rmRemoved ? In + Shown + "Успешно удалён"
+            : R == rmLink  ? LinkLine(Shown)
+                           : In + Shown + "Не удалось удалить");
         if (R != rmRemoved) Result = false;
       }
     }
@@ -239,7 +245,8 @@ std::string ProposeProgramFolder(const TExtData& Data, TUninstFiles& Files, cons
     break;
   }
   const std::string Folder = FolderOfFile(Program);
-  if (!Program.empty() && !HasWildcard(Program) && !Folder.empty() && Files.FileExists(Program)) return Folder;
+  if (!Program.empty() && !HasWildcard(Program) && !Folder.empty() && Files.FileExists(Program))
+    return Folder;
   std::string Own = OwnFolder;
   while (!Own.empty() && Own.back() == '\\') Own.pop_back();
   if (!Own.empty() && !HasWildcard(Own) && Files.FileExists(Own + "\\" + ProgExeName))

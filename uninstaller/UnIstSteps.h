@@ -23,7 +23,8 @@ class TUninstFiles {
   // never what a link leads to: a link goes only on its own, and only when
   // it leads inside Folder; otherwise rmLink, with Target the path it leads
   // to, and nothing is deleted.
-  virtual TRemoveResult RemoveFile(const std::string& Name, const std::string& Folder, std::string& Target) = 0;
+  virtual TRemoveResult RemoveFile(const std::string& Name, const std::string& Folder,
+                                   std::string& Target) = 0;
   virtual bool DirExists(const std::string& Dir) = 0;
   virtual bool IsDirEmpty(const std::string& Dir) = 0;
   virtual bool RemoveDir(const std::string& Dir) = 0;  // also tells the shell

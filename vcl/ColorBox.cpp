@@ -7,7 +7,8 @@
 
 TColorBox::TColorBox(TWinControl* AParent, int L, int T, int W, int H, const TItems& Items, bool CustomFirst)
     : TWinControl(AParent), FItems(Items), FCustomFirst(CustomFirst && !Items.empty()) {
-  CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+  CreateHandle(L"COMBOBOX",
+               WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
                0, "");
   for (auto& it : FItems) SendMessageW(FHandle, CB_ADDSTRING, 0, (LPARAM)ToWide(it.first).c_str());
   // The item height follows the font, as the closed field's does.
@@ -122,7 +123,8 @@ bool TColorBox::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
       // Enter on the marked custom entry is the box's, not the default button's.
       auto* m = reinterpret_cast<const MSG*>(L);
       Result = DefaultProc(Msg, W, L);
-      if (FCustomPending && m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN) Result |= DLGC_WANTALLKEYS;
+      if (FCustomPending && m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN)
+        Result |= DLGC_WANTALLKEYS;
       return true;
     }
     case WM_KEYDOWN:

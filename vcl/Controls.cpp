@@ -149,7 +149,8 @@ LRESULT CALLBACK VclSubclassProc(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR,
 }
 
 HICON ProgramIcon(bool Small) {
-  int cx = GetSystemMetrics(Small ? SM_CXSMICON : SM_CXICON), cy = GetSystemMetrics(Small ? SM_CYSMICON : SM_CYICON);
+  int cx = GetSystemMetrics(Small ? SM_CXSMICON : SM_CXICON),
+      cy = GetSystemMetrics(Small ? SM_CYSMICON : SM_CYICON);
   return (HICON)LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, cx, cy, LR_SHARED);
 }
 
@@ -258,9 +259,7 @@ int TWinControl::ClientHeight() const {
   return r.bottom;
 }
 
-void TWinControl::SetBounds(int L, int T, int W, int H) {
-  MoveWindow(FHandle, L, T, W, H, TRUE);
-}
+void TWinControl::SetBounds(int L, int T, int W, int H) { MoveWindow(FHandle, L, T, W, H, TRUE); }
 
 void TWinControl::SetDesignBounds(int L, int T, int W, int H) {
   SetBounds(DesignToScreen(L), DesignToScreen(T), DesignToScreen(W), DesignToScreen(H));
@@ -330,11 +329,25 @@ void TWinControl::Realign() {
       if (c->Align != a || !c->Visible()) continue;
       int w = c->Width(), h = c->Height();
       switch (a) {
-        case alTop: c->SetBounds(r.left, r.top, r.right - r.left, h); r.top += h; break;
-        case alBottom: c->SetBounds(r.left, r.bottom - h, r.right - r.left, h); r.bottom -= h; break;
-        case alLeft: c->SetBounds(r.left, r.top, w, r.bottom - r.top); r.left += w; break;
-        case alRight: c->SetBounds(r.right - w, r.top, w, r.bottom - r.top); r.right -= w; break;
-        default: c->SetBounds(r.left, r.top, std::max(0L, r.right - r.left), std::max(0L, r.bottom - r.top)); break;
+        case alTop:
+          c->SetBounds(r.left, r.top, r.right - r.left, h);
+          r.top += h;
+          break;
+        case alBottom:
+          c->SetBounds(r.left, r.bottom - h, r.right - r.left, h);
+          r.bottom -= h;
+          break;
+        case alLeft:
+          c->SetBounds(r.left, r.top, w, r.bottom - r.top);
+          r.left += w;
+          break;
+        case alRight:
+          c->SetBounds(r.right - w, r.top, w, r.bottom - r.top);
+          r.right -= w;
+          break;
+        default:
+          c->SetBounds(r.left, r.top, std::max(0L, r.right - r.left), std::max(0L, r.bottom - r.top));
+          break;
       }
     }
   }
@@ -426,10 +439,22 @@ TForm::TForm(const std::string& ACaption, int DesignClientWidth, int DesignClien
     : TWinControl(nullptr), FBorder(ABorder) {
   DWORD style = WS_CLIPCHILDREN, ex = WS_EX_CONTROLPARENT;
   switch (ABorder) {
-    case bsSizeable: style |= WS_OVERLAPPEDWINDOW; if (!AMaximizeBox) style &= ~WS_MAXIMIZEBOX; break;
-    case bsDialog: style |= WS_POPUP | WS_CAPTION | WS_SYSMENU; ex |= WS_EX_DLGMODALFRAME; break;
-    case bsSingle: style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX; if (AMaximizeBox) style |= WS_MAXIMIZEBOX; break;
-    case bsToolWindow: style |= WS_POPUP | WS_CAPTION | WS_SYSMENU; ex |= WS_EX_TOOLWINDOW; break;
+    case bsSizeable:
+      style |= WS_OVERLAPPEDWINDOW;
+      if (!AMaximizeBox) style &= ~WS_MAXIMIZEBOX;
+      break;
+    case bsDialog:
+      style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+      ex |= WS_EX_DLGMODALFRAME;
+      break;
+    case bsSingle:
+      style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+      if (AMaximizeBox) style |= WS_MAXIMIZEBOX;
+      break;
+    case bsToolWindow:
+      style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+      ex |= WS_EX_TOOLWINDOW;
+      break;
   }
   if (AStyle == fsStayOnTop) ex |= WS_EX_TOPMOST;
   HWND owner = Application.MainForm ? Application.MainForm->Handle() : nullptr;
@@ -453,11 +478,13 @@ void TForm::SetClientSize(int W, int H) {
   RECT r = {0, 0, W, H};
   AdjustWindowRectEx(&r, GetWindowLongW(FHandle, GWL_STYLE), GetMenu(FHandle) != nullptr,
                      GetWindowLongW(FHandle, GWL_EXSTYLE));
-  SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(FHandle, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm::SetStayOnTop(bool V) {
-  SetWindowPos(FHandle, V ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SetWindowPos(FHandle, V ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm::SetVisible(bool V) {
@@ -479,9 +506,9 @@ void TForm::UpdateHints() {
   CollectHinted(this, hinted);
   if (hinted.empty()) return;
   if (!FTooltip) {
-    FTooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
+    FTooltip = CreateWindowExW(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, FHandle, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(FTooltip, TTM_SETMAXTIPWIDTH, 0, 400);
   }
   for (auto* c : hinted) {

@@ -71,19 +71,37 @@ class TFont {
   void Assign(const TFont& F);
 
   std::string Name() const { return FName; }
-  void SetName(const std::string& N) { FName = N; Changed(); }
+  void SetName(const std::string& N) {
+    FName = N;
+    Changed();
+  }
   int Height() const { return FHeight; }
-  void SetHeight(int H) { FHeight = H; Changed(); }
+  void SetHeight(int H) {
+    FHeight = H;
+    Changed();
+  }
   int Size() const;
   void SetSize(int S);
   TColor Color() const { return FColor; }
-  void SetColor(TColor C) { FColor = C; Changed(); }
+  void SetColor(TColor C) {
+    FColor = C;
+    Changed();
+  }
   uint8_t Charset() const { return FCharset; }
-  void SetCharset(uint8_t C) { FCharset = C; Changed(); }
+  void SetCharset(uint8_t C) {
+    FCharset = C;
+    Changed();
+  }
   TFontPitch Pitch() const { return FPitch; }
-  void SetPitch(TFontPitch P) { FPitch = P; Changed(); }
+  void SetPitch(TFontPitch P) {
+    FPitch = P;
+    Changed();
+  }
   unsigned Style() const { return FStyle; }
-  void SetStyle(unsigned S) { FStyle = S; Changed(); }
+  void SetStyle(unsigned S) {
+    FStyle = S;
+    Changed();
+  }
 
   HFONT Handle();
   std::function<void()> OnChange;

@@ -28,50 +28,77 @@ int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons
 void ShowMessage(const std::string& Text) { MessageDlg(Text, mtCustom, mbOK); }
 void MessageBeepSp(unsigned Type) { Seam().Beep(Type); }
 
-static const TMsgDlgBtn kButtonOrder[] = {mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore,
-                                          mbAll, mbNoToAll, mbYesToAll, mbHelp};
+static const TMsgDlgBtn kButtonOrder[] = {mbYes,    mbNo,  mbOK,      mbCancel,   mbAbort, mbRetry,
+                                          mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp};
 
 const char* MsgDlgButtonCaption(TMsgDlgBtn B) {
   switch (B) {
-    case mbYes: return "&Да";
-    case mbNo: return "&Нет";
-    case mbOK: return "OK";
-    case mbCancel: return "Отмена";
-    case mbAbort: return "&Прервать";
-    case mbRetry: return "П&овтор";
-    case mbIgnore: return "П&ропустить";
-    case mbAll: return "&Все";
-    case mbNoToAll: return "Н&ет для всех";
-    case mbYesToAll: return "Д&а для всех";
-    case mbHelp: return "&Справка";
+    case mbYes:
+      return "&Да";
+    case mbNo:
+      return "&Нет";
+    case mbOK:
+      return "OK";
+    case mbCancel:
+      return "Отмена";
+    case mbAbort:
+      return "&Прервать";
+    case mbRetry:
+      return "П&овтор";
+    case mbIgnore:
+      return "П&ропустить";
+    case mbAll:
+      return "&Все";
+    case mbNoToAll:
+      return "Н&ет для всех";
+    case mbYesToAll:
+      return "Д&а для всех";
+    case mbHelp:
+      return "&Справка";
   }
   return "";
 }
 
 int MsgDlgButtonResult(TMsgDlgBtn B) {
   switch (B) {
-    case mbYes: return mrYes;
-    case mbNo: return mrNo;
-    case mbOK: return mrOk;
-    case mbCancel: return mrCancel;
-    case mbAbort: return mrAbort;
-    case mbRetry: return mrRetry;
-    case mbIgnore: return mrIgnore;
-    case mbAll: return mrAll;
-    case mbNoToAll: return mrNoToAll;
-    case mbYesToAll: return mrYesToAll;
-    case mbHelp: return mrNone;
+    case mbYes:
+      return mrYes;
+    case mbNo:
+      return mrNo;
+    case mbOK:
+      return mrOk;
+    case mbCancel:
+      return mrCancel;
+    case mbAbort:
+      return mrAbort;
+    case mbRetry:
+      return mrRetry;
+    case mbIgnore:
+      return mrIgnore;
+    case mbAll:
+      return mrAll;
+    case mbNoToAll:
+      return mrNoToAll;
+    case mbYesToAll:
+      return mrYesToAll;
+    case mbHelp:
+      return mrNone;
   }
   return mrNone;
 }
 
 const char* MsgDlgCaption(TMsgDlgType Kind) {
   switch (Kind) {
-    case mtWarning: return "Предупреждение";
-    case mtError: return "Ошибка";
-    case mtInformation: return "Информация";
-    case mtConfirmation: return "Подтверждение";
-    case mtCustom: return "Cuemend";
+    case mtWarning:
+      return "Предупреждение";
+    case mtError:
+      return "Ошибка";
+    case mtInformation:
+      return "Информация";
+    case mtConfirmation:
+      return "Подтверждение";
+    case mtCustom:
+      return "Cuemend";
   }
   return "";
 }
@@ -85,11 +112,20 @@ class TMessageForm : public TForm {
       : TForm(MsgDlgCaption(Kind), 300, 100, bsDialog) {
     LPCWSTR iconId = nullptr;
     switch (Kind) {
-      case mtWarning: iconId = IDI_WARNING; break;
-      case mtError: iconId = IDI_ERROR; break;
-      case mtInformation: iconId = IDI_INFORMATION; break;
-      case mtConfirmation: iconId = IDI_QUESTION; break;
-      default: break;
+      case mtWarning:
+        iconId = IDI_WARNING;
+        break;
+      case mtError:
+        iconId = IDI_ERROR;
+        break;
+      case mtInformation:
+        iconId = IDI_INFORMATION;
+        break;
+      case mtConfirmation:
+        iconId = IDI_QUESTION;
+        break;
+      default:
+        break;
     }
     int ppi = Screen.PixelsPerInch();
     auto px = [&](int v) { return MulDiv(v, ppi, 96); };
@@ -107,7 +143,8 @@ class TMessageForm : public TForm {
     RECT wa;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
     RECT frame = {0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, GetWindowLongW(FHandle, GWL_STYLE), FALSE, GetWindowLongW(FHandle, GWL_EXSTYLE));
+    AdjustWindowRectEx(&frame, GetWindowLongW(FHandle, GWL_STYLE), FALSE,
+                       GetWindowLongW(FHandle, GWL_EXSTYLE));
     const int maxClientW = (wa.right - wa.left) - (frame.right - frame.left);
     const int maxClientH = (wa.bottom - wa.top) - (frame.bottom - frame.top);
     std::wstring w = ToWide(Text);
@@ -120,7 +157,8 @@ class TMessageForm : public TForm {
     FText->SetText(Text);
     int bw = px(75), bh = px(23), gap = px(6);
     // The buttons stay on the screen however long the text is.
-    int textH = std::min<int>(std::max<int>(r.bottom, iconId ? px(32) : 0), maxClientH - px(12) - px(14) - bh - px(12));
+    int textH = std::min<int>(std::max<int>(r.bottom, iconId ? px(32) : 0),
+                              maxClientH - px(12) - px(14) - bh - px(12));
     FText->SetBounds(textLeft, px(12), r.right + px(4), textH);
     int n = 0;
     for (TMsgDlgBtn b : kButtonOrder)
@@ -159,7 +197,8 @@ class TMessageForm : public TForm {
     RECT wr;
     GetWindowRect(FHandle, &wr);
     // In the middle of the work area; shown later, on top of the program.
-    SetWindowPos(FHandle, nullptr, wa.left + std::max<int>(0, ((wa.right - wa.left) - (wr.right - wr.left)) / 2),
+    SetWindowPos(FHandle, nullptr,
+                 wa.left + std::max<int>(0, ((wa.right - wa.left) - (wr.right - wr.left)) / 2),
                  wa.top + std::max<int>(0, ((wa.bottom - wa.top) - (wr.bottom - wr.top)) / 2), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Application.RegisterDialogWindow(FHandle);
@@ -205,7 +244,8 @@ std::wstring FilterToWide(const std::string& F) {
 
 }  // namespace
 
-int TWin32Seam::MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) {
+int TWin32Seam::MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons,
+                           int DefaultButton) {
   TMessageForm f(Text, Kind, Buttons, DefaultButton);
   return f.ShowModal();
 }
@@ -288,7 +328,8 @@ bool TWin32Seam::ColorDialog(TColor& Color) {
 }
 
 bool TWin32Seam::ShellOpen(const std::string& Target, int ShowCmd) {
-  return (INT_PTR)ShellExecuteW(GetActiveWindow(), nullptr, ToWide(Target).c_str(), nullptr, nullptr, ShowCmd) > 32;
+  return (INT_PTR)ShellExecuteW(GetActiveWindow(), nullptr, ToWide(Target).c_str(), nullptr, nullptr,
+                                ShowCmd) > 32;
 }
 
 void TWin32Seam::Beep(unsigned Type) { MessageBeep(Type); }

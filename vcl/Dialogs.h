@@ -13,8 +13,8 @@
 struct TFileDialogRequest {
   bool Save = false;
   std::string Title;
-  std::string Filter;       // "Name|*.ext|Name|*.*"
-  int FilterIndex = 1;      // 1-based, in and out
+  std::string Filter;   // "Name|*.ext|Name|*.*"
+  int FilterIndex = 1;  // 1-based, in and out
   std::string InitialDir;
   std::string FileName;     // in and out
   std::wstring ChosenName;  // out of the seam: the name as Windows gives it
@@ -24,10 +24,10 @@ struct TFileDialogRequest {
 };
 
 struct TFontDialogRequest {
-  std::string Name;         // in and out
-  int Height = 0;           // pixels, negative: character height
+  std::string Name;  // in and out
+  int Height = 0;    // pixels, negative: character height
   uint8_t Charset = 1;
-  unsigned Style = 0;       // fsBold | fsItalic | ...
+  unsigned Style = 0;  // fsBold | fsItalic | ...
   TColor Color = clWindowText;
   int PitchAndFamily = 0;
   // CHOOSEFONT flags beside the screen fonts and the start font: CF_EFFECTS
@@ -39,7 +39,8 @@ class TUserSeam {
  public:
   virtual ~TUserSeam() = default;
   // Returns the modal result of the pressed button.
-  virtual int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) = 0;
+  virtual int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons,
+                         int DefaultButton) = 0;
   // Runs the dialog; the chosen name becomes FileName only when the code
   // page holds it, else it is refused with a message and counts as cancelled.
   bool FileDialog(TFileDialogRequest& R);
@@ -66,7 +67,8 @@ void MessageBeepSp(unsigned Type = 0);
 // works (MessageBox has no Yes + Cancel).
 class TWin32Seam : public TUserSeam {
  public:
-  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) override;
+  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons,
+                 int DefaultButton) override;
   bool RunFileDialog(TFileDialogRequest& R) override;
   bool FontDialog(TFontDialogRequest& R) override;
   bool ColorDialog(TColor& Color) override;

@@ -35,7 +35,9 @@ int TUpDown::Position() const {
   return (int)SendMessageW(FHandle, UDM_GETPOS32, 0, (LPARAM)&err);
 }
 
-void TUpDown::SetPosition(int V) { SendMessageW(FHandle, UDM_SETPOS32, 0, std::min(FMax, std::max(FMin, V))); }
+void TUpDown::SetPosition(int V) {
+  SendMessageW(FHandle, UDM_SETPOS32, 0, std::min(FMax, std::max(FMin, V)));
+}
 
 // ---- TBevel ----------------------------------------------------------------
 
@@ -115,7 +117,8 @@ static void LoadRichEdit() {
 
 TRichEdit::TRichEdit(TWinControl* AParent, int L, int T, int W, int H, bool WordWrap)
     : TCustomEdit((LoadRichEdit(), AParent)) {
-  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_NOHIDESEL;
+  DWORD style =
+      WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | ES_NOHIDESEL;
   if (!WordWrap) style |= WS_HSCROLL | ES_AUTOHSCROLL;
   CreateHandle(RICHEDIT_CLASSW, style, WS_EX_CLIENTEDGE, "");
   SendMessageW(FHandle, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);

@@ -49,7 +49,8 @@ namespace {
 // group box that grows in turn): a panel keeps the width its layout gives.
 int ClientWidthNeeded(TWinControl* C) {
   bool group = dynamic_cast<TGroupBox*>(C) != nullptr;
-  if (group ? !(dynamic_cast<TForm*>(C->Parent) || dynamic_cast<TGroupBox*>(C->Parent)) : !dynamic_cast<TForm*>(C))
+  if (group ? !(dynamic_cast<TForm*>(C->Parent) || dynamic_cast<TGroupBox*>(C->Parent))
+            : !dynamic_cast<TForm*>(C))
     return 0;
   int right, margin;
   ContentExtent(C, right, margin);
@@ -82,7 +83,9 @@ void EvenColumns(const std::vector<TWinControl*>& Kids, std::vector<int>& Need) 
 // embossed shadow takes a pixel more.
 static int ButtonFrameWidth() { return 4 * GetSystemMetrics(SM_CXEDGE) + 2; }
 
-int ButtonWidthFor(TWinControl* C, const std::string& Text) { return CaptionTextWidth(C, Text) + ButtonFrameWidth(); }
+int ButtonWidthFor(TWinControl* C, const std::string& Text) {
+  return CaptionTextWidth(C, Text) + ButtonFrameWidth();
+}
 
 int CaptionWidthNeeded(TWinControl* C) {
   if (C->Caption().empty() && C->CaptionRoomFor.empty()) return 0;
@@ -91,7 +94,8 @@ int CaptionWidthNeeded(TWinControl* C) {
   // The mark, the gap the button class leaves after it, the focus frame.
   if (dynamic_cast<TCheckBox*>(C) || dynamic_cast<TRadioButton*>(C))
     return GetSystemMetrics(SM_CXMENUCHECK) + 3 * edge + WidestCaptionWidth(C);
-  if (auto* b = dynamic_cast<TBitBtn*>(C)) return b->GlyphWidth() + WidestCaptionWidth(C) + ButtonFrameWidth();
+  if (auto* b = dynamic_cast<TBitBtn*>(C))
+    return b->GlyphWidth() + WidestCaptionWidth(C) + ButtonFrameWidth();
   if (dynamic_cast<TButton*>(C)) return WidestCaptionWidth(C) + ButtonFrameWidth();
   // A group's title starts 7 pixels in, with a pixel of room either side.
   if (dynamic_cast<TGroupBox*>(C)) return WidestCaptionWidth(C) + 16;
@@ -103,7 +107,8 @@ void FitCaptions(TWinControl* Root) {
   std::vector<TWinControl*> kids;
   for (TWinControl* c : Root->Controls())
     if (Laid(c)) kids.push_back(c);
-  std::stable_sort(kids.begin(), kids.end(), [](TWinControl* A, TWinControl* B) { return A->Left() < B->Left(); });
+  std::stable_sort(kids.begin(), kids.end(),
+                   [](TWinControl* A, TWinControl* B) { return A->Left() < B->Left(); });
   std::vector<int> need(kids.size());
   for (size_t i = 0; i < kids.size(); ++i)
     need[i] = std::max(CaptionWidthNeeded(kids[i]), ClientWidthNeeded(kids[i]));

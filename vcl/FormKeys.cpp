@@ -250,7 +250,8 @@ bool TForm::DialogKey(const MSG& M) {
       case VK_RIGHT:
       case VK_UP:
       case VK_DOWN: {
-        if ((code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS)) || (shift & ssAlt) || !ctl || !ctl->Parent) return false;
+        if ((code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS)) || (shift & ssAlt) || !ctl || !ctl->Parent)
+          return false;
         // Between the controls of the focused control's own container.
         std::vector<TWinControl*> sib;
         for (auto* c : ctl->Parent->Controls())

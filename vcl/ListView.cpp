@@ -8,7 +8,8 @@
 TListView::TListView(TWinControl* AParent, int L, int T, int W, int H, int DesignImageWidth)
     : TWinControl(AParent) {
   CreateHandle(WC_LISTVIEWW,
-               WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS, 0, "");
+               WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SHOWSELALWAYS, 0,
+               "");
   ListView_SetExtendedListViewStyle(FHandle, LVS_EX_FULLROWSELECT);
   LVCOLUMNW c = {};
   c.mask = LVCF_WIDTH;
@@ -120,12 +121,14 @@ void TListView::SortByCaption() {
     was[i] = {buf, it.lParam, it.state & mask};
   }
   std::vector<TEntry> now = was;
-  std::stable_sort(now.begin(), now.end(),
-                   [](const TEntry& A, const TEntry& B) { return lstrcmpiW(A.Caption.c_str(), B.Caption.c_str()) < 0; });
+  std::stable_sort(now.begin(), now.end(), [](const TEntry& A, const TEntry& B) {
+    return lstrcmpiW(A.Caption.c_str(), B.Caption.c_str()) < 0;
+  });
   // Moving entries is no change of their selection: no notices.
   ++FDeleting;
   for (size_t i = 0; i < now.size(); ++i) {
-    if (now[i].Caption == was[i].Caption && now[i].Data == was[i].Data && now[i].State == was[i].State) continue;
+    if (now[i].Caption == was[i].Caption && now[i].Data == was[i].Data && now[i].State == was[i].State)
+      continue;
     LVITEMW it = {};
     it.mask = LVIF_TEXT | LVIF_PARAM | LVIF_STATE;
     it.iItem = (int)i;
@@ -150,7 +153,9 @@ void TListView::EndUpdate() {
   }
 }
 
-void TListView::Repaint() { RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }
+void TListView::Repaint() {
+  RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
 
 void TListView::SetBounds(int L, int T, int W, int H) {
   TWinControl::SetBounds(L, T, W, H);

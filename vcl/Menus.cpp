@@ -30,20 +30,48 @@ std::string ShortCutToText(TShortCut S) {
     t += "F" + std::to_string(k - VK_F1 + 1);
   } else {
     switch (k) {
-      case VK_DELETE: t += "Del"; break;
-      case VK_INSERT: t += "Ins"; break;
-      case VK_HOME: t += "Home"; break;
-      case VK_END: t += "End"; break;
-      case VK_PRIOR: t += "PgUp"; break;
-      case VK_NEXT: t += "PgDn"; break;
-      case VK_UP: t += "Up"; break;
-      case VK_DOWN: t += "Down"; break;
-      case VK_LEFT: t += "Left"; break;
-      case VK_RIGHT: t += "Right"; break;
-      case VK_RETURN: t += "Enter"; break;
-      case VK_ESCAPE: t += "Esc"; break;
-      case VK_BACK: t += "BkSp"; break;
-      case VK_SPACE: t += "Space"; break;
+      case VK_DELETE:
+        t += "Del";
+        break;
+      case VK_INSERT:
+        t += "Ins";
+        break;
+      case VK_HOME:
+        t += "Home";
+        break;
+      case VK_END:
+        t += "End";
+        break;
+      case VK_PRIOR:
+        t += "PgUp";
+        break;
+      case VK_NEXT:
+        t += "PgDn";
+        break;
+      case VK_UP:
+        t += "Up";
+        break;
+      case VK_DOWN:
+        t += "Down";
+        break;
+      case VK_LEFT:
+        t += "Left";
+        break;
+      case VK_RIGHT:
+        t += "Right";
+        break;
+      case VK_RETURN:
+        t += "Enter";
+        break;
+      case VK_ESCAPE:
+        t += "Esc";
+        break;
+      case VK_BACK:
+        t += "BkSp";
+        break;
+      case VK_SPACE:
+        t += "Space";
+        break;
       default: {
         wchar_t name[64] = {};
         UINT sc = MapVirtualKeyW(k, MAPVK_VK_TO_VSC);

@@ -26,8 +26,8 @@ int IconOf(const std::wstring& Path, bool Open) {
 }
 
 bool SameName(const std::wstring& A, const std::wstring& B) {
-  return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, A.c_str(), (int)A.size(), B.c_str(), (int)B.size()) ==
-         CSTR_EQUAL;
+  return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, A.c_str(), (int)A.size(), B.c_str(),
+                        (int)B.size()) == CSTR_EQUAL;
 }
 
 }  // namespace
@@ -35,7 +35,8 @@ bool SameName(const std::wstring& A, const std::wstring& B) {
 TShellTreeView::TShellTreeView(TWinControl* AParent, int L, int T, int W, int H) : TWinControl(AParent) {
   INITCOMMONCONTROLSEX Icc = {sizeof Icc, ICC_TREEVIEW_CLASSES};
   InitCommonControlsEx(&Icc);
-  CreateHandle(WC_TREEVIEWW, WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+  CreateHandle(WC_TREEVIEWW,
+               WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                WS_EX_CLIENTEDGE, "");
   SetDesignBounds(L, T, W, H);
   SHFILEINFOW I = {};
@@ -166,7 +167,8 @@ bool TShellTreeView::SelectPath(const std::string& Path) {
     if (Part.empty()) continue;
     Fill(Node);
     HTREEITEM Next = nullptr;
-    for (HTREEITEM C = TreeView_GetChild(FHandle, Node); C && !Next; C = TreeView_GetNextSibling(FHandle, C)) {
+    for (HTREEITEM C = TreeView_GetChild(FHandle, Node); C && !Next;
+         C = TreeView_GetNextSibling(FHandle, C)) {
       const size_t D = DataOf(C);
       if (D < FPaths.size()) {
         const std::wstring& CP = FPaths[D];

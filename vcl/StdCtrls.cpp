@@ -51,7 +51,9 @@ bool TButton::Default() const {
   return (GetWindowLongW(FHandle, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
-void TButton::SetDefault(bool V) { SendMessageW(FHandle, BM_SETSTYLE, V ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE); }
+void TButton::SetDefault(bool V) {
+  SendMessageW(FHandle, BM_SETSTYLE, V ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
 
 void TButton::Click() {
   if (ModalResult != mrNone) {
@@ -459,7 +461,8 @@ bool TCustomEdit::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
   return TWinControl::WndProc(Msg, W, L, Result);
 }
 
-TEdit::TEdit(TWinControl* AParent, int L, int T, int W, int H, const std::string& AText) : TCustomEdit(AParent) {
+TEdit::TEdit(TWinControl* AParent, int L, int T, int W, int H, const std::string& AText)
+    : TCustomEdit(AParent) {
   CreateHandle(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, AText);
   SetDesignBounds(L, T, W, H);
 }
@@ -467,7 +470,8 @@ TEdit::TEdit(TWinControl* AParent, int L, int T, int W, int H, const std::string
 // ---- TMemo -----------------------------------------------------------------
 
 TMemo::TMemo(TWinControl* AParent, int L, int T, int W, int H, bool WordWrap) : TCustomEdit(AParent) {
-  DWORD style = WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+  DWORD style =
+      WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
   if (!WordWrap) style |= WS_HSCROLL | ES_AUTOHSCROLL;
   CreateHandle(L"EDIT", style, WS_EX_CLIENTEDGE, "");
   // The default 32 K limit silently cuts pasted and replaced text.
@@ -531,7 +535,8 @@ TPanel::TPanel(TWinControl* AParent, int L, int T, int W, int H) : TWinControl(A
 
 TGroupBox::TGroupBox(TWinControl* AParent, const std::string& ACaption, int L, int T, int W, int H)
     : TWinControl(AParent) {
-  CreateHandle(L"BUTTON", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, ACaption);
+  CreateHandle(L"BUTTON", WS_VISIBLE | BS_GROUPBOX | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
+               ACaption);
   SetDesignBounds(L, T, W, H);
 }
 
@@ -558,9 +563,11 @@ void TGroupBox::SetDoubleBuffered(bool V) {
 
 // ---- TComboBox -------------------------------------------------------------
 
-TComboBox::TComboBox(TWinControl* AParent, int L, int T, int W, int H, bool DropDownList) : TWinControl(AParent) {
-  CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | (DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN),
-               0, "");
+TComboBox::TComboBox(TWinControl* AParent, int L, int T, int W, int H, bool DropDownList)
+    : TWinControl(AParent) {
+  CreateHandle(L"COMBOBOX",
+               WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | (DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN), 0,
+               "");
   SetDesignBounds(L, T, W, H * 8);
 }
 

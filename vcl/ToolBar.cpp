@@ -30,8 +30,9 @@ void TToolButton::Click() {
 }
 
 TToolBar::TToolBar(TWinControl* AParent) : TWinControl(AParent) {
-  CreateHandle(TOOLBARCLASSNAMEW, WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | TBSTYLE_LIST | CCS_NODIVIDER |
-                                      CCS_NORESIZE | CCS_NOPARENTALIGN,
+  CreateHandle(TOOLBARCLASSNAMEW,
+               WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | TBSTYLE_LIST | CCS_NODIVIDER | CCS_NORESIZE |
+                   CCS_NOPARENTALIGN,
                0, "");
   SendMessageW(FHandle, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageW(FHandle, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_MIXEDBUTTONS);

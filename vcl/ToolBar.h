@@ -36,8 +36,21 @@ class TToolButton : public TObject {
 };
 
 // Image numbers of the system's standard small images.
-enum TStdImage { siCut = 0, siCopy = 1, siPaste = 2, siUndo = 3, siDelete = 5, siNew = 6, siOpen = 7,
-                 siSave = 8, siProperties = 10, siHelp = 11, siFind = 12, siReplace = 13, siPrint = 14 };
+enum TStdImage {
+  siCut = 0,
+  siCopy = 1,
+  siPaste = 2,
+  siUndo = 3,
+  siDelete = 5,
+  siNew = 6,
+  siOpen = 7,
+  siSave = 8,
+  siProperties = 10,
+  siHelp = 11,
+  siFind = 12,
+  siReplace = 13,
+  siPrint = 14
+};
 
 class TToolBar : public TWinControl {
  public:

@@ -9,7 +9,8 @@ static const UINT kTextCodePage = 1251;
 // converted in one pass into memory of its known size.
 void ToWideInto(const std::string& S, std::wstring& W) {
   W.resize(S.size());
-  int n = S.empty() ? 0 : MultiByteToWideChar(kTextCodePage, 0, S.data(), (int)S.size(), &W[0], (int)W.size());
+  int n =
+      S.empty() ? 0 : MultiByteToWideChar(kTextCodePage, 0, S.data(), (int)S.size(), &W[0], (int)W.size());
   W.resize(n);
 }
 

@@ -80,7 +80,6 @@ double Median(int Runs, const std::function<void()>& Step, const std::function<v
   return t[t.size() / 2];
 }
 
-
 void Report(const char* Name, double Ms, double Floor) {
   std::printf("%-44s %8.1f ms  %6.3f x bare EDIT  own %.1f ms", Name, Ms, Ms / Bare, OwnMs);
   if (Floor >= 0) std::printf("  (bare step %.1f ms)", Floor);
@@ -94,10 +93,11 @@ struct TBareEdit {
   explicit TBareEdit(TMemo* Like) {
     RECT r;
     GetClientRect(Like->Handle(), &r);
-    Top = CreateWindowExW(0, L"STATIC", L"bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, r.right + 40, r.bottom + 60,
-                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    Edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", GetWindowLongW(Like->Handle(), GWL_STYLE) & ~WS_TABSTOP,
-                           0, 0, r.right + 4, r.bottom + 4, Top, nullptr, GetModuleHandleW(nullptr), nullptr);
+    Top = CreateWindowExW(0, L"STATIC", L"bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, r.right + 40,
+                          r.bottom + 60, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    Edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                           GetWindowLongW(Like->Handle(), GWL_STYLE) & ~WS_TABSTOP, 0, 0, r.right + 4,
+                           r.bottom + 4, Top, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(Edit, EM_SETLIMITTEXT, 0, 0);
     SendMessageW(Edit, WM_SETFONT, SendMessageW(Like->Handle(), WM_GETFONT, 0, 0), TRUE);
   }
@@ -158,117 +158,120 @@ int main(int argc, char** argv) {
   std::printf("text: %zu bytes, %d lines\n", Text.size(), lines);
 
   if (TextPart) {
-  StoreExtList(0);
-  CreateProgramWindows();
-  Pump();
-  TCuemendForm* F = CuemendForm;
-  TMemo* M = F->Memo1.get();
-
-  std::string Swapped = Text;
-  for (size_t i = Swapped.find("ночь"); i != std::string::npos; i = Swapped.find("ночь", i + 4))
-    Swapped.replace(i, 4, "НОЧЬ");
-  const std::wstring WSwapped = ToWide(Swapped);
-  double bareRepl, bareChar, bareAll;
-  {
-    TBareEdit B(M);
-    Bare = Median(3, [&] { SetWindowTextW(B.Edit, WText.c_str()); }, [&] { SetWindowTextW(B.Edit, L""); });
-    std::printf("%-44s %8.1f ms\n", "bare EDIT taking the text (WM_SETTEXT)", Bare);
-    int at = (int)Text.size() / 2;
-    bareRepl = Median(9, [&] {
-      SendMessageW(B.Edit, EM_SETSEL, at, at + 6);
-      SendMessageW(B.Edit, EM_REPLACESEL, TRUE, (LPARAM)L"ПРИВЕТ");
-    });
-    bareChar = Median(9, [&] { SendMessageW(B.Edit, WM_CHAR, L'ы', 1); },
-                      [&] { SendMessageW(B.Edit, EM_SETSEL, at, at); });
-    bool odd = false;
-    bareAll = Median(3, [&] {
-      SendMessageW(B.Edit, EM_SETSEL, 0, -1);
-      SendMessageW(B.Edit, EM_REPLACESEL, TRUE, (LPARAM)(odd ? WText : WSwapped).c_str());
-      odd = !odd;
-    });
-  }
-
-  SetWindowSubclass(M->Handle(), CtlHook, 7, 0);
-  // The program's answer to the control's change notice is its own work.
-  TNotifyEvent KeepChange = M->OnChange;
-  M->OnChange = [&](TObject* S) {
-    int d = CtlDepth;
-    CtlDepth = 0;
-    double a = Now();
-    KeepChange(S);
-    NoticeMs += Now() - a;
-    CtlDepth = d;
-  };
-  M->SetText(Text);
-  M->Select(0, 0);
-  M->SetFocus();
-  Pump();
-
-  // "Заменить": each press replaces the selected match and finds the next.
-  {
-    F->ActionReplExecute(nullptr);
+    StoreExtList(0);
+    CreateProgramWindows();
     Pump();
-    TReplform* R = Replform;
-    R->Edit1->SetText("привет");
-    R->Edit2->SetText("ПРИВЕТ");
-    R->Button1Click(nullptr);
-    Pump();
-    Report("replace press (Button2)", Median(15, [&] { SendMessageW(R->Button2->Handle(), BM_CLICK, 0, 0); }),
-           bareRepl);
-    // A refresh with the found text selected, as after a caret key.
-    Report("status refresh, selection, replace window", Median(15, [&] { F->SetStatus(); }));
-    R->Close();
-    Pump();
-  }
+    TCuemendForm* F = CuemendForm;
+    TMemo* M = F->Memo1.get();
 
-  // F3 with the find window closed: the next match of its field.
-  {
-    M->Select(0, 0);
-    FindForm->Edit1->SetText("город");
-    M->SetFocus();
-    Report("F3 (find next)", Median(15, [&] { KeyDown(M->Handle(), VK_F3); }));
-    Report("status refresh, selection", Median(15, [&] { F->SetStatus(); }));
-  }
+    std::string Swapped = Text;
+    for (size_t i = Swapped.find("ночь"); i != std::string::npos; i = Swapped.find("ночь", i + 4))
+      Swapped.replace(i, 4, "НОЧЬ");
+    const std::wstring WSwapped = ToWide(Swapped);
+    double bareRepl, bareChar, bareAll;
+    {
+      TBareEdit B(M);
+      Bare = Median(
+          3, [&] { SetWindowTextW(B.Edit, WText.c_str()); }, [&] { SetWindowTextW(B.Edit, L""); });
+      std::printf("%-44s %8.1f ms\n", "bare EDIT taking the text (WM_SETTEXT)", Bare);
+      int at = (int)Text.size() / 2;
+      bareRepl = Median(9, [&] {
+        SendMessageW(B.Edit, EM_SETSEL, at, at + 6);
+        SendMessageW(B.Edit, EM_REPLACESEL, TRUE, (LPARAM)L"ПРИВЕТ");
+      });
+      bareChar = Median(
+          9, [&] { SendMessageW(B.Edit, WM_CHAR, L'ы', 1); },
+          [&] { SendMessageW(B.Edit, EM_SETSEL, at, at); });
+      bool odd = false;
+      bareAll = Median(3, [&] {
+        SendMessageW(B.Edit, EM_SETSEL, 0, -1);
+        SendMessageW(B.Edit, EM_REPLACESEL, TRUE, (LPARAM)(odd ? WText : WSwapped).c_str());
+        odd = !odd;
+      });
+    }
 
-  // A typed character: the control's insertion, the change and the status.
-  {
-    int at = (int)Text.size() / 3;
-    Report("typed character", Median(9, [&] { PostMessageW(M->Handle(), WM_CHAR, L'ы', 1); },
-                                     [&] { M->Select(at, at); }),
-           bareChar);
-  }
-
-  // A whole-text command's own reading and writing of the memo.
-  {
-    std::string got;
-    Report("whole text read (Text)", Median(9, [&] { got = M->Text(); }));
-    if (got.size() < Text.size()) std::printf("  read only %zu bytes\n", got.size());
-    Report("line copy rebuild (read and split)", Median(5, [] {
-             TextWork.MarkTextChanged();
-             TTextWorkBracket B(TextWork);
-           }));
+    SetWindowSubclass(M->Handle(), CtlHook, 7, 0);
+    // The program's answer to the control's change notice is its own work.
+    TNotifyEvent KeepChange = M->OnChange;
+    M->OnChange = [&](TObject* S) {
+      int d = CtlDepth;
+      CtlDepth = 0;
+      double a = Now();
+      KeepChange(S);
+      NoticeMs += Now() - a;
+      CtlDepth = d;
+    };
     M->SetText(Text);
+    M->Select(0, 0);
+    M->SetFocus();
     Pump();
-    double w = Median(3, [&] { F->SetMemoTextSp(&Text); });
-    Report("whole text write (SetMemoTextSp)", w, Bare);
-    bool odd = false;
-    double a = Median(3, [&] {
-      Replform->Edit1->SetText(odd ? "НОЧЬ" : "ночь");
-      Replform->Edit2->SetText(odd ? "ночь" : "НОЧЬ");
-      Replform->CheckBox1->SetChecked(true);
-      odd = !odd;
-      Replform->Button3Click(nullptr);
-      FullUndoText.clear();
-    });
-    Report("replace-all (read, replace, write)", a, bareAll);
-  }
-  RemoveWindowSubclass(M->Handle(), CtlHook, 7);
-  M->OnChange = KeepChange;
-  TextModified = false;
-  SendMessageW(F->Handle(), WM_CLOSE, 0, 0);
-  Pump();
-  DestroyProgramWindows();
-  Pump();
+
+    // "Заменить": each press replaces the selected match and finds the next.
+    {
+      F->ActionReplExecute(nullptr);
+      Pump();
+      TReplform* R = Replform;
+      R->Edit1->SetText("привет");
+      R->Edit2->SetText("ПРИВЕТ");
+      R->Button1Click(nullptr);
+      Pump();
+      Report("replace press (Button2)",
+             Median(15, [&] { SendMessageW(R->Button2->Handle(), BM_CLICK, 0, 0); }), bareRepl);
+      // A refresh with the found text selected, as after a caret key.
+      Report("status refresh, selection, replace window", Median(15, [&] { F->SetStatus(); }));
+      R->Close();
+      Pump();
+    }
+
+    // F3 with the find window closed: the next match of its field.
+    {
+      M->Select(0, 0);
+      FindForm->Edit1->SetText("город");
+      M->SetFocus();
+      Report("F3 (find next)", Median(15, [&] { KeyDown(M->Handle(), VK_F3); }));
+      Report("status refresh, selection", Median(15, [&] { F->SetStatus(); }));
+    }
+
+    // A typed character: the control's insertion, the change and the status.
+    {
+      int at = (int)Text.size() / 3;
+      Report("typed character",
+             Median(
+                 9, [&] { PostMessageW(M->Handle(), WM_CHAR, L'ы', 1); }, [&] { M->Select(at, at); }),
+             bareChar);
+    }
+
+    // A whole-text command's own reading and writing of the memo.
+    {
+      std::string got;
+      Report("whole text read (Text)", Median(9, [&] { got = M->Text(); }));
+      if (got.size() < Text.size()) std::printf("  read only %zu bytes\n", got.size());
+      Report("line copy rebuild (read and split)", Median(5, [] {
+               TextWork.MarkTextChanged();
+               TTextWorkBracket B(TextWork);
+             }));
+      M->SetText(Text);
+      Pump();
+      double w = Median(3, [&] { F->SetMemoTextSp(&Text); });
+      Report("whole text write (SetMemoTextSp)", w, Bare);
+      bool odd = false;
+      double a = Median(3, [&] {
+        Replform->Edit1->SetText(odd ? "НОЧЬ" : "ночь");
+        Replform->Edit2->SetText(odd ? "ночь" : "НОЧЬ");
+        Replform->CheckBox1->SetChecked(true);
+        odd = !odd;
+        Replform->Button3Click(nullptr);
+        FullUndoText.clear();
+      });
+      Report("replace-all (read, replace, write)", a, bareAll);
+    }
+    RemoveWindowSubclass(M->Handle(), CtlHook, 7);
+    M->OnChange = KeepChange;
+    TextModified = false;
+    SendMessageW(F->Handle(), WM_CLOSE, 0, 0);
+    Pump();
+    DestroyProgramWindows();
+    Pump();
   }
 
   // Start-up: an empty list against 1000 stored extensions.
@@ -312,8 +315,8 @@ int main(int argc, char** argv) {
         double d = Now();
         add += b - a, sort += c - b, end += d - c;
       }
-      std::printf("%-44s %8.1f ms add, %.1f ms sort, %.1f ms shown\n", "list view, 1000 entries", add / 3, sort / 3,
-                  end / 3);
+      std::printf("%-44s %8.1f ms add, %.1f ms sort, %.1f ms shown\n", "list view, 1000 entries", add / 3,
+                  sort / 3, end / 3);
       TextModified = false;
       SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
       Pump();

@@ -10,7 +10,9 @@
 #include "Unit1Win.h"
 
 namespace {
-double Ms(LARGE_INTEGER A, LARGE_INTEGER B, LARGE_INTEGER F) { return (B.QuadPart - A.QuadPart) * 1000.0 / F.QuadPart; }
+double Ms(LARGE_INTEGER A, LARGE_INTEGER B, LARGE_INTEGER F) {
+  return (B.QuadPart - A.QuadPart) * 1000.0 / F.QuadPart;
+}
 
 void Pump() {
   MSG m;
@@ -57,7 +59,8 @@ int main() {
     }
     first += a, stored += b;
   }
-  std::printf("startup to a shown window: first start %.1f ms, with stored settings %.1f ms (%+.1f %%, mean of %d)\n",
-              first / runs, stored / runs, (stored - first) * 100 / first, runs);
+  std::printf(
+      "startup to a shown window: first start %.1f ms, with stored settings %.1f ms (%+.1f %%, mean of %d)\n",
+      first / runs, stored / runs, (stored - first) * 100 / first, runs);
   return 0;
 }

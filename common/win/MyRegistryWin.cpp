@@ -5,8 +5,7 @@
 
 HKEY RootKeyHandle(uint32_t RootKey) {
   // windows.h builds the predefined handles from a LONG: sign-extend.
-  return reinterpret_cast<HKEY>(
-      static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<int32_t>(RootKey))));
+  return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<int32_t>(RootKey))));
 }
 
 static std::wstring ToWide(const std::u16string& U) { return std::wstring(U.begin(), U.end()); }
@@ -32,8 +31,8 @@ TWinRegKey::~TWinRegKey() { RegCloseKey(FKey); }
 static bool EnumNames(HKEY Key, bool Values, std::vector<std::string>& Names) {
   Names.clear();
   DWORD MaxKey = 0, MaxValue = 0;
-  if (RegQueryInfoKeyW(Key, nullptr, nullptr, nullptr, nullptr, &MaxKey, nullptr, nullptr,
-                       &MaxValue, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+  if (RegQueryInfoKeyW(Key, nullptr, nullptr, nullptr, nullptr, &MaxKey, nullptr, nullptr, &MaxValue, nullptr,
+                       nullptr, nullptr) != ERROR_SUCCESS)
     return false;
   std::vector<wchar_t> Buf((Values ? MaxValue : MaxKey) + 2);
   for (DWORD i = 0;;) {

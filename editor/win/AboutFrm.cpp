@@ -87,7 +87,8 @@ TCuemendAbtFrm::TCuemendAbtFrm() : TForm("О программе Cuemend...", 433
   int x = 138;
   for (int i = 0; i < 7; ++i) {
     const TLetter& L = kLetters[i];
-    imgs[i]->reset(Named(new TImage(this, x, kRowBottom - L.H, L.W, L.H), ("Image" + std::to_string(i + 1)).c_str()));
+    imgs[i]->reset(
+        Named(new TImage(this, x, kRowBottom - L.H, L.W, L.H), ("Image" + std::to_string(i + 1)).c_str()));
     x += L.W + kLetterGap;
   }
   // Letters met again are stored once: the second "e" gets its picture in setPics.
@@ -151,15 +152,15 @@ void TCuemendAbtFrm::NormalizeScale() {
     top = std::max(top, I->Top() + I->Height());
   }
   Label1->SetBounds(0, top + vgap, ClientWidth(), Label1->Height());
-  Label2->SetBounds((ClientWidth() - Label2->Width()) / 2, Label1->Top() + Label1->Height() + vgap, Label2->Width(),
-                    Label2->Height());
+  Label2->SetBounds((ClientWidth() - Label2->Width()) / 2, Label1->Top() + Label1->Height() + vgap,
+                    Label2->Width(), Label2->Height());
   SetClientSize(ClientWidth(), ClientHeight() + vgap);
   KeepLinkAnchor();
 }
 
 void TCuemendAbtFrm::KeepLinkAnchor() {
-  Label3->SetBounds(ClientWidth() - FLinkRight - Label3->Width(), ClientHeight() - FLinkBottom - Label3->Height(),
-                    Label3->Width(), Label3->Height());
+  Label3->SetBounds(ClientWidth() - FLinkRight - Label3->Width(),
+                    ClientHeight() - FLinkBottom - Label3->Height(), Label3->Width(), Label3->Height());
 }
 
 void TCuemendAbtFrm::Label3Click(TObject*) { Seam().ShellOpen(AboutLinkAddress, SW_SHOWMAXIMIZED); }

@@ -78,8 +78,10 @@ bool TFindForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
   return TForm::WndProc(Msg, W, L, Result);
 }
 
-bool ToolWindowKeys(TForm* F, UINT Msg, WPARAM W, LPARAM L, const std::function<void(TWinControl*)>& OnField) {
-  if (Msg != WM_COMMAND || L != 0 || HIWORD(W) != 0 || (LOWORD(W) != IDOK && LOWORD(W) != IDCANCEL)) return false;
+bool ToolWindowKeys(TForm* F, UINT Msg, WPARAM W, LPARAM L,
+                    const std::function<void(TWinControl*)>& OnField) {
+  if (Msg != WM_COMMAND || L != 0 || HIWORD(W) != 0 || (LOWORD(W) != IDOK && LOWORD(W) != IDCANCEL))
+    return false;
   Guarded([&] {
     if (LOWORD(W) == IDCANCEL) {
       F->Close();

@@ -75,36 +75,37 @@ void TCuemendForm::CreateFindErrBox() {
   G->Name = "GroupBox3";
   // Created in the tab order of the box.
   CheckBox4.reset(Named(new TCheckBox(G, "Длит <, ms", 16, 32, 100, 20), "CheckBox4",
-                         "Сичтать ошибочными блоки с длительностью отображения менее указанной"));
+                        "Сичтать ошибочными блоки с длительностью отображения менее указанной"));
   Edit6.reset(Named(new TEdit(G, 120, 24, 57, 24, "500"), "Edit6", nullptr));
   UpDown6.reset(Named(new TUpDown(G, 177, 24, 20, 24, 1, 10000, 500), "UpDown6", nullptr));
   CheckBox5.reset(Named(new TCheckBox(G, "Пересечения времени", 16, 88, 185, 20), "CheckBox5",
-                         "Считать ошибочными блоки, пересекающиеся по времени"));
+                        "Считать ошибочными блоки, пересекающиеся по времени"));
   CheckBox9.reset(Named(new TCheckBox(G, "Строк >", 16, 120, 92, 20), "CheckBox9",
-                         "Считать ошибочными блоки, где строк текста больше чем указано"));
+                        "Считать ошибочными блоки, где строк текста больше чем указано"));
   Edit13.reset(Named(new TEdit(G, 112, 112, 65, 24, "2"), "Edit13", nullptr));
   UpDown12.reset(Named(new TUpDown(G, 177, 112, 20, 24, 0, 32767, 2), "UpDown12", nullptr));
   CheckBox14.reset(Named(new TCheckBox(G, "Спец символы", 16, 152, 185, 20), "CheckBox14",
-                          "Считать ошибкой присутствие в тексте нижеперчисленных символов или слов"));
+                         "Считать ошибкой присутствие в тексте нижеперчисленных символов или слов"));
   Edit14.reset(Named(new TEdit(G, 16, 176, 185, 24, "[,],{,},/,\\"), "Edit14",
-                      "Список символов и слов, которые будут считаться ошибочными (перечисляются через "
-                      "запятую, например: [,],<i>,\\)"));
+                     "Список символов и слов, которые будут считаться ошибочными (перечисляются через "
+                     "запятую, например: [,],<i>,\\)"));
   CheckBox11.reset(Named(new TCheckBox(G, "Ошибки структуры", 16, 216, 185, 20), "CheckBox11",
-                          "Считать ошибочными блоки, не разделённые пустой строкой, и текст вне блоков"));
+                         "Считать ошибочными блоки, не разделённые пустой строкой, и текст вне блоков"));
   CheckBox15.reset(Named(new TCheckBox(G, "Пустые блоки", 16, 240, 185, 20), "CheckBox15",
-                          "Считать ошибочными блоки без текста"));
+                         "Считать ошибочными блоки без текста"));
   CheckBox16.reset(Named(new TCheckBox(G, "Пересечения блоков", 16, 264, 185, 20), "CheckBox16",
-                          "Считать ошибкой повторы и пересечения в нумерации блоков"));
+                         "Считать ошибкой повторы и пересечения в нумерации блоков"));
   Bevel8.reset(new TBevel(G, 8, 288, 201, 2));
   Bevel8->Name = "Bevel8";
-  Button5.reset(Named(new TButton(G, "Сначала", 16, 296, 81, 33), "Button5", "Искать ошибки от начала текста"));
+  Button5.reset(
+      Named(new TButton(G, "Сначала", 16, 296, 81, 33), "Button5", "Искать ошибки от начала текста"));
   Button12.reset(Named(new TButton(G, ">", 104, 296, 41, 33), "Button12", "Искать дальше"));
   Button12->Font.SetHeight(-DesignToScreen(20));
   Button13.reset(Named(new TButton(G, "Поз.", 152, 296, 49, 33), "Button13", "Искать с текущей позиции"));
   Button13->Font.SetHeight(-DesignToScreen(13));
   for (TButton* B : {Button5.get(), Button12.get(), Button13.get()}) B->Cursor = crHandPoint;
   CheckBox12.reset(Named(new TCheckBox(G, "Длит >, sec", 16, 56, 100, 20), "CheckBox12",
-                          "Считать ошибочными блоки с длительностью отображения больше указанной"));
+                         "Считать ошибочными блоки с длительностью отображения больше указанной"));
   Edit15.reset(Named(new TEdit(G, 120, 56, 57, 24, "20"), "Edit15", nullptr));
   UpDown13.reset(Named(new TUpDown(G, 177, 56, 20, 24, 1, 10000, 20), "UpDown13", nullptr));
 

@@ -16,9 +16,8 @@ bool GoReshow = false;
 TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   Name = "GoForm";
   auto button = [](std::unique_ptr<TButton>& B, TWinControl* P, const char* Caption, int L, int T, int W,
-                   int H, const char* Name, const char* Hint) {
-    B.reset(Named(new TButton(P, Caption, L, T, W, H), Name, Hint));
-  };
+                   int H, const char* Name,
+                   const char* Hint) { B.reset(Named(new TButton(P, Caption, L, T, W, H), Name, Hint)); };
   auto label = [](std::unique_ptr<TLabel>& Lb, TWinControl* P, const char* Caption, int L, int T,
                   const char* Name) { Lb.reset(Named(new TLabel(P, Caption, L, T), Name)); };
 
@@ -60,7 +59,8 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   GroupBox4.reset(Named(G, "GroupBox4"));
   G->CaptionRoomFor = "Время: 00:00:00";
   DateTimePicker1.reset(Named(new TDateTimePicker(G, 12, 28, 108, 24), "DateTimePicker1"));
-  CheckBox6.reset(Named(new TCheckBox(G, "Cек", 12, 58, 48, 20), "CheckBox6", "Учитывать секунды при переходе"));
+  CheckBox6.reset(
+      Named(new TCheckBox(G, "Cек", 12, 58, 48, 20), "CheckBox6", "Учитывать секунды при переходе"));
   CheckBox1.reset(Named(new TCheckBox(G, "Ближ.", 62, 58, 66, 20), "CheckBox1",
                         "При переходах на время будет переходить на наиболее близкое время к "
                         "заданному, если заданного не найдено"));
@@ -75,7 +75,8 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   CheckBox5.reset(Named(new TCheckBox(this, "Ошибки", 558, 52, 150, 20), "CheckBox5",
                         "Выводить сообщения об ошибках при попытках некорректного перехода"));
   CheckBox5->SetChecked(true);
-  CheckBox4.reset(Named(new TCheckBox(this, "Окно", 558, 74, 150, 20), "CheckBox4", "Запоминать позицию окна"));
+  CheckBox4.reset(
+      Named(new TCheckBox(this, "Окно", 558, 74, 150, 20), "CheckBox4", "Запоминать позицию окна"));
   button(Button4, this, "X", 660, 100, 44, 28, "Button4", "Закрыть");
   Button4->ModalResult = mrOk;
 

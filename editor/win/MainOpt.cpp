@@ -91,7 +91,8 @@ TMainOptForm1::TMainOptForm1() : TForm("Настройки программы", 
   Make(CheckBox6, new TCheckBox(G, "Сохранять предыдущий", 14, 22, 240, 22), "CheckBox6",
        "При сохранении файла его предыдущая версия будет перименована, а не перезаписана");
   Make(Label2, new TLabel(G, "Имя +", 14, 51), "Label2");
-  Make(Edit3, new TEdit(G, 70, 47, 178, 24, "_before"), "Edit3", "Будет добавлено к имени предыдущей версии файла");
+  Make(Edit3, new TEdit(G, 70, 47, 178, 24, "_before"), "Edit3",
+       "Будет добавлено к имени предыдущей версии файла");
   Edit3->OnKeyPress = [this](TObject* S, char& K) { Edit3KeyPress(S, K); };
   Edit3->OnChange = [this](TObject* S) { Edit3Change(S); };
 
@@ -129,7 +130,8 @@ TMainOptForm1::TMainOptForm1() : TForm("Настройки программы", 
   Make(Button2, new TButton(G, "-", 51, 364, 40, 28), "Button2", "Удалить выбранные расширения");
   Make(Button3, new TButton(G, "Рег+", 110, 364, 74, 28), "Button3",
        "Зарегистрировать выбранные расширения на программу редактора");
-  Make(Button4, new TButton(G, "Рег-", 188, 364, 74, 28), "Button4", "Снять регистрацию с выбранных расширений");
+  Make(Button4, new TButton(G, "Рег-", 188, 364, 74, 28), "Button4",
+       "Снять регистрацию с выбранных расширений");
   Button1->OnClick = [this](TObject* S) { Button1Click(S); };
   Button2->OnClick = [this](TObject* S) { Button2Click(S); };
   Button3->OnClick = [this](TObject* S) { Button3Click(S); };
@@ -138,7 +140,8 @@ TMainOptForm1::TMainOptForm1() : TForm("Настройки программы", 
        "Запрашивать подтверждения при выполнении действий с расширениями");
   CheckBox2->SetChecked(true);
   Make(CheckBox3, new TCheckBox(G, "Цвет", 136, 400, 110, 22), "CheckBox3",
-       "Подсвечивать недоступные для регистрации (красным) и нежелательные для регистрации (жёлтым) расширения");
+       "Подсвечивать недоступные для регистрации (красным) и нежелательные для регистрации (жёлтым) "
+       "расширения");
   CheckBox3->OnClick = [this](TObject* S) { CheckBox3Click(S); };
 
   Make(BitBtn1, new TButton(this, "OK", 466, 440, 86, 26), "BitBtn1");
@@ -369,7 +372,9 @@ TExtRegHooks ShellHooksForRuns() {
   H.Register = [](const std::string& Ext, const std::string& Backup) {
     return RegisterFileType(Ext, ExtData ? ExtData->ExeName : std::string(), Backup, "");
   };
-  H.Unregister = [](const std::string& Ext, const std::string& Backup) { return UnregisterFileType(Ext, Backup); };
+  H.Unregister = [](const std::string& Ext, const std::string& Backup) {
+    return UnregisterFileType(Ext, Backup);
+  };
   return H;
 }
 }  // namespace
@@ -404,7 +409,9 @@ void TMainOptForm1::RegRun(bool Register) {
 
 void TMainOptForm1::ListView1AdvancedCustomDrawItem(int Index, HDC DC, const RECT& R, const RECT& L) {
   const bool Sel = ListView1->Selected(Index);
-  const COLORREF B = GetSysColor(!Sel ? COLOR_WINDOW : ListView1->Focused() ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
+  const COLORREF B = GetSysColor(!Sel                   ? COLOR_WINDOW
+                                 : ListView1->Focused() ? COLOR_HIGHLIGHT
+                                                        : COLOR_BTNFACE);
   auto Fill = [DC](const RECT& Rc, COLORREF C) {
     HBRUSH Br = CreateSolidBrush(C);
     FillRect(DC, &Rc, Br);
@@ -496,7 +503,8 @@ void TMainOptForm1::FormClose(TObject*, TCloseAction&) {
   }
   // Told as the settings are: the list stays marked, the next close tries again.
   if (ExtData && ExtData->Modified && !ExtData->SaveToRegistry())
-    MessageDlg("Не удалось сохранить список расширений в реестре. Изменения списка будут потеряны при выходе из "
-               "программы.",
-               mtError, mbOKButton);
+    MessageDlg(
+        "Не удалось сохранить список расширений в реестре. Изменения списка будут потеряны при выходе из "
+        "программы.",
+        mtError, mbOKButton);
 }

@@ -54,7 +54,8 @@ void TMessOptForm::ColorBox2Change(TObject*) { RichEdit1->SetColor(ColorBox2->Se
 
 void TMessOptForm::BitBtn3Click(TObject*) {
   TFont Chosen;
-  if (!ChooseFontFor(RichEdit1->Font, CF_ANSIONLY | CF_NOOEMFONTS | CF_NOSIMULATIONS | CF_NOVECTORFONTS, Chosen))
+  if (!ChooseFontFor(RichEdit1->Font, CF_ANSIONLY | CF_NOOEMFONTS | CF_NOSIMULATIONS | CF_NOVECTORFONTS,
+                     Chosen))
     return;
   AssignEditorFont(RichEdit1.get(), &Chosen);
   Label5->SetText(RichEdit1->Font.Name());

@@ -83,8 +83,8 @@ bool GoBlockNumber(TWinControl* Sender, int32_t& NumberLine, int32_t Direction, 
   return GoBlockNumber(TextWork.TextLines, P.Y, P.X, NumberLine, Direction, ErrText);
 }
 
-bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::string& ErrText,
-            bool WithSeconds, bool Nearest) {
+bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds,
+            bool Nearest) {
   ErrText.clear();
   TBusyGuard G(Sender);
   if (!G.Free()) return false;

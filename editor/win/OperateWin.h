@@ -15,5 +15,5 @@ bool GoLastLine(TWinControl* Sender, int32_t& Line);
 bool GoPrevBlock(TWinControl* Sender, bool Block, int32_t& Line, std::string& ErrText);
 bool GoNextBlock(TWinControl* Sender, int32_t& Line, std::string& ErrText);
 bool GoBlockNumber(TWinControl* Sender, int32_t& NumberLine, int32_t Direction, std::string& ErrText);
-bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::string& ErrText,
-            bool WithSeconds, bool Nearest);
+bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds,
+            bool Nearest);

@@ -48,8 +48,8 @@ bool ChooseFontFor(const TFont& Font, unsigned Options, TFont& Chosen) {
   if (!Seam().FontDialog(R)) return false;
   Chosen.Assign(Font);
   if (R.Name.empty()) {
-    MessageDlg("Выбранный шрифт не удалось получить. Оставлен прежний шрифт \"" + Font.Name() + "\".", mtWarning,
-               mbOKButton);
+    MessageDlg("Выбранный шрифт не удалось получить. Оставлен прежний шрифт \"" + Font.Name() + "\".",
+               mtWarning, mbOKButton);
   } else {
     Chosen.SetName(R.Name);
   }
@@ -75,10 +75,10 @@ TPostOptForm::TPostOptForm() : TForm("Настройка текста", 600, 300
     std::unique_ptr<TLabel>*ForeLabel, *BackLabel;
   };
   TColumn Cols[2] = {
-      {16, "В режиме запрещённого ввода", &Label1, &Memo1, &ColorBox2, &ColorBox3, "Memo1", "ColorBox2", "ColorBox3",
-       &Label3, &Label4},
-      {304, "В режиме редактирования", &Label2, &Memo2, &ColorBox4, &ColorBox5, "Memo2", "ColorBox4", "ColorBox5",
-       &Label5, &Label6},
+      {16, "В режиме запрещённого ввода", &Label1, &Memo1, &ColorBox2, &ColorBox3, "Memo1", "ColorBox2",
+       "ColorBox3", &Label3, &Label4},
+      {304, "В режиме редактирования", &Label2, &Memo2, &ColorBox4, &ColorBox5, "Memo2", "ColorBox4",
+       "ColorBox5", &Label5, &Label6},
   };
   for (TColumn& C : Cols) {
     C.Title->reset(new TLabel(G, C.Caption, C.X, 24));
@@ -110,7 +110,8 @@ TPostOptForm::TPostOptForm() : TForm("Настройка текста", 600, 300
 
 // The colour boxes carry their Russian names from the start; they begin on clWindow.
 void TPostOptForm::FormCreate(TObject*) {
-  for (TColorBox* B : {ColorBox2.get(), ColorBox3.get(), ColorBox4.get(), ColorBox5.get()}) B->SetSelected(clWindow);
+  for (TColorBox* B : {ColorBox2.get(), ColorBox3.get(), ColorBox4.get(), ColorBox5.get()})
+    B->SetSelected(clWindow);
 }
 
 void TPostOptForm::SetStart() {

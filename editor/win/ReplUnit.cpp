@@ -21,7 +21,8 @@ TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) 
   Button6.reset(Named(new TButton(this, "Оч.", 60, 84, 52, 26), "Button6", "Очистить поля"));
   Button8.reset(Named(new TButton(this, "Вд.", 116, 84, 52, 26), "Button8",
                       "Встаивить в поле \"Что\" текст, выделенный в окне редактора"));
-  Button7.reset(Named(new TButton(this, "Вст", 172, 84, 52, 26), "Button7", "Вставить запомненные значения полей"));
+  Button7.reset(
+      Named(new TButton(this, "Вст", 172, 84, 52, 26), "Button7", "Вставить запомненные значения полей"));
   Button9.reset(Named(new TButton(this, "Зап", 228, 84, 52, 26), "Button9", "Запомнить значения полей"));
   Button10.reset(Named(new TButton(this, "Обм", 284, 84, 52, 26), "Button10",
                        "Обменять местами значения полей из памяти с текущими значениями"));
@@ -89,7 +90,8 @@ void TReplform::SetSelButton() {
   if (M && M->Memo1 && M->Memo1->SelLength() > 0) {
     std::string S;
     BlankToEmpty(M->Memo1->SelText(), S);
-    On = !S.empty() && !SameStrCase(S, Edit1->Text(), CheckBox1->Checked()) && S.find("\r\n") == std::string::npos;
+    On = !S.empty() && !SameStrCase(S, Edit1->Text(), CheckBox1->Checked()) &&
+         S.find("\r\n") == std::string::npos;
   }
   Button8->SetEnabled(On);
 }
@@ -162,10 +164,11 @@ void TReplform::Button3Click(TObject*) {
 void TReplform::Button4Click(TObject*) {
   if (FullUndoText.empty()) return;
   TWaitCursor Wait;
-  if (MessageDlg("Внимание! При выполнении \"полной отмены\" любые изменения, внесённые в текст нажатием кнопок "
-                 "\"Заменить\" или \"Заменить всё\" или вручную после первого нажатия любой из этих кнопок будут "
-                 "потеряны! Вы уверены, что хотите выполнить полную отмену?",
-                 mtWarning, mbYesNo) != mrYes)
+  if (MessageDlg(
+          "Внимание! При выполнении \"полной отмены\" любые изменения, внесённые в текст нажатием кнопок "
+          "\"Заменить\" или \"Заменить всё\" или вручную после первого нажатия любой из этих кнопок будут "
+          "потеряны! Вы уверены, что хотите выполнить полную отмену?",
+          mtWarning, mbYesNo) != mrYes)
     return;
   TMemo* Memo = CuemendForm->Memo1.get();
   Memo->BeginUpdate();

@@ -9,7 +9,8 @@ TReportForm* ReportForm = nullptr;
 TReportForm::TReportForm() : TForm("Отчёт", 336, 554, bsSizeable, fsNormal, true) {
   // System menu and maximise box only.
   SetWindowLongW(FHandle, GWL_STYLE, GetWindowLongW(FHandle, GWL_STYLE) & ~WS_MINIMIZEBOX);
-  SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   // The designed 336 by 554 is the window's outer size.
   SetBounds(Left(), Top(), DesignToScreen(336), DesignToScreen(554));
   RichEdit1.reset(Named(new TRichEdit(this, 0, 0, 336, 459, false), "RichEdit1"));

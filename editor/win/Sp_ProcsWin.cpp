@@ -142,8 +142,8 @@ void FindInEdit(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::
     MessageBeepSp(0);
     return MessageDlg(Text, mtInformation, Question ? mbYesNo : mbOKButton) == mrYes;
   };
-  if (!FindInText(Edit->Text(), Edit->SelStart(), Edit->SelLength(), Forward, CaseSensitive,
-                  FindText, FromEdge, Ask, Found))
+  if (!FindInText(Edit->Text(), Edit->SelStart(), Edit->SelLength(), Forward, CaseSensitive, FindText,
+                  FromEdge, Ask, Found))
     return;
   Edit->Select(Found, Found + (int)FindText.size());
   SendMessageW(Edit->Handle(), EM_SCROLLCARET, 0, 0);

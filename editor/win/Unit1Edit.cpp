@@ -120,9 +120,15 @@ void TCuemendForm::CreateEditActions() {
   struct {
     const char* Name;
     TAction* Action;
-  } const items[] = {{"MenuItem1", Action7.get()},   {"MenuItem2", nullptr},         {"MenuItem3", Action8.get()},
-                     {"MenuItem4", ActionCopy.get()}, {"MenuItem5", ActionPaste.get()}, {"MenuItem6", ActionDel.get()},
-                     {"MenuItem7", nullptr},          {"MenuItem8", ActionSelAll.get()}, {"MenuItem9", nullptr}};
+  } const items[] = {{"MenuItem1", Action7.get()},
+                     {"MenuItem2", nullptr},
+                     {"MenuItem3", Action8.get()},
+                     {"MenuItem4", ActionCopy.get()},
+                     {"MenuItem5", ActionPaste.get()},
+                     {"MenuItem6", ActionDel.get()},
+                     {"MenuItem7", nullptr},
+                     {"MenuItem8", ActionSelAll.get()},
+                     {"MenuItem9", nullptr}};
   for (auto& it : items) {
     TMenuItem* i = P.Add(new TMenuItem(it.Name, it.Action ? "" : "-"));
     i->Action = it.Action;

@@ -42,7 +42,8 @@ void TCuemendForm::CreateEditBox() {
   Label13.reset(Named(new TLabel(G, "Поз:", 8, 180), "Label13"));
   button(Button22, new TButton(G, "н", 44, 176, 26, 24), "Button22", "На начало");
   button(Button23, new TButton(G, "к", 69, 176, 26, 24), "Button23", "В конец");
-  button(Button24, new TButton(G, "поз:", 94, 176, 38, 24), "Button24", "На строку с указанной позицией в тексте");
+  button(Button24, new TButton(G, "поз:", 94, 176, 38, 24), "Button24",
+         "На строку с указанной позицией в тексте");
   Edit11.reset(Named(new TEdit(G, 136, 176, 53, 24, "1"), "Edit11"));
   UpDown7.reset(Named(new TUpDown(G, 189, 176, 20, 24, 1, 32767, 1), "UpDown7"));
   UpDown7->SetAssociate(Edit11.get());
@@ -64,7 +65,8 @@ void TCuemendForm::CreateEditBox() {
   CheckBox7.reset(Named(new TCheckBox(G, "Ближ.", 8, 268, 66, 20), "CheckBox7",
                         "При переходах на время будет переходить на наиболее близкое время к "
                         "заданному, если заданного не найдено"));
-  CheckBox6.reset(Named(new TCheckBox(G, "Cек", 76, 268, 46, 20), "CheckBox6", "Задавать время включая секунды"));
+  CheckBox6.reset(
+      Named(new TCheckBox(G, "Cек", 76, 268, 46, 20), "CheckBox6", "Задавать время включая секунды"));
   CheckBox10.reset(Named(new TCheckBox(G, "Ошибки", 124, 268, 85, 20), "CheckBox10",
                          "Выводить сообщение об ошибке при попытке некорректного перехода"));
 
@@ -119,17 +121,31 @@ void TCuemendForm::SetEditButSp() {
   SetLinkLook(BitBtn11.get(), s);
 }
 
-void TCuemendForm::SetPasteButLook() { SetLinkLook(BitBtn10.get(), IsClipboardFormatAvailable(CF_TEXT) != 0); }
+void TCuemendForm::SetPasteButLook() {
+  SetLinkLook(BitBtn10.get(), IsClipboardFormatAvailable(CF_TEXT) != 0);
+}
 
 // After the action the editor takes the focus back from the button.
 static void FocusMemo(TMemo* M) {
   if (M->CanFocus()) M->SetFocus();
 }
 
-void TCuemendForm::BitBtn7Click(TObject* S) { Action7Execute(S); FocusMemo(Memo1.get()); }
-void TCuemendForm::BitBtn8Click(TObject* S) { Action8Execute(S); FocusMemo(Memo1.get()); }
-void TCuemendForm::BitBtn9Click(TObject* S) { ActionCopyExecute(S); FocusMemo(Memo1.get()); }
-void TCuemendForm::BitBtn11Click(TObject* S) { ActionDelExecute(S); FocusMemo(Memo1.get()); }
+void TCuemendForm::BitBtn7Click(TObject* S) {
+  Action7Execute(S);
+  FocusMemo(Memo1.get());
+}
+void TCuemendForm::BitBtn8Click(TObject* S) {
+  Action8Execute(S);
+  FocusMemo(Memo1.get());
+}
+void TCuemendForm::BitBtn9Click(TObject* S) {
+  ActionCopyExecute(S);
+  FocusMemo(Memo1.get());
+}
+void TCuemendForm::BitBtn11Click(TObject* S) {
+  ActionDelExecute(S);
+  FocusMemo(Memo1.get());
+}
 
 void TCuemendForm::Button16Click(TObject*) { SetFullOpEditPanel(false); }
 void TCuemendForm::Button17Click(TObject*) { SetFullOpEditPanel(true); }
@@ -211,7 +227,8 @@ void TCuemendForm::Button32Click(TObject* S) {
 void TCuemendForm::GoTimeStr(TObject* Sender, int32_t Mode) {
   int32_t T = TimeToMs(!CheckBox6->Checked(), DateTimePicker1->Time());
   std::string Err;
-  bool Ok = GoTime(dynamic_cast<TWinControl*>(Sender), T, Mode, Err, CheckBox6->Checked(), CheckBox7->Checked());
+  bool Ok =
+      GoTime(dynamic_cast<TWinControl*>(Sender), T, Mode, Err, CheckBox6->Checked(), CheckBox7->Checked());
   NavOutcome(this, Ok, T, Err);
 }
 

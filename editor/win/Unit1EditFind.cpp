@@ -54,15 +54,20 @@ void TCuemendForm::CreateEditFindRows() {
   Button7->OnClick = [this](TObject* S) { Button7Click(S); };
   Button8->OnClick = [this](TObject* S) { Button8Click(S); };
   Button14->OnClick = [this](TObject* S) { Button14Click(S); };
-  b3->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) { Button3MouseDown(S, B, Sh, X, Y); };
-  b6->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) { Button6MouseDown(S, B, Sh, X, Y); };
+  b3->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
+    Button3MouseDown(S, B, Sh, X, Y);
+  };
+  b6->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
+    Button6MouseDown(S, B, Sh, X, Y);
+  };
 }
 
 void TCuemendForm::SetOpEditFndBtns(bool Enable) {
   if (!Edit9) return;
   const std::string S = Edit9->Text();
   const bool e = Enable && TrimRightLen(S) > 0;
-  for (TButton* B : {Button3.get(), Button6.get(), Button7.get(), Button8.get(), Button14.get()}) B->SetEnabled(e);
+  for (TButton* B : {Button3.get(), Button6.get(), Button7.get(), Button8.get(), Button14.get()})
+    B->SetEnabled(e);
   MarkDirButton(Button3.get(), e, EditFindBackward);
   MarkDirButton(Button6.get(), e, !EditFindBackward);
 }

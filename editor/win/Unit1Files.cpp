@@ -37,8 +37,8 @@ static std::wstring W(const std::string& S) { return ToWide(S); }
 
 static std::string SystemErrorText(DWORD Code) {
   wchar_t* buf = nullptr;
-  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                 Code, 0, (LPWSTR)&buf, 0, nullptr);
+  FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                 nullptr, Code, 0, (LPWSTR)&buf, 0, nullptr);
   std::string s = buf ? FromWide(buf, wcslen(buf)) : std::string();
   if (buf) LocalFree(buf);
   while (!s.empty() && (unsigned char)s.back() <= ' ') s.pop_back();
@@ -54,7 +54,9 @@ bool FolderExists(const std::string& Dir) {
 
 std::string GetMyDocumentsDir() {
   PIDLIST_ABSOLUTE id = nullptr;
-  if (FAILED(SHGetSpecialFolderLocation(CuemendForm ? CuemendForm->Handle() : nullptr, CSIDL_PERSONAL, &id)) || !id)
+  if (FAILED(
+          SHGetSpecialFolderLocation(CuemendForm ? CuemendForm->Handle() : nullptr, CSIDL_PERSONAL, &id)) ||
+      !id)
     return std::string();
   wchar_t path[MAX_PATH + 1] = {};
   bool ok = SHGetPathFromIDListW(id, path) != 0;
@@ -78,7 +80,8 @@ bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Tex
     MessageDlg(FileSizeMessage(check, name, size), mtError, mbOK);
     return false;
   }
-  if (check == fscAsk && MessageDlg(FileSizeMessage(check, name, size), mtWarning, mbOKCancel) != mrOk) return false;
+  if (check == fscAsk && MessageDlg(FileSizeMessage(check, name, size), mtWarning, mbOKCancel) != mrOk)
+    return false;
   HANDLE h = CreateFileW(W(FileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
@@ -123,7 +126,8 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
   std::string dir = ExtractFilePath(Target);
   if (dir.empty()) dir = ".\\";
   wchar_t tmp[MAX_PATH + 1] = {};
-  if (!GetTempFileNameW(W(dir).c_str(), L"cue", 0, tmp)) throw std::runtime_error(SystemErrorText(GetLastError()));
+  if (!GetTempFileNameW(W(dir).c_str(), L"cue", 0, tmp))
+    throw std::runtime_error(SystemErrorText(GetLastError()));
   HANDLE h = CreateFileW(tmp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   DWORD err = 0;
   if (h == INVALID_HANDLE_VALUE) {
@@ -158,18 +162,19 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
   if (readOnly && Backup.empty()) fail(ERROR_ACCESS_DENIED);
   // A file another program holds without sharing cannot be replaced: found
   // out before the replacement starts, which leaves nothing half done.
-  HANDLE probe = CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, 0, nullptr);
+  HANDLE probe = CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, 0, nullptr);
   if (probe == INVALID_HANDLE_VALUE && GetLastError() != ERROR_ACCESS_DENIED) fail(GetLastError());
   if (probe != INVALID_HANDLE_VALUE) CloseHandle(probe);
   // The old version's new name is tried before anything moves: a name it
   // cannot take is told naming it, not as a bare system text.
   if (!Backup.empty()) {
     const bool there = exists(backup.c_str());
-    HANDLE b = there ? CreateFileW(backup.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                   nullptr, OPEN_EXISTING, 0, nullptr)
-                     : CreateFileW(backup.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                   FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    HANDLE b =
+        there ? CreateFileW(backup.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr)
+              : CreateFileW(backup.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                            FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (b == INVALID_HANDLE_VALUE) {
       const DWORD e = GetLastError();
       DeleteFileW(tmp);
@@ -179,8 +184,8 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
     CloseHandle(b);
   }
   if (readOnly && !SetFileAttributesW(target.c_str(), attrs & ~FILE_ATTRIBUTE_READONLY)) fail(GetLastError());
-  if (!ReplaceFileW(target.c_str(), tmp, Backup.empty() ? nullptr : backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                    nullptr, nullptr)) {
+  if (!ReplaceFileW(target.c_str(), tmp, Backup.empty() ? nullptr : backup.c_str(),
+                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
     err = GetLastError();
     // Stopped half way: the old version back under its name, or, when it is
     // gone already, the new one.
@@ -385,7 +390,8 @@ void TCuemendForm::SetFormFileMenu() {
   std::string s;
   GetClipboardFileName(s);
   bool offered = ClipFileOffered(
-      s, CurFileName, MaxFileSizeKB, [](const std::string& N, int64_t& Size) { return FindPlainFile(N, Size); },
+      s, CurFileName, MaxFileSizeKB,
+      [](const std::string& N, int64_t& Size) { return FindPlainFile(N, Size); },
       [](const std::string& Ext) { return ExtData && ExtData->FindExt(Ext) != nullptr; });
   if (!offered) return;
   ClipFileName = s;
@@ -411,7 +417,8 @@ void TCuemendForm::N23Click(TObject*) {
 void TCuemendForm::N4Click(TObject*) { SaveOpend(); }
 
 std::string TCuemendForm::SaveProposalName() {
-  if (TextConvertedToSrt && !CurFileName.empty() && CurrentFormat() == sfSrt) return ChangeFileExt(CurFileName, ".srt");
+  if (TextConvertedToSrt && !CurFileName.empty() && CurrentFormat() == sfSrt)
+    return ChangeFileExt(CurFileName, ".srt");
   return CurFileName;
 }
 

@@ -25,7 +25,8 @@ void TCuemendForm::CreateFindActions() {
     TMenuItem*& Item;
     const char* Name;
     TAction* Action;
-  } const items[] = {{N34, "N34", ActionFind.get()}, {N35, "N35", ActionFindNext.get()}, {N36, "N36", ActionRepl.get()}};
+  } const items[] = {
+      {N34, "N34", ActionFind.get()}, {N35, "N35", ActionFindNext.get()}, {N36, "N36", ActionRepl.get()}};
   for (auto& it : items) {
     it.Item = N26->Add(new TMenuItem(it.Name));
     it.Item->Action = it.Action;

@@ -57,7 +57,8 @@ void TCuemendForm::N16Click(TObject*) {
     MessageDlg("Файл справки не найден!", mtError, mbOKButton);
     return;
   }
-  if (!Seam().ShellOpen(P, SW_SHOWMAXIMIZED)) MessageDlg("Не удалось открыть файл справки!", mtError, mbOKButton);
+  if (!Seam().ShellOpen(P, SW_SHOWMAXIMIZED))
+    MessageDlg("Не удалось открыть файл справки!", mtError, mbOKButton);
 }
 
 void TCuemendForm::SiteMenuItemClick(TObject* Sender) {

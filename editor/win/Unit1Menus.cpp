@@ -91,9 +91,15 @@ void TCuemendForm::RefreshEditMenuChecks() {
   bool offScreen = false;
   switch (FMessWinMode) {
     case 0:
-    case 1: offScreen = !Panel4->Visible(); break;
-    case 2: offScreen = !Panel1->Visible() || !RichEdit1->Visible(); break;
-    case 3: offScreen = true; break;
+    case 1:
+      offScreen = !Panel4->Visible();
+      break;
+    case 2:
+      offScreen = !Panel1->Visible() || !RichEdit1->Visible();
+      break;
+    case 3:
+      offScreen = true;
+      break;
     default:
       offScreen = !RichEdit1->Visible() || (RichEdit1->Parent == Panel6.get() && !Panel1->Visible());
   }

@@ -19,7 +19,7 @@ TDateTime NowDateTime() {
   int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
   int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   long days = (long)era * 146097 + doe - 719468;  // from 1970-01-01
-  days += 25569;                                   // from 1899-12-30
+  days += 25569;                                  // from 1899-12-30
   double ms = ((st.wHour * 60.0 + st.wMinute) * 60.0 + st.wSecond) * 1000.0 + st.wMilliseconds;
   return days + ms / 86400000.0;
 }
@@ -33,7 +33,8 @@ std::string LongTimeText(TDateTime T) {
 }
 
 const char* const kModeCaptions[5] = {"Снизу", "Сверху", "Справа", "Системное", "Отключить"};
-const char* const kModeHints[5] = {"Выводить сообщения в окно под текстом", "Выводить сообщения в окно над текстом",
+const char* const kModeHints[5] = {"Выводить сообщения в окно под текстом",
+                                   "Выводить сообщения в окно над текстом",
                                    "Выводить сообщения под панелью операций",
                                    "Выводить сообщения в системном окне", "Не выводить сообщения"};
 
@@ -99,7 +100,9 @@ bool TCuemendForm::MessPaneIsOnScreen() const {
          (RichEdit1->Parent == Panel6.get() && Panel1->Visible() && RichEdit1->Visible());
 }
 
-void TCuemendForm::SetTlBtn3Img(uint8_t Kind) { ToolButton3->SetImageIndex(MessToolBtnImage((TMessKind)Kind)); }
+void TCuemendForm::SetTlBtn3Img(uint8_t Kind) {
+  ToolButton3->SetImageIndex(MessToolBtnImage((TMessKind)Kind));
+}
 
 void TCuemendForm::ShowMess(const std::string& Text, uint8_t Kind, bool Repeat) {
   TMessPaneState St;
@@ -205,7 +208,8 @@ void TCuemendForm::SwitchMessWin(uint8_t Mode, bool Temp) {
       SetMessWinVisible(false);
       break;
   }
-  std::string Hint = MessToolBtnHint(W.PlaceMode, MessPaneIsOnScreen(), !RichEdit1->Text().empty(), FMessDeferred);
+  std::string Hint =
+      MessToolBtnHint(W.PlaceMode, MessPaneIsOnScreen(), !RichEdit1->Text().empty(), FMessDeferred);
   ToolButton3->SetVisible(!Hint.empty());
   if (!Hint.empty()) ToolButton3->Hint = Hint;
 }

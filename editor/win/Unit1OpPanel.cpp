@@ -13,16 +13,19 @@ class TChooserCombo : public TComboBox {
   using TComboBox::TComboBox;
   TNotifyEvent OnEnter, OnExit;
   void CommandNotify(WORD Code) override {
-    if (Code == CBN_SETFOCUS && OnEnter) OnEnter(this);
-    else if (Code == CBN_KILLFOCUS && OnExit) OnExit(this);
-    else TComboBox::CommandNotify(Code);
+    if (Code == CBN_SETFOCUS && OnEnter)
+      OnEnter(this);
+    else if (Code == CBN_KILLFOCUS && OnExit)
+      OnExit(this);
+    else
+      TComboBox::CommandNotify(Code);
   }
 };
 
 // The operations in the order of the chooser's designed items; only the
 // boxes that exist so far are offered.
-const char* const kOperations[7] = {"Нет операции",        "Реадктирование",     "Нормализация",
-                                    "Поиск ошибок",        "Смещение тайминга", "Растяжене тайминга",
+const char* const kOperations[7] = {"Нет операции",   "Реадктирование",    "Нормализация",
+                                    "Поиск ошибок",   "Смещение тайминга", "Растяжене тайминга",
                                     "Конвертирование"};
 const int kOpEdit = 1;
 const int kOpFindErr = 3;
@@ -161,12 +164,18 @@ int TCuemendForm::ChosenOp() const {
 
 TGroupBox* TCuemendForm::OpBox(int Op) const {
   switch (Op) {
-    case kOpEdit: return GroupBox6.get();
-    case 2: return GroupBox2.get();
-    case kOpFindErr: return GroupBox3.get();
-    case 4: return GroupBox1.get();
-    case 5: return GroupBox4.get();
-    case 6: return GroupBox5.get();
+    case kOpEdit:
+      return GroupBox6.get();
+    case 2:
+      return GroupBox2.get();
+    case kOpFindErr:
+      return GroupBox3.get();
+    case 4:
+      return GroupBox1.get();
+    case 5:
+      return GroupBox4.get();
+    case 6:
+      return GroupBox5.get();
   }
   return nullptr;
 }
@@ -182,8 +191,8 @@ void TCuemendForm::PlaceOpBoxesAsDesigned() {
 }
 
 void TCuemendForm::SetDiapEdits(bool ShowRange, TWinControl* Box) {
-  TWinControl* Range[] = {Label5.get(), Label3.get(), Label4.get(), Edit3.get(),
-                          UpDown3.get(), Edit4.get(), UpDown4.get(), Bevel2.get()};
+  TWinControl* Range[] = {Label5.get(),  Label3.get(), Label4.get(),  Edit3.get(),
+                          UpDown3.get(), Edit4.get(),  UpDown4.get(), Bevel2.get()};
   for (TWinControl* C : Range) C->SetVisible(ShowRange);
   if (Box) {
     Box->SetTop(ShowRange ? GroupBox2Tag : Label5->Top());

@@ -91,7 +91,8 @@ void TCuemendForm::CreateOpsBoxes() {
   UpDown1.reset(Named(new TUpDown(G, 81, 64, 20, 24, 0, 32000, 0), "UpDown1", "Секунды"));
   Label6.reset(Named(new TLabel(G, "mSec", 112, 48), "Label6"));
   Edit2.reset(Named(new TEdit(G, 112, 64, 65, 24, "0"), "Edit2"));
-  UpDown2.reset(Named(new TUpDown(G, 177, 64, 20, 24, 0, 999, 0), "UpDown2", "Миллисекунды (1000 ms = 1 sec)"));
+  UpDown2.reset(
+      Named(new TUpDown(G, 177, 64, 20, 24, 0, 999, 0), "UpDown2", "Миллисекунды (1000 ms = 1 sec)"));
   Edit1->Hint = UpDown1->Hint;
   Edit2->Hint = UpDown2->Hint;
   UpDown1->SetAssociate(Edit1.get());
@@ -99,7 +100,9 @@ void TCuemendForm::CreateOpsBoxes() {
   // "Время" adds with a plus and subtracts with a minus.
   auto sign = [](bool Plus) {
     return [Plus](HDC dc, const RECT& r, bool Enabled) {
-      HBRUSH b = CreateSolidBrush(!Enabled ? GetSysColor(COLOR_GRAYTEXT) : Plus ? RGB(0, 128, 0) : RGB(192, 0, 0));
+      HBRUSH b = CreateSolidBrush(!Enabled ? GetSysColor(COLOR_GRAYTEXT)
+                                  : Plus   ? RGB(0, 128, 0)
+                                           : RGB(192, 0, 0));
       int w = std::max<int>(2, (r.right - r.left) / 4);
       int cx = (r.left + r.right - w) / 2, cy = (r.top + r.bottom - w) / 2;
       RECT h = {r.left, cy, r.right, cy + w}, v = {cx, r.top, cx + w, r.bottom};
@@ -156,8 +159,8 @@ void TCuemendForm::CreateOpsBoxes() {
   ComboBox2->AddItem("SRT");
   ComboBox2->SetItemIndex(0);
   BitBtn6.reset(Named(new TButton(G, "Выполнить", 16, 96, 121, 33), "BitBtn6"));
-  Button1.reset(Named(new TButton(G, "Обн.", 144, 96, 57, 33), "Button1",
-                      "Переопределить текущий формат субтитров"));
+  Button1.reset(
+      Named(new TButton(G, "Обн.", 144, 96, 57, 33), "Button1", "Переопределить текущий формат субтитров"));
   BitBtn6->OnClick = [this](TObject* S) { BitBtn6Click(S); };
   Button1->OnClick = [this](TObject* S) { Button1Click(S); };
 

@@ -191,7 +191,8 @@ void TCuemendForm::GatherOptions(TOptValues& V) {
 
   if (MainOptForm1) MainOptForm1->GatherOptions(V);
   V.MaxFileSize = MaxFileSizeKB;
-  V.Diap_Values = MakeLongSigned(static_cast<int16_t>(UpDown3->Position()), static_cast<int16_t>(UpDown4->Position()));
+  V.Diap_Values =
+      MakeLongSigned(static_cast<int16_t>(UpDown3->Position()), static_cast<int16_t>(UpDown4->Position()));
   const int Item = ComboBox1->ItemIndex();
   V.Oper_ind = Item >= 0 && Item < static_cast<int>(FOpItems.size()) ? FOpItems[Item] : -1;
 

@@ -71,7 +71,9 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   Memo1->Align = alClient;
   Memo1->OnChange = [this](TObject* S) { Memo1Change(S); };
   Memo1->OnKeyUp = [this](TObject* S, uint16_t& K, TShiftState Sh) { Memo1KeyUp(S, K, Sh); };
-  Memo1->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) { Memo1MouseUp(S, B, Sh, X, Y); };
+  Memo1->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
+    Memo1MouseUp(S, B, Sh, X, Y);
+  };
   CreateEditPopup();
   CreateOpPanel();
   CreateMessPane();
@@ -390,4 +392,3 @@ int ProgramMain() {
   Application.Run();
   return 0;
 }
-

@@ -31,9 +31,9 @@ class TCuemendForm : public TForm {
   TToolButton* ToolButton2 = nullptr;   // the operations panel on and off
   // "Настройки" (Unit1Menus.cpp).
   TMenuItem* N9 = nullptr;
-  TMenuItem* N21 = nullptr;   // "Панель операций", F9
-  TMenuItem* N46 = nullptr;   // "Окно сообщений"
-  TMenuItem* N18 = nullptr;   // "Программа"
+  TMenuItem* N21 = nullptr;  // "Панель операций", F9
+  TMenuItem* N46 = nullptr;  // "Окно сообщений"
+  TMenuItem* N18 = nullptr;  // "Программа"
   void CreateSettingsMenu();
   void N18Click(TObject* Sender);
   // "Помощь" and "Сайты" (Unit1Help.cpp).
@@ -140,8 +140,8 @@ class TCuemendForm : public TForm {
   int GroupBox2Tag = 144;  // designed top of the operation boxes
   // Error-search box.
   std::unique_ptr<TGroupBox> GroupBox3;
-  std::unique_ptr<TCheckBox> CheckBox4, CheckBox12, CheckBox5, CheckBox9, CheckBox14, CheckBox11,
-      CheckBox15, CheckBox16;
+  std::unique_ptr<TCheckBox> CheckBox4, CheckBox12, CheckBox5, CheckBox9, CheckBox14, CheckBox11, CheckBox15,
+      CheckBox16;
   std::unique_ptr<TEdit> Edit6, Edit15, Edit13, Edit14;
   std::unique_ptr<TUpDown> UpDown6, UpDown13, UpDown12;
   std::unique_ptr<TBevel> Bevel8;
@@ -315,9 +315,9 @@ class TCuemendForm : public TForm {
   // ---- end of the editing block
 
   // ---- looks, the report and the About box (Unit1Looks.cpp, Unit1Report.cpp).
-  TMenuItem* N6 = nullptr;   // "Отчёт"
-  TMenuItem* N17 = nullptr;  // "Шрифт"
-  TMenuItem* N60 = nullptr;  // "О программе..."
+  TMenuItem* N6 = nullptr;           // "Отчёт"
+  TMenuItem* N17 = nullptr;          // "Шрифт"
+  TMenuItem* N60 = nullptr;          // "О программе..."
   std::unique_ptr<TAction> Action6;  // "Настроить вид"
   // The editor takes FontNoEdit while typing is locked, FontEdit otherwise,
   // with the face FontEditName.
@@ -340,8 +340,8 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TButton> BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11;
   std::unique_ptr<TBevel> Bevel6, Bevel7;
   std::unique_ptr<TLabel> Label13, Label14, Label17;
-  std::unique_ptr<TButton> Button22, Button23, Button24, Button30, Button31, Button32, Button9,
-      Button10, Button11, Button16, Button17;
+  std::unique_ptr<TButton> Button22, Button23, Button24, Button30, Button31, Button32, Button9, Button10,
+      Button11, Button16, Button17;
   std::unique_ptr<TEdit> Edit11, Edit17;
   std::unique_ptr<TUpDown> UpDown7, UpDown10;
   std::unique_ptr<TDateTimePicker> DateTimePicker1;
@@ -412,9 +412,9 @@ class TCuemendForm : public TForm {
 
   // ---- find and replace commands and their tool buttons (Unit1Find.cpp).
   std::unique_ptr<TAction> ActionFind, ActionFindNext, ActionRepl;
-  TMenuItem* N34 = nullptr;  // "Найти", Ctrl+F
-  TMenuItem* N35 = nullptr;  // "Найти далее", F3
-  TMenuItem* N36 = nullptr;  // "Заменить", Ctrl+H
+  TMenuItem* N34 = nullptr;             // "Найти", Ctrl+F
+  TMenuItem* N35 = nullptr;             // "Найти далее", F3
+  TMenuItem* N36 = nullptr;             // "Заменить", Ctrl+H
   TToolButton* ToolButton14 = nullptr;  // find window
   TToolButton* ToolButton15 = nullptr;  // replace window
   void CreateFindActions();

@@ -21,6 +21,6 @@ inline std::vector<std::string> LineCopyOf(const std::string& Text, int32_t& Cou
 // A table-driven suite over the identity case table.
 template <class TCase>
 class TCaseTableTest : public ::testing::TestWithParam<TCase> {
-protected:
+ protected:
   void SetUp() override { MakeCaseTable(true, CaseTable); }
 };

@@ -14,8 +14,8 @@
 #include "MyRegistry.h"
 
 enum TMemRegOp {
-  mroOpen,        // opening an existing key
-  mroCreate,      // creating a missing key
+  mroOpen,    // opening an existing key
+  mroCreate,  // creating a missing key
   mroEnumKeys,
   mroEnumValues,
   mroRead,
@@ -36,15 +36,16 @@ class TMemRegistryStore {
 
   // True makes the operation fail. Path has a leading "\" and no trailing
   // one; Name is the value's name (empty for key operations).
-  std::function<bool(TMemRegOp Op, uint32_t Root, const std::string& Path,
-                     const std::string& Name)> FailIf;
+  std::function<bool(TMemRegOp Op, uint32_t Root, const std::string& Path, const std::string& Name)> FailIf;
 
   static std::string Fold(const std::string& S) {
     std::string F(S);
     for (char& C : F) {
       unsigned char B = static_cast<unsigned char>(C);
-      if ((B >= 'A' && B <= 'Z') || (B >= 0xC0 && B <= 0xDF)) B += 0x20;
-      else if (B == 0xA8) B = 0xB8;
+      if ((B >= 'A' && B <= 'Z') || (B >= 0xC0 && B <= 0xDF))
+        B += 0x20;
+      else if (B == 0xA8)
+        B = 0xB8;
       C = static_cast<char>(B);
     }
     return F;
@@ -143,8 +144,7 @@ class TMemRegistryStore {
     V.Data = Data;
     PutValue(Make(Root, Path), Name, V);
   }
-  void SetString(uint32_t Root, const std::string& Path, const std::string& Name,
-                 const std::string& S);
+  void SetString(uint32_t Root, const std::string& Path, const std::string& Name, const std::string& S);
   bool Exists(uint32_t Root, const std::string& Path) { return Find(Root, Path) != nullptr; }
   bool Get(uint32_t Root, const std::string& Path, const std::string& Name, TRegValue& V) {
     TNode* N = Find(Root, Path);
@@ -295,8 +295,8 @@ class TMemRegistry : public TRegistry {
   }
 };
 
-inline void TMemRegistryStore::SetString(uint32_t Root, const std::string& Path,
-                                         const std::string& Name, const std::string& S) {
+inline void TMemRegistryStore::SetString(uint32_t Root, const std::string& Path, const std::string& Name,
+                                         const std::string& S) {
   TMemRegistry Reg(*this, Root);
   std::unique_ptr<TRegKey> K = Reg.OpenKey(Path, true);
   K->WriteString(Name, S);

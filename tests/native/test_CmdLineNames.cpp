@@ -71,14 +71,13 @@ TEST_F(LongPathTest, Expands) {
 TEST_F(LongPathTest, OneLookupPerComponent) {
   Expand("C:\\PROGRA~1\\SUBS\\FILM~1.SRT");
   EXPECT_EQ(Asked, (std::vector<std::string>{"C:\\PROGRA~1\\SUBS\\FILM~1.SRT", "C:\\PROGRA~1",
-                                              "C:\\PROGRA~1\\SUBS"}));
+                                             "C:\\PROGRA~1\\SUBS"}));
   Asked.clear();
   Expand("C:\\PROGRA~1\\SUBS\\missing.srt");  // a missing file costs one
   EXPECT_EQ(Asked.size(), 1u);
   Asked.clear();
   Expand("\\\\server\\share\\dir\\f.srt");  // the share root is never looked up
-  EXPECT_EQ(Asked, (std::vector<std::string>{"\\\\server\\share\\dir\\f.srt",
-                                              "\\\\server\\share\\dir"}));
+  EXPECT_EQ(Asked, (std::vector<std::string>{"\\\\server\\share\\dir\\f.srt", "\\\\server\\share\\dir"}));
 }
 
 TEST_F(LongPathTest, DeepPathNeedsNoRecursion) {
@@ -88,7 +87,13 @@ TEST_F(LongPathTest, DeepPathNeedsNoRecursion) {
     Long += "\\D";
   }
   std::string R;
-  ExpandLongPathWith(Path, [](const std::string&, std::string& N) { N = "D"; return true; }, R);
+  ExpandLongPathWith(
+      Path,
+      [](const std::string&, std::string& N) {
+        N = "D";
+        return true;
+      },
+      R);
   EXPECT_EQ(R, Long);
 }
 
@@ -97,8 +102,7 @@ TEST(CmdLineFile, QuotedName) {
     std::string CmdLine, Name;
   } Cases[] = {
       {"C:\\Cuemend\\Cuemend.exe \"C:\\Subs\\film.srt\"", "C:\\Subs\\film.srt"},
-      {"\"C:\\Program Files\\Cuemend\\Cuemend.exe\" \"C:\\Subs\\my film.srt\"",
-       "C:\\Subs\\my film.srt"},
+      {"\"C:\\Program Files\\Cuemend\\Cuemend.exe\" \"C:\\Subs\\my film.srt\"", "C:\\Subs\\my film.srt"},
       {"C:\\Cuemend.exe C:\\Subs\\film.srt", ""},
       {"C:\\Cuemend.exe \"C:\\Subs\\film.srt", ""},
       {"C:\\Cuemend.exe -x \"C:\\a.srt\" \"C:\\b.srt\"", "C:\\a.srt"},
@@ -111,9 +115,12 @@ TEST(CmdLineFile, QuotedName) {
 
 TEST(CmdLineFile, LongPathOfExistingFileOnly) {
   const TPathLookup Lookup = [](const std::string& Path, std::string& Name) {
-    if (Path == "C:\\SUBS") Name = "Subs";
-    else if (Path == "C:\\SUBS\\FILM.SRT") Name = "Film.srt";
-    else return false;
+    if (Path == "C:\\SUBS")
+      Name = "Subs";
+    else if (Path == "C:\\SUBS\\FILM.SRT")
+      Name = "Film.srt";
+    else
+      return false;
     return true;
   };
   const struct {

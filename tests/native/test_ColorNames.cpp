@@ -6,15 +6,16 @@
 namespace {
 
 class ColorNamesTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { MakeCaseTable(true, CaseTable); }
 };
 
 TEST_F(ColorNamesTest, TableInTheColourBoxOrder) {
   const char* const Russian[ColorNameCount] = {
-      "Настраиваемый...", "Чёрный",     "Малиновый", "Зелёный", "Оливковый",   "Тёмно-синий", "Сиреневый",
-      "Бирюзовый",        "Серый",      "Серебристый", "Красный", "Травяной", "Жёлтый",      "Синий",
-      "Розовый",          "Голубой",    "Белый",     "Долларовый", "Небесный", "Кремовый",    "Умеренно-серый"};
+      "Настраиваемый...", "Чёрный",    "Малиновый",     "Зелёный",     "Оливковый", "Тёмно-синий",
+      "Сиреневый",        "Бирюзовый", "Серый",         "Серебристый", "Красный",   "Травяной",
+      "Жёлтый",           "Синий",     "Розовый",       "Голубой",     "Белый",     "Долларовый",
+      "Небесный",         "Кремовый",  "Умеренно-серый"};
   const uint32_t Colors[ColorNameCount] = {CustomColorEntry, 0x000000, 0x000080, 0x008000, 0x008080, 0x800000,
                                            0x800080,         0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00,
                                            0x00FFFF,         0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF, 0xC0DCC0,
@@ -27,7 +28,8 @@ TEST_F(ColorNamesTest, TableInTheColourBoxOrder) {
     EXPECT_EQ(Items[I].Color, Colors[I]) << I;
   }
   // The system colours follow under their English names.
-  for (size_t I = ColorNameCount; I < Items.size(); ++I) EXPECT_EQ(Items[I].Color >> 24, 0xFFu) << Items[I].Name;
+  for (size_t I = ColorNameCount; I < Items.size(); ++I)
+    EXPECT_EQ(Items[I].Color >> 24, 0xFFu) << Items[I].Name;
 }
 
 TEST_F(ColorNamesTest, EnglishNameToPosition) {
@@ -35,9 +37,9 @@ TEST_F(ColorNamesTest, EnglishNameToPosition) {
     const char* Name;
     int Want;
   };
-  const Case Cases[] = {{"Custom...", 0}, {"Black", 1},       {"black", 1},        {"RED", 10},
+  const Case Cases[] = {{"Custom...", 0},    {"Black", 1},        {"black", 1},       {"RED", 10},
                         {"Money Green", 17}, {"medium gray", 20}, {"MoneyGreen", -1}, {"", -1},
-                        {"Чёрный", -1},   {"Red ", -1}};
+                        {"Чёрный", -1},      {"Red ", -1}};
   for (const Case& C : Cases) EXPECT_EQ(ColorNameIndex(C.Name), C.Want) << C.Name;
 }
 
@@ -47,8 +49,9 @@ TEST_F(ColorNamesTest, ColourToEntry) {
     uint32_t Color;
     const char* Name;
   };
-  const Case Cases[] = {{0x0000FF, "Красный"},      {0xFFFFFF, "Белый"},        {0xA4A0A0, "Умеренно-серый"},
-                        {0xFF000005, "Window Background"}, {0xFF00001E, "Menu Bar"}, {0xFF000008, "Window Text"},
+  const Case Cases[] = {{0x0000FF, "Красный"},        {0xFFFFFF, "Белый"},
+                        {0xA4A0A0, "Умеренно-серый"}, {0xFF000005, "Window Background"},
+                        {0xFF00001E, "Menu Bar"},     {0xFF000008, "Window Text"},
                         {0xFF00000F, "Button Face"}};
   for (const Case& C : Cases) {
     int I = ColorBoxIndexOf(C.Color);

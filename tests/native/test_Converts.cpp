@@ -20,7 +20,8 @@ class ConvertsTest : public ::testing::Test {
 std::string AssHead(const std::string& StylesHeader, const std::string& EventsFormat) {
   return "[Script Info]\r\nTitle: test\r\nScriptType: v4.00+\r\n\r\n" + StylesHeader +
          "\r\nFormat: Name, Fontname, Fontsize\r\nStyle: Default,Arial,20\r\n\r\n"
-         "[Events]\r\n" + EventsFormat + "\r\n";
+         "[Events]\r\n" +
+         EventsFormat + "\r\n";
 }
 
 const std::string kDlg = "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n";
@@ -59,24 +60,27 @@ TEST_F(DetectFormatTest, Table) {
       {"script info at 8", "1234567" + AssHead("[V4 Styles]", MarkedFmt) + kDlg, sfNone},
       {"no [Events]", "[Script Info]\r\nTitle: x\r\n\r\n" + kDlg, sfNone},
       {"no dialogue line", AssHead("[V4+ Styles]", LayerFmt), sfNone},
-      {"arrow ends at 5119", std::string(5100, 'x') + "\r\n00:00:01,000 --> 00:00:02,000\r\n",
-       sfSrt},
-      {"arrow ends at 5120", std::string(5101, 'x') + "\r\n00:00:01,000 --> 00:00:02,000\r\n",
-       sfNone},
+      {"arrow ends at 5119", std::string(5100, 'x') + "\r\n00:00:01,000 --> 00:00:02,000\r\n", sfSrt},
+      {"arrow ends at 5120", std::string(5101, 'x') + "\r\n00:00:01,000 --> 00:00:02,000\r\n", sfNone},
       {"arrows beyond 5119", Filler + "\r\n" + kSrtBlock + kSrtBlock, sfNone},
-      {"good arrow after four bad", "Intro line number one x --> a --> b --> c --> d\r\n" + kSrtBlock,
-       sfSrt},
-      {"good arrow after five bad",
-       "Intro line number one x --> a --> b --> c --> d --> e\r\n" + kSrtBlock, sfNone},
+      {"good arrow after four bad", "Intro line number one x --> a --> b --> c --> d\r\n" + kSrtBlock, sfSrt},
+      {"good arrow after five bad", "Intro line number one x --> a --> b --> c --> d --> e\r\n" + kSrtBlock,
+       sfNone},
       {"dot instead of comma", "1\r\n00:00:01.000 --> 00:00:02.000\r\n", sfNone},
   };
   for (const auto& C : Cases) EXPECT_EQ(DetectFormat(C.Text), C.Want) << C.Name;
 }
 
 TEST_F(DetectFormatTest, FromTheLineCopy) {
-  const std::vector<std::string> Ass = {"[Script Info]", "", "[V4+ Styles]", "Format: Name",
-                                        "", "[Events]", "Format: Layer, Start",
-                                        "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,A", ""};
+  const std::vector<std::string> Ass = {"[Script Info]",
+                                        "",
+                                        "[V4+ Styles]",
+                                        "Format: Name",
+                                        "",
+                                        "[Events]",
+                                        "Format: Layer, Start",
+                                        "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,A",
+                                        ""};
   EXPECT_EQ(DetectFormatOfLines(Ass), sfAss);
   EXPECT_EQ(DetectFormatOfLines({"1", "00:00:01,000 --> 00:00:02,000", "Hi", ""}), sfSrt);
   EXPECT_EQ(DetectFormatOfLines({""}), sfNone);
@@ -131,8 +135,8 @@ TEST_F(ConvertAssTest, LinesTable) {
        "1\r\n00:00:01,500 --> 00:00:04,000\r\nHello\r\nWorld\r\n\r\n", 1, 0},
       {"numbered in order", Dlg(T1, ",A") + CRLF + Dlg("0:00:00.00,0:00:01.00", ",B") + CRLF,
        Block(1, S1, "A") + Block(2, "00:00:00,000 --> 00:00:01,000", "B"), 2, 0},
-      {"lower case, one char", "dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,X\r\n",
-       Block(1, S1, "X"), 1, 0},
+      {"lower case, one char", "dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,X\r\n", Block(1, S1, "X"),
+       1, 0},
       {"comment lines skipped",
        ";" + Dlg(T1, ",A") + CRLF + "!:" + Dlg(T1, ",B") + CRLF + "//" + Dlg(T1, ",C") + CRLF +
            Dlg(T1, ",D") + CRLF,
@@ -141,16 +145,14 @@ TEST_F(ConvertAssTest, LinesTable) {
        "Comment: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,Dialogue here\r\n" + Dlg(T1, ",D"),
        Block(1, S1, "D"), 1, 1},
       {"style named Dialogue",
-       "Style: Dialogue,Arial,20,&H00FFFFFF,&H000000FF,0,0,0,0,100,100,0,0,1,2,2,2\r\n", "",
-       0, 1},
+       "Style: Dialogue,Arial,20,&H00FFFFFF,&H000000FF,0,0,0,0,100,100,0,0,1,2,2,2\r\n", "", 0, 1},
       {"too few commas", "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0\r\n", "", 0, 1},
       {"10 commas and no text", Dlg(T1, ",,"), Block(1, S1, ","), 1, 0},
       {"empty text", Dlg(T1, ","), "", 0, 1},
       {"italic tags", Dlg(T1, ",{\\i1}Text{\\i0}"), Block(1, S1, "Text"), 1, 0},
       {"position tag", Dlg(T1, ",{\\an8}Top"), Block(1, S1, "Top"), 1, 0},
       {"each group on its own", Dlg(T1, ",{\\i1}A{\\i0} B"), Block(1, S1, "A B"), 1, 0},
-      {"unclosed brace still breaks", Dlg(T1, ",Hello {x\\Nthere"),
-       Block(1, S1, "Hello {x\r\nthere"), 1, 0},
+      {"unclosed brace still breaks", Dlg(T1, ",Hello {x\\Nthere"), Block(1, S1, "Hello {x\r\nthere"), 1, 0},
       {"closed then unclosed", Dlg(T1, ",{\\b1}A{x\\nB"), Block(1, S1, "A{x\r\nB"), 1, 0},
       {"only tags", Dlg(T1, ",{\\i1}{\\i0}"), "", 0, 1},
       {"tags around a blank", Dlg(T1, ",{\\i1} {\\i0}"), "", 0, 1},
@@ -188,8 +190,7 @@ TEST_F(ConvertAssTest, LinesTable) {
       {"blanks kept inside a line", Dlg(T1, ",A\t B\\NC"), Block(1, S1, "A\t B\r\nC"), 1, 0},
       {"blanks before a break cut", Dlg(T1, ",A\t \\NB"), Block(1, S1, "A\r\nB"), 1, 0},
       {"blanks before a last break cut", Dlg(T1, ",{\\an8}Top \\n"), Block(1, S1, "Top"), 1, 0},
-      {"hard space before a break cut", Dlg(T1, ",A\\h\\NB \\h\\N \\N"),
-       Block(1, S1, "A\r\nB"), 1, 0},
+      {"hard space before a break cut", Dlg(T1, ",A\\h\\NB \\h\\N \\N"), Block(1, S1, "A\r\nB"), 1, 0},
       {"hard space", Dlg(T1, ",A\\hB"), Block(1, S1, "A B"), 1, 0},
       {"hard spaces only around a break", Dlg(T1, ",\\h\\NA\\N\\h"), Block(1, S1, "A"), 1, 0},
       {"only hard spaces", Dlg(T1, ",\\h\\h"), "", 0, 1},
@@ -215,9 +216,8 @@ TEST_F(ConvertAssTest, LinesTable) {
 // Random events built from the pieces that trouble the conversion: every
 // result reads back as blocks only, none of them empty.
 TEST_F(ConvertAssTest, ResultsReadBackAsCleanBlocks) {
-  const char* const Pieces[] = {"A",      "bc",      " ",      "\t",  "\\N",    "\\n",  "\\h",
-                                "{\\i1}", "{\\an8}", "{\\p1}", "{\\p0}", "m 0 0", "{",    "}",
-                                "\\",     "{\\pos(1,2)}"};
+  const char* const Pieces[] = {"A",       "bc",     " ",      "\t",    "\\N", "\\n", "\\h", "{\\i1}",
+                                "{\\an8}", "{\\p1}", "{\\p0}", "m 0 0", "{",   "}",   "\\",  "{\\pos(1,2)}"};
   const size_t NPieces = sizeof(Pieces) / sizeof(Pieces[0]);
   uint32_t Seed = 12345;
   auto Next = [&Seed] { return (Seed = Seed * 1103515245u + 12345u) >> 16; };
@@ -278,14 +278,13 @@ TEST_F(ConvertAssTest, ReportTextAndKind) {
     TMessKind Kind;
   } Cases[] = {
       {Dlg(T1, ",A") + CRLF + Dlg(T1, ",B"), "ass",
-       "Конвертация из ass в srt: Блоков добавлено: 2, ошибок при конвертации: 0",
-       mtInformation},
+       "Конвертация из ass в srt: Блоков добавлено: 2, ошибок при конвертации: 0", mtInformation},
       {Dlg(T1, ",A") + CRLF + Dlg(T1, ","), "ssa",
        "Конвертация из ssa в srt: Блоков добавлено: 1, ошибок при конвертации: 1", mtWarning},
-      {Dlg(T1, ","), "ass",
-       "Конвертация из ass в srt: Блоков добавлено: 0, ошибок при конвертации: 1", mtWarning},
-      {"nothing", "ass",
-       "Конвертация из ass в srt: Блоков добавлено: 0, ошибок при конвертации: 0", mtWarning},
+      {Dlg(T1, ","), "ass", "Конвертация из ass в srt: Блоков добавлено: 0, ошибок при конвертации: 1",
+       mtWarning},
+      {"nothing", "ass", "Конвертация из ass в srt: Блоков добавлено: 0, ошибок при конвертации: 0",
+       mtWarning},
   };
   for (const auto& C : Cases) {
     std::string Out;
@@ -297,13 +296,13 @@ TEST_F(ConvertAssTest, ReportTextAndKind) {
 
 // Whole files as they come: attachments after the events, bad events.
 TEST_F(ConvertAssTest, WholeFileWithAttachments) {
-  const std::string Text =
-      AssHead("[V4+ Styles]", "Format: Layer, Start, End, Style, Name, MarginL, MarginR, "
-                              "MarginV, Effect, Text") +
-      "Dialogue: 0,0:00:05.00,0:00:06.00,Default,,0,0,0,,Second\r\n"
-      "Comment: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,note\r\n"
-      "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,{\\i1}First{\\i0}\r\n"
-      "\r\n[Fonts]\r\nfontname: a_0.ttf\r\nM)%&7-4%N*U,D5#I.UIP>GQ=\r\n";
+  const std::string Text = AssHead("[V4+ Styles]",
+                                   "Format: Layer, Start, End, Style, Name, MarginL, MarginR, "
+                                   "MarginV, Effect, Text") +
+                           "Dialogue: 0,0:00:05.00,0:00:06.00,Default,,0,0,0,,Second\r\n"
+                           "Comment: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,note\r\n"
+                           "Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,{\\i1}First{\\i0}\r\n"
+                           "\r\n[Fonts]\r\nfontname: a_0.ttf\r\nM)%&7-4%N*U,D5#I.UIP>GQ=\r\n";
   ASSERT_EQ(DetectFormat(Text), sfAss);
   std::string Out;
   TConvertReport R = ConvertAssToSrt(Text, "ass", Out);
@@ -333,11 +332,9 @@ TEST_F(ConvertTextPlanTest, RefusalsAndReplacement) {
       {"already srt", kSrtBlock, sfSrt, true, false,
        "Текст уже имеет формат субтитров SRT. Опреация отменена!", ""},
       {"ass", Ass, sfAss, true, true,
-       "Конвертация из ass в srt: Блоков добавлено: 1, ошибок при конвертации: 0",
-       Block(1, S1, "Hi")},
-      {"nothing converts: text kept", AssHead("[V4 Styles]", "Format: Marked") + Dlg(T1, ","),
-       sfSsa, true, false,
-       "Конвертация из ssa в srt: Блоков добавлено: 0, ошибок при конвертации: 1", ""},
+       "Конвертация из ass в srt: Блоков добавлено: 1, ошибок при конвертации: 0", Block(1, S1, "Hi")},
+      {"nothing converts: text kept", AssHead("[V4 Styles]", "Format: Marked") + Dlg(T1, ","), sfSsa, true,
+       false, "Конвертация из ssa в srt: Блоков добавлено: 0, ошибок при конвертации: 1", ""},
   };
   for (const auto& C : Cases) {
     TConvertPlan P = ConvertTextPlan(C.Text, C.Current, sfSrt);
@@ -347,8 +344,7 @@ TEST_F(ConvertTextPlanTest, RefusalsAndReplacement) {
     EXPECT_EQ(P.NewText, C.NewText) << C.Name;
   }
   EXPECT_EQ(ConvertTextPlan(Ass, sfAss, sfSrt).Kind, mtInformation);
-  EXPECT_EQ(ConvertTextPlan(AssHead("[V4 Styles]", "F") + Dlg(T1, ","), sfSsa, sfSrt).Kind,
-            mtWarning);
+  EXPECT_EQ(ConvertTextPlan(AssHead("[V4 Styles]", "F") + Dlg(T1, ","), sfSsa, sfSrt).Kind, mtWarning);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST(Cp1251Table, ReverseIsExactInverse) {
 }
 
 TEST(Cp1251Table, UnmappableUnitsBecomeQuestionMark) {
-  for (char16_t U : {u'\u00E9', u'\u0100', u'\u0498', u'\u04FF', u'\u2000', u'\u20AD', u'\u2117',
-                     u'\u4E2D', char16_t(0xD83D), char16_t(0xDE00), u'\uFEFF', u'\uFFFF'})
+  for (char16_t U : {u'\u00E9', u'\u0100', u'\u0498', u'\u04FF', u'\u2000', u'\u20AD', u'\u2117', u'\u4E2D',
+                     char16_t(0xD83D), char16_t(0xDE00), u'\uFEFF', u'\uFFFF'})
     EXPECT_EQ(UnicodeToCp1251(U), '?') << std::hex << int(U);
 }
 
@@ -75,7 +75,13 @@ TEST(Cp1251Convert, ExactOnlyWhenEveryUnitHasItsByte) {
 
 TEST(Cp1251Convert, Utf16LeBytesAtOddAddress) {
   // One spare byte in front: the units start at an odd address.
-  const std::string Buf("\x00" "\x1F\x04" "\x41\x00" "\x16\x21" "\x3D\xD8", 9);
+  const std::string Buf(
+      "\x00"
+      "\x1F\x04"
+      "\x41\x00"
+      "\x16\x21"
+      "\x3D\xD8",
+      9);
   EXPECT_EQ(Utf16LeToCp1251(Buf.data() + 1, 4), "ПA№?");
 }
 
@@ -90,7 +96,9 @@ TEST_F(Utf8ToCp1251Test, ValidInput) {
       {"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "Привет"},
       {"\xD0\x81\xD1\x91 \xE2\x84\x96 \xE2\x82\xAC \xC2\x98", "Ёё № € \x98"},
       {"\xC3\xA9|\xE4\xB8\xAD|\xEF\xBB\xBF", "?|?|?"},
-      {"\xF0\x9F\x98\x80!", "?" "?!"},
+      {"\xF0\x9F\x98\x80!",
+       "?"
+       "?!"},
       {"\xF4\x8F\xBF\xBF", "??"},
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
@@ -114,17 +122,19 @@ TEST_F(Utf8ToCp1251Test, AsciiRunsOfEveryLength) {
 
 TEST_F(Utf8ToCp1251Test, MalformedInputIsRefused) {
   const std::string Cases[] = {
-      "\x80",                      // stray continuation byte
-      "\xFF\x41",                  // never valid
-      "\xC0\x80", "\xC1\xBF",      // overlong two-byte
-      "\xE0\x80\x80",              // overlong three-byte
-      "\xF0\x80\x80\x80",          // overlong four-byte
-      "\xED\xA0\x80",              // encoded surrogate
-      "\xF4\x90\x80\x80",          // above U+10FFFF
+      "\x80",      // stray continuation byte
+      "\xFF\x41",  // never valid
+      "\xC0\x80",
+      "\xC1\xBF",          // overlong two-byte
+      "\xE0\x80\x80",      // overlong three-byte
+      "\xF0\x80\x80\x80",  // overlong four-byte
+      "\xED\xA0\x80",      // encoded surrogate
+      "\xF4\x90\x80\x80",  // above U+10FFFF
       "\xF5\x80\x80\x80",
-      "\xD0",                      // cut off at the end
-      "\xE2\x82", "\xF0\x9F\x98",
-      "\xD0\x41",                  // continuation missing
+      "\xD0",  // cut off at the end
+      "\xE2\x82",
+      "\xF0\x9F\x98",
+      "\xD0\x41",  // continuation missing
       "0123456789abcdef\xD0\x9F\xE2\x28\xA1",
   };
   for (const auto& In : Cases) {

@@ -29,9 +29,8 @@ TEST_F(FontRecTest, FieldOffsetsAreLittleEndian) {
   R.Pitch = 2;
   R.Size = 0x01020304;
   R.Style = FontStyleBold | FontStyleStrikeOut;
-  const TRecBytes Expected = {0x44, 0x33, 0x22, 0x11, 0x88, 0x77, 0x66, 0x55, 0xCC, 0,
-                              0,    0,    0xFE, 0xFF, 0xFF, 0xFF, 0x02, 0,    0,    0,
-                              0x04, 0x03, 0x02, 0x01, 0x09, 0,    0,    0};
+  const TRecBytes Expected = {0x44, 0x33, 0x22, 0x11, 0x88, 0x77, 0x66, 0x55, 0xCC, 0,    0,    0, 0xFE, 0xFF,
+                              0xFF, 0xFF, 0x02, 0,    0,    0,    0x04, 0x03, 0x02, 0x01, 0x09, 0, 0,    0};
   EXPECT_EQ(R.ToBytes(), Expected);
 }
 
@@ -84,11 +83,11 @@ TEST_F(FontRecTest, StyleBits) {
     uint8_t Style;
     int32_t Weight;
     uint8_t Italic, Underline, StrikeOut;
-  } const Cases[] = {{0, 400, 0, 0, 0},
-                     {FontStyleBold, 700, 0, 0, 0},
-                     {FontStyleItalic | FontStyleUnderline, 400, 1, 1, 0},
-                     {FontStyleBold | FontStyleItalic | FontStyleUnderline | FontStyleStrikeOut,
-                      700, 1, 1, 1}};
+  } const Cases[] = {
+      {0, 400, 0, 0, 0},
+      {FontStyleBold, 700, 0, 0, 0},
+      {FontStyleItalic | FontStyleUnderline, 400, 1, 1, 0},
+      {FontStyleBold | FontStyleItalic | FontStyleUnderline | FontStyleStrikeOut, 700, 1, 1, 1}};
   for (const auto& C : Cases) {
     int32_t W = -1;
     uint8_t I = 9, U = 9, S = 9;

@@ -22,15 +22,14 @@ TEST_P(EditKeyFilter, DropsByLengthAndDigit) {
   EXPECT_EQ(Key, C.Dropped ? '\0' : C.Key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditKeyFilter,
-    ::testing::Values(KeyCase{5, 0, '6', true},     // full, nothing selected
-                      KeyCase{5, 5, '6', false},    // replaces the selection
-                      KeyCase{5, 0, '\b', false},   // control keys always pass
-                      KeyCase{2, 0, 'a', true}, KeyCase{2, 0, ' ', true},
-                      KeyCase{2, 0, '\xE0', true},  // Cyrillic letter (above 127)
-                      KeyCase{4, 0, '9', false}, KeyCase{0, 0, '0', false},
-                      KeyCase{5, 1, 'x', true}));
+INSTANTIATE_TEST_SUITE_P(Cases, EditKeyFilter,
+                         ::testing::Values(KeyCase{5, 0, '6', true},    // full, nothing selected
+                                           KeyCase{5, 5, '6', false},   // replaces the selection
+                                           KeyCase{5, 0, '\b', false},  // control keys always pass
+                                           KeyCase{2, 0, 'a', true}, KeyCase{2, 0, ' ', true},
+                                           KeyCase{2, 0, '\xE0', true},  // Cyrillic letter (above 127)
+                                           KeyCase{4, 0, '9', false}, KeyCase{0, 0, '0', false},
+                                           KeyCase{5, 1, 'x', true}));
 
 struct DigitCase {
   const char* Text;
@@ -51,10 +50,8 @@ TEST_P(EditDigitFilter, KeepsDigitsCutToLength) {
 INSTANTIATE_TEST_SUITE_P(Cases, EditDigitFilter,
                          ::testing::Values(DigitCase{"12a4", 5, "124", true},
                                            DigitCase{"0012345", 5, "00123", true},
-                                           DigitCase{"123", 5, "123", false},
-                                           DigitCase{"", 5, "", false},
-                                           DigitCase{"abc", 5, "", true},
-                                           DigitCase{"1 2\t3", 4, "123", true},
+                                           DigitCase{"123", 5, "123", false}, DigitCase{"", 5, "", false},
+                                           DigitCase{"abc", 5, "", true}, DigitCase{"1 2\t3", 4, "123", true},
                                            DigitCase{"1я2", 5, "12", true}));
 
 struct ClampCase {
@@ -78,9 +75,9 @@ TEST_P(EditClamp, ClampsToRange) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditClamp,
     ::testing::Values(ClampCase{"124", 0, 999, false, ""}, ClampCase{"5000", 0, 999, true, "999"},
-                      ClampCase{"40000", 0, 32000, true, "32000"},
-                      ClampCase{"", 0, 32000, true, "0"}, ClampCase{"", 1, 10000, true, "1"},
-                      ClampCase{"0", 1, 10000, true, "1"}, ClampCase{"00123", 0, 999, false, ""},
+                      ClampCase{"40000", 0, 32000, true, "32000"}, ClampCase{"", 0, 32000, true, "0"},
+                      ClampCase{"", 1, 10000, true, "1"}, ClampCase{"0", 1, 10000, true, "1"},
+                      ClampCase{"00123", 0, 999, false, ""},
                       ClampCase{"1a", 0, 9, false, ""},          // no number: stays
                       ClampCase{"99999999999", 0, 9, false, ""}  // too big for StrToInt
                       ));
@@ -195,16 +192,15 @@ TEST_P(EditLineVisible, ByLineHeight) {
 
 const int32_t H16 = (16 << 16) | 7;  // line height 16, x 7
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditLineVisible,
-    ::testing::Values(VisCase{3, 5, 100, H16, false, false},  // above the view
-                      VisCase{5, 5, 100, H16, true, false},   // the first line
-                      VisCase{11, 5, 100, H16, true, true},   // 100 / 16 = 6 lines below
-                      VisCase{12, 5, 100, H16, false, true},
-                      VisCase{11, 5, 96, H16, true, true},  // exact multiple: one more
-                      VisCase{6, 5, 100, -1, false, true},  // no such character
-                      VisCase{6, 5, 100, 7, false, true}    // height 0
-                      ));
+INSTANTIATE_TEST_SUITE_P(Cases, EditLineVisible,
+                         ::testing::Values(VisCase{3, 5, 100, H16, false, false},  // above the view
+                                           VisCase{5, 5, 100, H16, true, false},   // the first line
+                                           VisCase{11, 5, 100, H16, true, true},   // 100 / 16 = 6 lines below
+                                           VisCase{12, 5, 100, H16, false, true},
+                                           VisCase{11, 5, 96, H16, true, true},  // exact multiple: one more
+                                           VisCase{6, 5, 100, -1, false, true},  // no such character
+                                           VisCase{6, 5, 100, 7, false, true}    // height 0
+                                           ));
 
 TEST(EditChainRight, EachOverlapsByOnePixel) {
   TCtrlRect A{10, 3, 50, 20}, B{0, 4, 30, 21}, C{0, 5, 20, 22}, D{0, 6, 5, 23};
@@ -245,17 +241,17 @@ TEST_P(EditCaretLineCol, OfSelectionEnd) {
   EXPECT_EQ(P.Y, C.Y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EditCaretLineCol,
-    ::testing::Values(CaretCase{"", 0, 0, 0}, CaretCase{"ab\r\ncd", 2, 2, 0},
-                      CaretCase{"ab\r\ncd", 3, 3, 0},  // between CR and LF
-                      CaretCase{"ab\r\ncd", 4, 0, 1}, CaretCase{"ab\r\ncd", 6, 2, 1},
-                      CaretCase{"ab\r\ncd", 99, 2, 1},  // clamped to the end
-                      CaretCase{"ab\r\ncd", -3, 0, 0},
-                      // a selection from line 0 to line 2: the end's own column,
-                      // not the distance from the start line's first character
-                      CaretCase{"ab\r\ncd\r\nef", 9, 1, 2}, CaretCase{"\r\n\r\n", 4, 0, 2},
-                      CaretCase{"a\rbc", 3, 0, 1}  // lone CR: the next character skipped
-                      ));
+INSTANTIATE_TEST_SUITE_P(Cases, EditCaretLineCol,
+                         ::testing::Values(CaretCase{"", 0, 0, 0}, CaretCase{"ab\r\ncd", 2, 2, 0},
+                                           CaretCase{"ab\r\ncd", 3, 3, 0},  // between CR and LF
+                                           CaretCase{"ab\r\ncd", 4, 0, 1}, CaretCase{"ab\r\ncd", 6, 2, 1},
+                                           CaretCase{"ab\r\ncd", 99, 2, 1},  // clamped to the end
+                                           CaretCase{"ab\r\ncd", -3, 0, 0},
+                                           // a selection from line 0 to line 2: the end's own column,
+                                           // not the distance from the start line's first character
+                                           CaretCase{"ab\r\ncd\r\nef", 9, 1, 2},
+                                           CaretCase{"\r\n\r\n", 4, 0, 2},
+                                           CaretCase{"a\rbc", 3, 0, 1}  // lone CR: the next character skipped
+                                           ));
 
 }  // namespace

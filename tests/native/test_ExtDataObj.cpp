@@ -245,16 +245,11 @@ TEST_F(ExtListTest, OwnershipRule) {
     int32_t Mode;
     const char* Flags;  // IsOurs CanAssoc NotTxt HasOther
   } Cases[] = {
-      {"srt", "CUEMEND.EXE", 0, "1110"},
-      {"srt", "Cuemend.exe", 1, "1110"},
-      {"txt", "cuemend.exe", 0, "1110"},
-      {"srt", "*", 0, "0111"},
-      {"srt", "notepad.exe", 0, "0111"},
-      {"srt", "", 0, "0110"},
-      {"MP3", "wmplayer.exe", 0, "0011"},
-      {"txt", "notepad.exe", 0, "0101"},
-      {"txt", "cuemend.exe", -1, "0100"},
-      {"srt", "Cuemend.exe.bak", 0, "0111"},
+      {"srt", "CUEMEND.EXE", 0, "1110"},  {"srt", "Cuemend.exe", 1, "1110"},
+      {"txt", "cuemend.exe", 0, "1110"},  {"srt", "*", 0, "0111"},
+      {"srt", "notepad.exe", 0, "0111"},  {"srt", "", 0, "0110"},
+      {"MP3", "wmplayer.exe", 0, "0011"}, {"txt", "notepad.exe", 0, "0101"},
+      {"txt", "cuemend.exe", -1, "0100"}, {"srt", "Cuemend.exe.bak", 0, "0111"},
   };
   for (const TCase& C : Cases) {
     FakeEdit E;
@@ -339,10 +334,14 @@ TEST_F(ExtRegistryTest, SaveWritesBothValues) {
 
 TEST_F(ExtRegistryTest, CleanupKeepsWhatIsStillNeeded) {
   Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "srt.ass.ssa");
-  for (const char* E : {"SRT", "ssa", "txt", "\x98" "65E5"})
+  for (const char* E : {"SRT", "ssa", "txt",
+                        "\x98"
+                        "65E5"})
     Store.SetString(HKLM, std::string(LastExtRegKey) + "\\" + E + "\\." + E, "", "old");
   Store.Make(HKLM, "\\SOFTWARE\\Norvane\\Other\\Empty");
-  Shell = {{"srt", "Cuemend.exe"}, {"ass", "Cuemend.exe"}, {"ssa", "other.exe"},
+  Shell = {{"srt", "Cuemend.exe"},
+           {"ass", "Cuemend.exe"},
+           {"ssa", "other.exe"},
            {"txt", "CUEMEND.EXE"}};  // txt is another user's, still the editor's in the shell
 
   FakeListView V;
@@ -399,12 +398,8 @@ TEST_F(FileFilterTest, FilterTexts) {
        11,
        "Файлы заданных типов (*.ass;*.srt;*.ssa)|*.ass;*.srt;*.ssa|"
        "Файлы редактора (*.srt;*.ssa)|*.srt;*.ssa|Все файлы (*.*)|*.*"},
-      {{{"srt", true}, {"ass", true}},
-       10,
-       "Файлы редактора (*.srt;*.ass)|*.srt;*.ass|Все файлы (*.*)|*.*"},
-      {{{"srt", false}},
-       9,
-       "Файлы заданных типов (*.srt)|*.srt|Все файлы (*.*)|*.*"},
+      {{{"srt", true}, {"ass", true}}, 10, "Файлы редактора (*.srt;*.ass)|*.srt;*.ass|Все файлы (*.*)|*.*"},
+      {{{"srt", false}}, 9, "Файлы заданных типов (*.srt)|*.srt|Все файлы (*.*)|*.*"},
   };
   for (const TCase& C : Cases) {
     FakeEdit E;
@@ -427,7 +422,8 @@ TEST_F(FileFilterTest, KindOfIndex) {
       {12, 1, 3076},     {12, 2, 3080}, {9, 5, 2305},  {9, 0, 2305},
       {9, -1, 2305},     {9, 2, 2312},  {10, 1, 2562}, {0x1FF, 8, 128 + 256 * 255},
   };
-  for (const TCase& C : Cases) EXPECT_EQ(FilterKindOfIndex(C.Kinds, C.Index), C.Want) << C.Kinds << "/" << C.Index;
+  for (const TCase& C : Cases)
+    EXPECT_EQ(FilterKindOfIndex(C.Kinds, C.Index), C.Want) << C.Kinds << "/" << C.Index;
 }
 
 TEST_F(FileFilterTest, IndexForFile) {
@@ -443,19 +439,19 @@ TEST_F(FileFilterTest, IndexForFile) {
     const std::string* Filter;
     int32_t Want;
   } Cases[] = {
-      {11, 3076, "", &F11, 1},            // srt files chosen while the list was empty
+      {11, 3076, "", &F11, 1},  // srt files chosen while the list was empty
       {11, 3076, "a.srt", &F11, 1},
-      {11, 8 + 2816, "a.srt", &F11, 3},   // "all files" stays
-      {11, 2 + 2816, "a.ass", &F11, 1},   // the editor entry lacks *.ass
+      {11, 8 + 2816, "a.srt", &F11, 3},  // "all files" stays
+      {11, 2 + 2816, "a.ass", &F11, 1},  // the editor entry lacks *.ass
       {11, 2 + 2816, "a.SSA", &F11, 2},
       {11, 2 + 2816, "", &F11, 2},
       {9, 1 + 2304, "a.xyz", &F9, 2},
-      {9, 1 + 2304, "a.sr", &F9, 1},     // "*.sr" is found in "*.srt"
+      {9, 1 + 2304, "a.sr", &F9, 1},  // "*.sr" is found in "*.srt"
       {12, 8 + 3072, "x.ass", &F12, 2},
       {12, 4 + 3072, "x.ass", &F12, 2},
       {12, 4 + 3072, "x.srt", &F12, 1},
-      {11, 16, "a.srt", &F11, 1},        // a kind not in the filter
-      {11, 3 + 2816, "", &F11, 1},       // not a single kind
+      {11, 16, "a.srt", &F11, 1},   // a kind not in the filter
+      {11, 3 + 2816, "", &F11, 1},  // not a single kind
       {12, 4 + 3072, "dir.srt\\name", &F12, 1},
   };
   for (const TCase& C : Cases)

@@ -51,7 +51,7 @@ std::string Block(int N, const char* Times, const char* Text) {
 }
 
 class FndErrTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { MakeCaseTable(true, CaseTable); }
   TRecordedOutput Out;
   TFindErr Scanner{&Out};
@@ -110,95 +110,107 @@ std::vector<ScanCase> ScanCases() {
        Done + "Новых ошибок не найдено. Пропущено ошибок: 1.", 0, 1},
       {"OutsideOnce", "hello\r\nworld\r\nagain\r\n\r\n" + Block(1, T12, "A"), Dflt, aFirst,
        E + "1. Нарушение структуры субтитров. Текст вне блоков.", 0, 0},
-      {"OutsideAgainAfterBlank", "hello\r\nworld\r\n\r\nagain\r\n\r\n" + Block(1, T12, "A"), Dflt,
-       aFirstNext, E + "4. Нарушение структуры субтитров. Текст вне блоков.", 3, 1},
+      {"OutsideAgainAfterBlank", "hello\r\nworld\r\n\r\nagain\r\n\r\n" + Block(1, T12, "A"), Dflt, aFirstNext,
+       E + "4. Нарушение структуры субтитров. Текст вне блоков.", 3, 1},
       {"OneDigitHour", Block(1, "0:00:01,000 --> 0:00:02,000", "A"), Dflt, aFirst,
        E + "2 Блок №1. Некорректно задано время.", 1, 0},
       {"TextAfterTimes", Block(1, "00:00:01,000 --> 00:00:02,000 x", "A"), Dflt, aFirst,
        E + "2 Блок №1. Некорректно задано время.", 1, 0},
       {"BadTimeKeepsTimesForOverlap",
        Block(1, "00:00:01,000 --> 00:00:05,000 x", "A") + Block(2, "00:00:03,000 --> 00:00:06,000", "B"),
-       Dflt, aFirstNext,
-       E + "6 Блок №2. Начальное время блока меньше конечного времени предыдущего блока.", 5, 1},
+       Dflt, aFirstNext, E + "6 Блок №2. Начальное время блока меньше конечного времени предыдущего блока.",
+       5, 1},
       {"ZeroLength", Block(1, "00:00:01,000 --> 00:00:01,000", "A"), Dflt, aFirst,
        E + "2 Блок №1. Промежуток между начальным и конечным временем блока имеет нулевую длину.", 1, 0},
       {"TooShort", Block(1, "00:00:01,000 --> 00:00:01,499", "A"), Dflt, aFirst,
        E + "2 Блок №1. Слишком маленький промежуток между начальным и конечным временем блока. "
-           "Промежуток составляет всего 499 миллисекунд.", 1, 0},
+           "Промежуток составляет всего 499 миллисекунд.",
+       1, 0},
       {"ExactlyShortest", Block(1, "00:00:01,000 --> 00:00:01,500", "A"), Dflt, aFirst, NoErrors, -1, 0},
-      {"Overlap", Block(1, "00:00:01,000 --> 00:00:03,000", "A") + Block(2, "00:00:02,999 --> 00:00:04,000", "B"),
-       Dflt, aFirst,
-       E + "6 Блок №2. Начальное время блока меньше конечного времени предыдущего блока.", 5, 0},
+      {"Overlap",
+       Block(1, "00:00:01,000 --> 00:00:03,000", "A") + Block(2, "00:00:02,999 --> 00:00:04,000", "B"), Dflt,
+       aFirst, E + "6 Блок №2. Начальное время блока меньше конечного времени предыдущего блока.", 5, 0},
       {"TouchingIsNoOverlap",
-       Block(1, "00:00:01,000 --> 00:00:03,000", "A") + Block(2, "00:00:03,000 --> 00:00:04,000", "B"),
-       Dflt, aFirst, NoErrors, -1, 0},
-      {"EndBeforeStart", Block(1, "00:00:05,000 --> 00:00:04,000", "A") + Block(2, "00:00:06,000 --> 00:00:07,000", "B"),
-       Dflt, aFirstNext, Done + "Новых ошибок не найдено. Пропущено ошибок: 1.", 1, 1},
+       Block(1, "00:00:01,000 --> 00:00:03,000", "A") + Block(2, "00:00:03,000 --> 00:00:04,000", "B"), Dflt,
+       aFirst, NoErrors, -1, 0},
+      {"EndBeforeStart",
+       Block(1, "00:00:05,000 --> 00:00:04,000", "A") + Block(2, "00:00:06,000 --> 00:00:07,000", "B"), Dflt,
+       aFirstNext, Done + "Новых ошибок не найдено. Пропущено ошибок: 1.", 1, 1},
       {"NegativeWithoutOverlap", Block(1, "00:00:05,000 --> 00:00:04,000", "A"),
        With([](TFindErrCriteria& C) { C.CheckOverlap = false; }), aFirst,
        E + "2 Блок №1. Промежуток между начальным и конечным временем блока имеет отрицательное "
-           "значение (начальное время превышает конечное).", 1, 0},
+           "значение (начальное время превышает конечное).",
+       1, 0},
       {"TooLongHalf", Block(1, "00:00:00,000 --> 00:00:25,500", "A"), MaxDur, aFirst,
        E + "2 Блок №1. Слишком большой промежуток между начальным и конечным временем блока. "
-           "Промежуток составляет 25500 миллисекунд (25.5 сек).", 1, 0},
+           "Промежуток составляет 25500 миллисекунд (25.5 сек).",
+       1, 0},
       {"TooLongWhole", Block(1, "00:00:00,000 --> 00:00:30,000", "A"), MaxDur, aFirst,
        E + "2 Блок №1. Слишком большой промежуток между начальным и конечным временем блока. "
-           "Промежуток составляет 30000 миллисекунд (30 сек).", 1, 0},
+           "Промежуток составляет 30000 миллисекунд (30 сек).",
+       1, 0},
       {"TooLongRounded", Block(1, "00:00:00,000 --> 00:00:20,125", "A"), MaxDur, aFirst,
        E + "2 Блок №1. Слишком большой промежуток между начальным и конечным временем блока. "
-           "Промежуток составляет 20125 миллисекунд (20.13 сек).", 1, 0},
-      {"TooLongWithoutMinDur", Block(1, "00:00:00,000 --> 00:00:21,000", "A"),
-       With([](TFindErrCriteria& C) {
+           "Промежуток составляет 20125 миллисекунд (20.13 сек).",
+       1, 0},
+      {"TooLongWithoutMinDur", Block(1, "00:00:00,000 --> 00:00:21,000", "A"), With([](TFindErrCriteria& C) {
          C.CheckMaxDur = true;
          C.CheckMinDur = false;
        }),
        aFirst,
        E + "2 Блок №1. Слишком большой промежуток между начальным и конечным временем блока. "
-           "Промежуток составляет 21000 миллисекунд (21 сек).", 1, 0},
+           "Промежуток составляет 21000 миллисекунд (21 сек).",
+       1, 0},
       {"ExactlyLongest", Block(1, "00:00:00,000 --> 00:00:20,000", "A"), MaxDur, aFirst, NoErrors, -1, 0},
       {"EmptyBlock", Block(1, T12, "") + Block(2, "00:00:03,000 --> 00:00:04,000", "B"), Empty, aFirst,
        E + "3. Пустой блок (текст отсутствует).", 2, 0},
       {"EmptyLastBlockClosedByFinalBreak", "1\r\n" + std::string(T12) + "\r\n", Empty, aFirst,
        E + "3. Пустой блок (текст отсутствует).", 2, 0},
       {"EmptyLastBlockNeverClosed", "1\r\n" + std::string(T12), Empty, aFirst, NoErrors, -1, 0},
-      {"Numbering125", Block(1, T12, "A") + Block(2, "00:00:03,000 --> 00:00:04,000", "B") +
-                           Block(5, "00:00:05,000 --> 00:00:06,000", "C"),
+      {"Numbering125",
+       Block(1, T12, "A") + Block(2, "00:00:03,000 --> 00:00:04,000", "B") +
+           Block(5, "00:00:05,000 --> 00:00:06,000", "C"),
        Dflt, aFirst, NoErrors + Renumber, -1, 0},
-      {"Numbering132Off", Block(1, T12, "A") + Block(3, "00:00:03,000 --> 00:00:04,000", "B") +
-                              Block(2, "00:00:05,000 --> 00:00:06,000", "C"),
+      {"Numbering132Off",
+       Block(1, T12, "A") + Block(3, "00:00:03,000 --> 00:00:04,000", "B") +
+           Block(2, "00:00:05,000 --> 00:00:06,000", "C"),
        Dflt, aFirst, NoErrors, -1, 0},
-      {"Numbering132On", Block(1, T12, "A") + Block(3, "00:00:03,000 --> 00:00:04,000", "B") +
-                             Block(2, "00:00:05,000 --> 00:00:06,000", "C"),
+      {"Numbering132On",
+       Block(1, T12, "A") + Block(3, "00:00:03,000 --> 00:00:04,000", "B") +
+           Block(2, "00:00:05,000 --> 00:00:06,000", "C"),
        Numbering, aFirst,
        E + "9 Блок №2. Некорректная нумерация блоков - номер текущего блока (2) меньше или равен "
-           "номеру предыдущего блока.", 8, 0},
-      {"NumberingGapWithTextOutside", "x\r\n\r\n" + Block(1, T12, "A") + Block(5, "00:00:03,000 --> 00:00:04,000", "B"),
+           "номеру предыдущего блока.",
+       8, 0},
+      {"NumberingGapWithTextOutside",
+       "x\r\n\r\n" + Block(1, T12, "A") + Block(5, "00:00:03,000 --> 00:00:04,000", "B"),
        With([](TFindErrCriteria& C) { C.CheckStruct = false; }), aFirst, NoErrors, -1, 0},
       {"TooManyLines", "1\r\n" + std::string(T12) + "\r\na\r\nb\r\nc\r\nd\r\ne\r\n", Lines2, aFirstNext,
        Done + "Новых ошибок не найдено. Пропущено ошибок: 1.", 4, 1},
       {"TooManyLinesText", "1\r\n" + std::string(T12) + "\r\na\r\nb\r\nc\r\nd\r\ne\r\n", Lines2, aFirst,
        E + "5 Блок №1. Число строк текста больше, чем разрешено вашими настройками поиска ошибок "
-           "(превышает 2).", 4, 0},
+           "(превышает 2).",
+       4, 0},
       {"ZeroLinesAllowed", Block(1, T12, "a"), Lines0, aFirst,
        E + "3 Блок №1. Число строк текста больше, чем разрешено вашими настройками поиска ошибок "
-           "(превышает 0).", 2, 0},
+           "(превышает 0).",
+       2, 0},
       {"TimeAsFirstText", "1\r\n" + std::string(T12) + "\r\n" + T12 + "\r\n", Dflt, aFirst,
        E + "3 Блок №1. Нарушение структуры субтитров. В качестве текста задано время в формате srt.", 2, 0},
-      {"GluedBlocks", "1\r\n" + std::string(T12) + "\r\na\r\n2\r\n" + T12 + "\r\nb\r\n", Lines2,
-       aFirstNext, Done + "Новых ошибок не найдено. Пропущено ошибок: 1.", 4, 1},
-      {"GluedBlocksText", "1\r\n" + std::string(T12) + "\r\na\r\n2\r\n" + T12 + "\r\nb\r\n", Lines2,
-       aFirst,
+      {"GluedBlocks", "1\r\n" + std::string(T12) + "\r\na\r\n2\r\n" + T12 + "\r\nb\r\n", Lines2, aFirstNext,
+       Done + "Новых ошибок не найдено. Пропущено ошибок: 1.", 4, 1},
+      {"GluedBlocksText", "1\r\n" + std::string(T12) + "\r\na\r\n2\r\n" + T12 + "\r\nb\r\n", Lines2, aFirst,
        E + "5 Блок №1. Нарушение структуры субтитров. В качестве текста задано время в формате srt. "
            "Возможно, у вас склеены два соседних блока (блоки должны быть отделены друг от друга "
-           "пустой строкой).", 4, 0},
+           "пустой строкой).",
+       4, 0},
       {"ForbiddenListOrder", Block(1, T12, "x <I>y [z ]"), Forbid, aFirst,
        E + "3 Блок №1. В тексте найден запрещённый вами символ \"]\".", 2, 0},
       {"ForbiddenCaseIgnored", Block(1, T12, "x <I>y"), Forbid, aFirst,
        E + "3 Блок №1. В тексте найден запрещённый вами набор символов \"<i>\".", 2, 0},
       {"ForbiddenCyrillicCase", Block(1, T12, "xАБВ"), Forbid, aFirst,
        E + "3 Блок №1. В тексте найден запрещённый вами набор символов \"абв\".", 2, 0},
-      {"ForbiddenOutside", "[x]\r\n\r\n" + Block(1, T12, "A"),
-       With([](TFindErrCriteria& C) {
+      {"ForbiddenOutside", "[x]\r\n\r\n" + Block(1, T12, "A"), With([](TFindErrCriteria& C) {
          C.CheckForbidden = true;
          C.CheckStruct = false;
        }),
@@ -209,40 +221,34 @@ std::vector<ScanCase> ScanCases() {
          C.Forbidden = "1,:";
        }),
        aFirst, NoErrors, -1, 0},
-      {"ForbiddenBlanksOnly", Block(1, T12, "a b"),
-       With([](TFindErrCriteria& C) {
+      {"ForbiddenBlanksOnly", Block(1, T12, "a b"), With([](TFindErrCriteria& C) {
          C.CheckForbidden = true;
          C.Forbidden = " , ,";
        }),
        aFirst, NoErrors, -1, 0},
-      {"ForbiddenInnerBlank", Block(1, T12, "xa by c"),
-       With([](TFindErrCriteria& C) {
+      {"ForbiddenInnerBlank", Block(1, T12, "xa by c"), With([](TFindErrCriteria& C) {
          C.CheckForbidden = true;
          C.Forbidden = " a b ,, c";
        }),
        aFirstNext, Done + "Новых ошибок не найдено. Пропущено ошибок: 1.", 2, 1},
-      {"ForbiddenInnerBlankText", Block(1, T12, "xa by c"),
-       With([](TFindErrCriteria& C) {
+      {"ForbiddenInnerBlankText", Block(1, T12, "xa by c"), With([](TFindErrCriteria& C) {
          C.CheckForbidden = true;
          C.Forbidden = " a b ,, c";
        }),
        aFirst, E + "3 Блок №1. В тексте найден запрещённый вами набор символов \"a b\".", 2, 0},
       // Items sharing a first letter: the list's order decides, a failed
       // match at one place does not hide a later one.
-      {"ForbiddenSharedFirstLetter", Block(1, T12, "xa aB"),
-       With([](TFindErrCriteria& C) {
+      {"ForbiddenSharedFirstLetter", Block(1, T12, "xa aB"), With([](TFindErrCriteria& C) {
          C.CheckForbidden = true;
          C.Forbidden = "ab,a";
        }),
        aFirst, E + "3 Блок №1. В тексте найден запрещённый вами набор символов \"ab\".", 2, 0},
-      {"ForbiddenLongerItemMissing", Block(1, T12, "abx a"),
-       With([](TFindErrCriteria& C) {
+      {"ForbiddenLongerItemMissing", Block(1, T12, "abx a"), With([](TFindErrCriteria& C) {
          C.CheckForbidden = true;
          C.Forbidden = "abc,Ёa, a";
        }),
        aFirst, E + "3 Блок №1. В тексте найден запрещённый вами символ \"a\".", 2, 0},
-      {"ForbiddenAtTheLineEnd", Block(1, T12, "xyzЁ"),
-       With([](TFindErrCriteria& C) {
+      {"ForbiddenAtTheLineEnd", Block(1, T12, "xyzЁ"), With([](TFindErrCriteria& C) {
          C.CheckForbidden = true;
          C.Forbidden = "zёq,ё";
        }),
@@ -266,8 +272,8 @@ std::vector<ScanCase> ScanCases() {
        E + "1. Нарушение структуры субтитров. Текст вне блоков.", 0, 0},
       {"HugeNumberLine", std::string(100000, '7') + "\r\n" + T12 + "\r\nA\r\n", Dflt, aFirst,
        E + "1. Нарушение структуры субтитров. Текст вне блоков.", 0, 0},
-      {"HugeTextLine", Block(1, T12, "") .substr(0, 33) + std::string(100000, 'x') + "\r\n", Forbid,
-       aFirst, NoErrors, -1, 0},
+      {"HugeTextLine", Block(1, T12, "").substr(0, 33) + std::string(100000, 'x') + "\r\n", Forbid, aFirst,
+       NoErrors, -1, 0},
       {"HugeTimeLine", Block(1, (std::string(T12) + std::string(100000, 'z')).c_str(), "A"), Dflt, aFirst,
        E + "2 Блок №1. Некорректно задано время.", 1, 0},
   };
@@ -294,7 +300,9 @@ TEST_P(FndErrScanTableTest, MessageCaretAndSkipped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FndErrScanTableTest, ::testing::ValuesIn(ScanCases()),
-                         [](const ::testing::TestParamInfo<ScanCase>& I) { return std::string(I.param.Name); });
+                         [](const ::testing::TestParamInfo<ScanCase>& I) {
+                           return std::string(I.param.Name);
+                         });
 
 TEST_F(FndErrTest, SeriesCountsShownAndPassedOverErrors) {
   Load("a\r\n\r\nb\r\n\r\nc\r\n\r\n" + Block(1, T12, "A"));
@@ -425,7 +433,7 @@ std::string Replace(std::string S, const std::string& From, const std::string& T
 }
 
 class FndErrResyncTest : public FndErrTest {
-protected:
+ protected:
   void SetUp() override {
     FndErrTest::SetUp();
     Load(ThreeErrors);
@@ -440,22 +448,24 @@ TEST_F(FndErrResyncTest, EditBelowContinues) {
   EXPECT_TRUE(Next());
   EXPECT_EQ(Out.Caret, 15);
   EXPECT_EQ(Scanner.SkippedCount(), 2);
-  EXPECT_EQ(Out.Last(), "Ошибка! Строка 16 Блок №4. Начальное время блока меньше конечного "
-                        "времени предыдущего блока.");
+  EXPECT_EQ(Out.Last(),
+            "Ошибка! Строка 16 Блок №4. Начальное время блока меньше конечного "
+            "времени предыдущего блока.");
   EXPECT_FALSE(Scanner.TextChanged);
 }
 
 TEST_F(FndErrResyncTest, CaseTrailingBlanksAndBlankRunsAboveAreNoChange) {
   std::string T = Replace(ThreeErrors, "x\r\n", "X  \r\n");
   T = Replace(T, "A\r\n\r\n", "a\t\r\n\r\n \r\n\r\n");  // two more blank lines
-  T = "\r\n" + T;                                         // and one before the text
+  T = "\r\n" + T;                                       // and one before the text
   Edit(T);
   EXPECT_TRUE(Next());
   EXPECT_EQ(Out.Caret, 18);
   EXPECT_EQ(Scanner.SkippedCount(), 2);
   // The block state was kept: the next error is the overlap of block 4.
-  EXPECT_EQ(Out.Last(), "Ошибка! Строка 19 Блок №4. Начальное время блока меньше конечного "
-                        "времени предыдущего блока.");
+  EXPECT_EQ(Out.Last(),
+            "Ошибка! Строка 19 Блок №4. Начальное время блока меньше конечного "
+            "времени предыдущего блока.");
   EXPECT_FALSE(Next());
   EXPECT_EQ(Out.Last(), Done + "Новых ошибок не найдено. Пропущено ошибок: 3.");
 }
@@ -465,8 +475,8 @@ TEST_F(FndErrTest, ShorterBlankRunKeepsTheViewAboveTheError) {
   // error on line 9: the view starts at the error line.
   Crit.CheckForbidden = true;
   Crit.Forbidden = "[";
-  const std::string Tail = Block(1, "00:00:01,000 --> 00:00:03,000", "A") +
-                           Block(2, "00:00:02,000 --> 00:00:04,000", "B\r\n[");
+  const std::string Tail =
+      Block(1, "00:00:01,000 --> 00:00:03,000", "A") + Block(2, "00:00:02,000 --> 00:00:04,000", "B\r\n[");
   std::string Blanks;
   for (int I = 0; I < 11; ++I) Blanks += "\r\n";
   Load("x\r\n" + Blanks + Tail);
@@ -522,8 +532,15 @@ TEST(FndErrLineKeyTest, CaseIsNoChangeEverythingElseIs) {
   };
   for (const auto& P : Same) EXPECT_EQ(Key(P.first), Key(P.second)) << P.first;
   const std::pair<std::string, std::string> Differ[] = {
-      {"abc", "abd"}, {"abc", "abc "}, {"a", std::string("a\0", 2)}, {"12345678", "12345679"},
-      {"123456789", "123456788"}, {"A B", "AB "}, {"\xB7", "\xB5"}, {"@", "`"}, {"[", "{"},
+      {"abc", "abd"},
+      {"abc", "abc "},
+      {"a", std::string("a\0", 2)},
+      {"12345678", "12345679"},
+      {"123456789", "123456788"},
+      {"A B", "AB "},
+      {"\xB7", "\xB5"},
+      {"@", "`"},
+      {"[", "{"},
   };
   for (const auto& P : Differ) EXPECT_NE(Key(P.first), Key(P.second)) << P.first;
   // Every byte against every other, in a word folded at once and in one
@@ -532,7 +549,9 @@ TEST(FndErrLineKeyTest, CaseIsNoChangeEverythingElseIs) {
     for (int B = 0; B < 256; ++B) {
       const char CA = static_cast<char>(A), CB = static_cast<char>(B);
       const bool Same = SameTextBuf(&CA, &CB, 1);
-      for (const char* Prefix : {"Abcdefg", "\x80" "bcdefg"}) {
+      for (const char* Prefix : {"Abcdefg",
+                                 "\x80"
+                                 "bcdefg"}) {
         const std::string SA = std::string(Prefix) + CA, SB = std::string(Prefix) + CB;
         if ((Key(SA) == Key(SB)) != Same) ADD_FAILURE() << A << " " << B << " " << Prefix;
       }
@@ -554,8 +573,7 @@ TEST(FndErrIsSrtTimeLineTest, SixCharactersDecide) {
 
 TEST_F(FndErrTest, GeneratedTextIsClean) {
   Load(MakeSrtText(2000, 7));
-  Crit.CheckMaxDur = Crit.CheckMaxLines = Crit.CheckForbidden = Crit.CheckEmpty =
-      Crit.CheckNumbering = true;
+  Crit.CheckMaxDur = Crit.CheckMaxLines = Crit.CheckForbidden = Crit.CheckEmpty = Crit.CheckNumbering = true;
   Crit.MinDur = 100;
   EXPECT_FALSE(First());
   EXPECT_EQ(Out.Last(), NoErrors);

@@ -63,8 +63,7 @@ const ReporterCase ReporterCases[] = {
      "B=0 N=-1..-1 NO=0 T=-1..-1 D=0..0 Bad=0 TO=0 Sh=0 Lo=0 Gl=0 TT=0 Out=0 Emp=0 Ex=1 Tr=3 ML=0 "
      "LL=0 BC=0 E=0 C=1"},
     {"NumberTrailingVsLeadingBlank",
-     "1  \r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n 2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
-     500, 20,
+     "1  \r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n 2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n", 500, 20,
      "B=1 N=1..1 NO=0 T=1000..2000 D=1000..1000 Bad=0 TO=0 Sh=0 Lo=0 Gl=0 TT=0 Out=1 Emp=0 Ex=0 Tr=2 "
      "ML=1 LL=1 BC=1 E=1 C=1"},
     {"EmptyBlockOnlyBeforeBlank",
@@ -72,18 +71,18 @@ const ReporterCase ReporterCases[] = {
      "B=2 N=1..2 NO=0 T=1000..4000 D=1000..1000 Bad=0 TO=0 Sh=0 Lo=0 Gl=0 TT=0 Out=0 Emp=1 Ex=0 Tr=0 "
      "ML=0 LL=0 BC=0 E=1 C=1"},
     {"DurationLimitsAndOverlap",
-     "1\r\n00:00:01,000 --> 00:00:01,500\r\nA\r\n\r\n"   // equal to MinDur
-     "2\r\n00:00:01,500 --> 00:00:21,500\r\nB\r\n\r\n"   // equal to MaxDur, starts at the previous end
-     "3\r\n00:00:21,499 --> 00:00:21,998\r\nC\r\n\r\n"   // short and overlapping
-     "4\r\n00:00:22,000 --> 00:00:42,001\r\nD\r\n",      // long
+     "1\r\n00:00:01,000 --> 00:00:01,500\r\nA\r\n\r\n"  // equal to MinDur
+     "2\r\n00:00:01,500 --> 00:00:21,500\r\nB\r\n\r\n"  // equal to MaxDur, starts at the previous end
+     "3\r\n00:00:21,499 --> 00:00:21,998\r\nC\r\n\r\n"  // short and overlapping
+     "4\r\n00:00:22,000 --> 00:00:42,001\r\nD\r\n",     // long
      500, 20,
      "B=4 N=1..4 NO=0 T=1000..42001 D=499..20001 Bad=0 TO=1 Sh=1 Lo=1 Gl=0 TT=0 Out=0 Emp=0 Ex=0 "
      "Tr=0 ML=1 LL=1 BC=1 E=3 C=1"},
     {"BadTimesStillReadTheirTimes",
-     "1\r\n00:00:05,000 --> 00:00:06,000 X\r\nA\r\n\r\n"    // tail
-     "2\r\n00.00.04.000 --> 00.00.07.000\r\nB\r\n\r\n"      // dots
-     "3\r\n00:00:06,500 --> 00:00:08,000\r\nC\r\n\r\n"      // overlaps the dotted line
-     "4\r\n0:00:09,000 --> 0:00:10,000\r\nD\r\n",           // one-digit hours: no times
+     "1\r\n00:00:05,000 --> 00:00:06,000 X\r\nA\r\n\r\n"  // tail
+     "2\r\n00.00.04.000 --> 00.00.07.000\r\nB\r\n\r\n"    // dots
+     "3\r\n00:00:06,500 --> 00:00:08,000\r\nC\r\n\r\n"    // overlaps the dotted line
+     "4\r\n0:00:09,000 --> 0:00:10,000\r\nD\r\n",         // one-digit hours: no times
      500, 20,
      "B=4 N=1..4 NO=0 T=4000..8000 D=1500..1500 Bad=3 TO=1 Sh=0 Lo=0 Gl=0 TT=0 Out=0 Emp=0 Ex=0 Tr=0 "
      "ML=1 LL=1 BC=1 E=4 C=1"},
@@ -113,8 +112,8 @@ const ReporterCase ReporterCases[] = {
      "ML=4 LL=29 BC=32 E=2 C=1"},
     // Limits beyond the spin boxes: 32-bit sums would wrap and miss both faults.
     {"HugeLimitsIn64Bits",
-     "1\r\n00:00:01,000 --> 99:99:99,999\r\nA\r\n\r\n2\r\n99:99:99,999 --> 00:00:00,000\r\nB\r\n",
-     INT32_MAX, INT32_MAX,
+     "1\r\n00:00:01,000 --> 99:99:99,999\r\nA\r\n\r\n2\r\n99:99:99,999 --> 00:00:00,000\r\nB\r\n", INT32_MAX,
+     INT32_MAX,
      "B=2 N=1..2 NO=0 T=0..362439999 D=-362439999..362438999 Bad=0 TO=0 Sh=2 Lo=0 Gl=0 TT=0 Out=0 "
      "Emp=0 Ex=0 Tr=0 ML=1 LL=1 BC=1 E=2 C=1"},
     {"NegativeDurationIsShort", "1\r\n00:00:05,000 --> 00:00:01,000\r\nA\r\n", 1, 1,

@@ -69,8 +69,7 @@ TEST(GoFrmTextsTest, PlaceOn1024x768) {
       {true, 720, -700, 100, -540, 100},  // a quarter of the window stays
       {true, 720, -500, 100, -500, 100},  // a quarter is still on screen
       {true, 720, 300, 5000, 300, 576},   // Top within 0 .. 768 - 192
-      {true, 720, 300, -300, 300, 0},
-      {true, 720, 300, 576, 300, 576},
+      {true, 720, 300, -300, 300, 0},    {true, 720, 300, 576, 300, 576},
   };
   for (const Case& C : Cases) {
     int32_t L = C.Left, T = C.Top;

@@ -45,8 +45,8 @@ struct TFakeShell {
   }
   static std::string Buttons(TMsgDlgButtons B) {
     std::string S;
-    const std::pair<unsigned, const char*> N[] = {{mbYes, "Y"}, {mbNo, "N"}, {mbOK, "O"}, {mbCancel, "C"},
-                                                  {mbNoToAll, "n"}, {mbYesToAll, "y"}};
+    const std::pair<unsigned, const char*> N[] = {{mbYes, "Y"},    {mbNo, "N"},      {mbOK, "O"},
+                                                  {mbCancel, "C"}, {mbNoToAll, "n"}, {mbYesToAll, "y"}};
     for (const auto& P : N)
       if (B & P.first) S += P.second;
     return S;
@@ -79,30 +79,86 @@ TEST(RegisterRun, QuestionsAndRegistrations) {
     std::vector<std::string> Calls;
   };
   const TCase Cases[] = {
-      {"No on a refused type stops before the rest", {{"doc", "winword.exe"}}, {"doc", "sub", "txt"}, true,
-       {mrNo}, {"doc:YNy"}, {}},
-      {"Yes on it goes on; txt asks last with Yes and No", {{"doc", "winword.exe"}}, {"doc", "sub", "txt"}, true,
-       {mrYes, mrYes}, {"doc:YNy", "txt:YN"}, {"reg sub@", "reg txt@"}},
+      {"No on a refused type stops before the rest",
+       {{"doc", "winword.exe"}},
+       {"doc", "sub", "txt"},
+       true,
+       {mrNo},
+       {"doc:YNy"},
+       {}},
+      {"Yes on it goes on; txt asks last with Yes and No",
+       {{"doc", "winword.exe"}},
+       {"doc", "sub", "txt"},
+       true,
+       {mrYes, mrYes},
+       {"doc:YNy", "txt:YN"},
+       {"reg sub@", "reg txt@"}},
       {"a refused type alone offers OK", {{"doc", "winword.exe"}}, {"doc"}, false, {mrOk}, {"doc:O"}, {}},
       {"txt without an owner or confirmation", {}, {"txt"}, false, {}, {}, {"reg txt@"}},
-      {"txt owned elsewhere asks even unconfirmed", {{"txt", "notepad.exe"}}, {"txt"}, false, {mrNo},
-       {"txt:YN"}, {}},
-      {"txt owned elsewhere, Yes keeps a backup", {{"txt", "notepad.exe"}}, {"txt"}, false, {mrYes},
-       {"txt:YN"}, {"reg txt@" + Bk}},
+      {"txt owned elsewhere asks even unconfirmed",
+       {{"txt", "notepad.exe"}},
+       {"txt"},
+       false,
+       {mrNo},
+       {"txt:YN"},
+       {}},
+      {"txt owned elsewhere, Yes keeps a backup",
+       {{"txt", "notepad.exe"}},
+       {"txt"},
+       false,
+       {mrYes},
+       {"txt:YN"},
+       {"reg txt@" + Bk}},
       {"a never-associated type nobody owns", {}, {"exe"}, true, {}, {}, {"reg exe@"}},
-      {"Yes to all asks once", {{"a", "o.exe"}, {"b", "o.exe"}, {"c", "*"}}, {"a", "b", "c"}, true,
-       {mrYesToAll}, {"a:YNCny"}, {"reg a@" + Bk, "reg b@" + Bk, "reg c@" + Bk}},
-      {"No to all asks once, registers none", {{"a", "o.exe"}, {"b", "o.exe"}, {"c", "o.exe"}}, {"a", "b", "c"},
-       true, {mrNoToAll}, {"a:YNCny"}, {}},
-      {"No goes on to the next", {{"a", "o.exe"}, {"b", "o.exe"}}, {"a", "b"}, true, {mrNo, mrYes},
-       {"a:YNCny", "b:YN"}, {"reg b@" + Bk}},
-      {"Cancel ends the run", {{"a", "o.exe"}, {"b", "o.exe"}}, {"a", "b"}, true, {mrCancel}, {"a:YNCny"}, {}},
-      {"unconfirmed owned types go without questions", {{"a", "o.exe"}, {"b", "o.exe"}}, {"a", "b"}, false, {},
-       {}, {"reg a@" + Bk, "reg b@" + Bk}},
-      {"the txt answer is its own", {{"txt", "n.exe"}, {"a", "o.exe"}, {"b", "o.exe"}}, {"txt", "a", "b"}, true,
-       {mrNoToAll, mrYes, mrYes}, {"txt:YNCny", "a:YNCny", "b:YN"}, {"reg a@" + Bk, "reg b@" + Bk}},
-      {"skip refused after Yes to all", {{"doc", "w.exe"}, {"mp3", "p.exe"}, {"srt", "o.exe"}},
-       {"doc", "mp3", "srt"}, true, {mrYesToAll, mrYes}, {"doc:YNy", "srt:YN"}, {"reg srt@" + Bk}},
+      {"Yes to all asks once",
+       {{"a", "o.exe"}, {"b", "o.exe"}, {"c", "*"}},
+       {"a", "b", "c"},
+       true,
+       {mrYesToAll},
+       {"a:YNCny"},
+       {"reg a@" + Bk, "reg b@" + Bk, "reg c@" + Bk}},
+      {"No to all asks once, registers none",
+       {{"a", "o.exe"}, {"b", "o.exe"}, {"c", "o.exe"}},
+       {"a", "b", "c"},
+       true,
+       {mrNoToAll},
+       {"a:YNCny"},
+       {}},
+      {"No goes on to the next",
+       {{"a", "o.exe"}, {"b", "o.exe"}},
+       {"a", "b"},
+       true,
+       {mrNo, mrYes},
+       {"a:YNCny", "b:YN"},
+       {"reg b@" + Bk}},
+      {"Cancel ends the run",
+       {{"a", "o.exe"}, {"b", "o.exe"}},
+       {"a", "b"},
+       true,
+       {mrCancel},
+       {"a:YNCny"},
+       {}},
+      {"unconfirmed owned types go without questions",
+       {{"a", "o.exe"}, {"b", "o.exe"}},
+       {"a", "b"},
+       false,
+       {},
+       {},
+       {"reg a@" + Bk, "reg b@" + Bk}},
+      {"the txt answer is its own",
+       {{"txt", "n.exe"}, {"a", "o.exe"}, {"b", "o.exe"}},
+       {"txt", "a", "b"},
+       true,
+       {mrNoToAll, mrYes, mrYes},
+       {"txt:YNCny", "a:YNCny", "b:YN"},
+       {"reg a@" + Bk, "reg b@" + Bk}},
+      {"skip refused after Yes to all",
+       {{"doc", "w.exe"}, {"mp3", "p.exe"}, {"srt", "o.exe"}},
+       {"doc", "mp3", "srt"},
+       true,
+       {mrYesToAll, mrYes},
+       {"doc:YNy", "srt:YN"},
+       {"reg srt@" + Bk}},
       {"ours already are passed over", {{"srt", ProgExeName}}, {"srt", "ass"}, true, {}, {}, {"reg ass@"}},
   };
   for (const TCase& C : Cases) {
@@ -125,16 +181,18 @@ TEST(RegisterRun, QuestionTexts) {
   TItems I({"doc", "srt", "txt"});
   RunRegisterExts(I.Sel, true, F.Hooks());
   ASSERT_EQ(F.Texts.size(), 3u);
-  EXPECT_EQ(F.Texts[0],
-            "Внимание! Расширение \"doc\" уже зарегистровано на программу \"winword.exe\" и имеет специфическое "
-            "расширение, не являющееся расширением текстовых файлов. Редактор не будет производить регистрацию "
-            "данного расширения на себя. Продолжить регистрацию других выбранных расширений?");
+  EXPECT_EQ(
+      F.Texts[0],
+      "Внимание! Расширение \"doc\" уже зарегистровано на программу \"winword.exe\" и имеет специфическое "
+      "расширение, не являющееся расширением текстовых файлов. Редактор не будет производить регистрацию "
+      "данного расширения на себя. Продолжить регистрацию других выбранных расширений?");
   EXPECT_EQ(F.Texts[1],
             "Внимание! Расширение \"srt\" уже зарегистровано на программу \"other.exe\". Всё равно хотите "
             "зарегистрировать расширение?");
-  EXPECT_EQ(F.Texts[2],
-            "Внимание! Расширение \"txt\" является специфическим для файлов определённого типа. Его регистрация "
-            "на программу Редактора нежелательна. Всё равно хотите его зарегистрировать?");
+  EXPECT_EQ(
+      F.Texts[2],
+      "Внимание! Расширение \"txt\" является специфическим для файлов определённого типа. Его регистрация "
+      "на программу Редактора нежелательна. Всё равно хотите его зарегистрировать?");
 }
 
 TEST(RegisterRun, OwnerText) {
@@ -158,12 +216,14 @@ TEST(RegisterRun, AFailedRegistrationIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(F.Calls, (std::vector<std::string>{"reg sub@", "reg ass@"}));
   EXPECT_FALSE(I.Sel[0]->IsOurs);
   EXPECT_TRUE(I.Sel[1]->IsOurs);
-  EXPECT_EQ(RegRunFailureText(true, Failed),
-            "Ошибка! Не удалось зарегистрировать на программу Редактора расширение \"sub\". Реестр не позволяет "
-            "изменить регистрацию.");
-  EXPECT_EQ(RegRunFailureText(false, {"a", "b"}),
-            "Ошибка! Не удалось отменить регистрацию на программу Редактора расширения \"a\", \"b\". Реестр не "
-            "позволяет изменить регистрацию.");
+  EXPECT_EQ(
+      RegRunFailureText(true, Failed),
+      "Ошибка! Не удалось зарегистрировать на программу Редактора расширение \"sub\". Реестр не позволяет "
+      "изменить регистрацию.");
+  EXPECT_EQ(
+      RegRunFailureText(false, {"a", "b"}),
+      "Ошибка! Не удалось отменить регистрацию на программу Редактора расширения \"a\", \"b\". Реестр не "
+      "позволяет изменить регистрацию.");
   EXPECT_EQ(RegRunFailureText(true, {}), "");
 }
 
@@ -176,15 +236,28 @@ TEST(UnregisterRun, AsksOnceBeforeTheFirst) {
     std::vector<std::string> Texts;
     std::vector<std::string> Calls;
   };
-  const std::string Many = "Вы уверены, что хотите отменить регистрацию файлов указанных типов на программу Редактора?";
+  const std::string Many =
+      "Вы уверены, что хотите отменить регистрацию файлов указанных типов на программу Редактора?";
   const TCase Cases[] = {
-      {"three of ours", {"srt", "ass", "ssa"}, true, {mrYes}, {Many},
+      {"three of ours",
+       {"srt", "ass", "ssa"},
+       true,
+       {mrYes},
+       {Many},
        {"unreg srt@" + Bk + "\\srt", "unreg ass@" + Bk + "\\ass", "unreg ssa@" + Bk + "\\ssa"}},
-      {"one of ours among others", {"txt", "srt"}, true, {mrYes},
+      {"one of ours among others",
+       {"txt", "srt"},
+       true,
+       {mrYes},
        {"Вы уверены, что хотите отменить регистрацию файлов типа \"srt\" на программу Редактора?"},
        {"unreg srt@" + Bk + "\\srt"}},
       {"No", {"srt", "ass"}, true, {mrNo}, {Many}, {}},
-      {"unconfirmed", {"srt", "ass"}, false, {}, {}, {"unreg srt@" + Bk + "\\srt", "unreg ass@" + Bk + "\\ass"}},
+      {"unconfirmed",
+       {"srt", "ass"},
+       false,
+       {},
+       {},
+       {"unreg srt@" + Bk + "\\srt", "unreg ass@" + Bk + "\\ass"}},
   };
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.What);

@@ -16,8 +16,7 @@ TEST(MessPaneTime, LongTimeFormat) {
 // Screen states of the pane.
 enum Screen { Hidden, Below, Above, UnderPanel, UnderHiddenPanel };
 
-TMessPaneState MakeState(uint8_t Mode, Screen Sc, uint8_t Prev = mwSystem,
-                         bool Deferred = false) {
+TMessPaneState MakeState(uint8_t Mode, Screen Sc, uint8_t Prev = mwSystem, bool Deferred = false) {
   TMessPaneState St;
   St.Mode = Mode;
   St.PrevMode = Prev;
@@ -75,23 +74,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RouteCase{"BelowNew", MakeState(mwBelow, Below), New, false, mdPane, 0, false, false, Timed, Put},
         RouteCase{"AboveNew", MakeState(mwAbove, Above), New, false, mdPane, 1, false, false, Timed, Put},
-        RouteCase{"BelowWhileHidden", MakeState(mwBelow, Hidden), New, false, mdPane, 0, false, false, Timed, Put},
-        RouteCase{"RightNew", MakeState(mwRight, UnderPanel), New, false, mdPane, 2, false, false, Timed, Put},
-        RouteCase{"RightPanelHidden", MakeState(mwRight, UnderHiddenPanel), New, false, mdTimedBox, 2, false, false, Timed, ""},
+        RouteCase{"BelowWhileHidden", MakeState(mwBelow, Hidden), New, false, mdPane, 0, false, false, Timed,
+                  Put},
+        RouteCase{"RightNew", MakeState(mwRight, UnderPanel), New, false, mdPane, 2, false, false, Timed,
+                  Put},
+        RouteCase{"RightPanelHidden", MakeState(mwRight, UnderHiddenPanel), New, false, mdTimedBox, 2, false,
+                  false, Timed, ""},
         RouteCase{"SystemNew", MakeState(mwSystem, Hidden), New, false, mdBox, 3, false, false, "Готово", ""},
         RouteCase{"OffNew", MakeState(mwOff, Hidden), New, false, mdHeld, 4, false, false, "Готово", Offer},
-        RouteCase{"OffPaneLeftAbove", MakeState(mwOff, Above), New, false, mdPane, 1, true, false, Timed, Put},
-        RouteCase{"OffPaneLeftBelow", MakeState(mwOff, Below), New, false, mdPane, 0, true, false, Timed, Put},
-        RouteCase{"OffPaneLeftUnderPanel", MakeState(mwOff, UnderPanel), New, false, mdPane, 2, true, false, Timed, Put},
-        RouteCase{"OffPaneUnderHiddenPanel", MakeState(mwOff, UnderHiddenPanel), New, false, mdHeld, 4, false, false, "Готово", Offer},
-        RouteCase{"DamagedModeIsSystem", MakeState(9, Hidden), New, false, mdBox, 3, false, false, "Готово", ""},
+        RouteCase{"OffPaneLeftAbove", MakeState(mwOff, Above), New, false, mdPane, 1, true, false, Timed,
+                  Put},
+        RouteCase{"OffPaneLeftBelow", MakeState(mwOff, Below), New, false, mdPane, 0, true, false, Timed,
+                  Put},
+        RouteCase{"OffPaneLeftUnderPanel", MakeState(mwOff, UnderPanel), New, false, mdPane, 2, true, false,
+                  Timed, Put},
+        RouteCase{"OffPaneUnderHiddenPanel", MakeState(mwOff, UnderHiddenPanel), New, false, mdHeld, 4, false,
+                  false, "Готово", Offer},
+        RouteCase{"DamagedModeIsSystem", MakeState(9, Hidden), New, false, mdBox, 3, false, false, "Готово",
+                  ""},
         RouteCase{"BelowRepeat", MakeState(mwBelow, Below), "", true, mdPane, 0, false, false, Again, Put},
         RouteCase{"SystemRepeat", MakeState(mwSystem, Hidden), "x", true, mdBox, 3, false, false, Again, ""},
-        RouteCase{"RightHiddenRepeat", MakeState(mwRight, UnderHiddenPanel), "", true, mdTimedBox, 2, false, false, Again, ""},
-        RouteCase{"OffDeferredPrevSystem", MakeState(mwOff, Hidden, mwSystem, true), "", true, mdBox, 3, true, true, Held, ""},
-        RouteCase{"OffDeferredPrevBelow", MakeState(mwOff, Hidden, mwBelow, true), "", true, mdPane, 0, true, true, Held, Put},
-        RouteCase{"OffRepeatPrevRight", MakeState(mwOff, Hidden, mwRight), "", true, mdPane, 2, true, true, Again, Put},
-        RouteCase{"OffRepeatPrevOff", MakeState(mwOff, Hidden, mwOff), "", true, mdBox, 3, true, true, Again, ""}),
+        RouteCase{"RightHiddenRepeat", MakeState(mwRight, UnderHiddenPanel), "", true, mdTimedBox, 2, false,
+                  false, Again, ""},
+        RouteCase{"OffDeferredPrevSystem", MakeState(mwOff, Hidden, mwSystem, true), "", true, mdBox, 3, true,
+                  true, Held, ""},
+        RouteCase{"OffDeferredPrevBelow", MakeState(mwOff, Hidden, mwBelow, true), "", true, mdPane, 0, true,
+                  true, Held, Put},
+        RouteCase{"OffRepeatPrevRight", MakeState(mwOff, Hidden, mwRight), "", true, mdPane, 2, true, true,
+                  Again, Put},
+        RouteCase{"OffRepeatPrevOff", MakeState(mwOff, Hidden, mwOff), "", true, mdBox, 3, true, true, Again,
+                  ""}),
     [](const ::testing::TestParamInfo<RouteCase>& I) { return std::string(I.param.Name); });
 
 TEST(MessPaneRouteNothing, BlankTextOrNoLastMessage) {
@@ -193,16 +205,14 @@ TEST_P(MessPaneSplitter, Limits) {
   EXPECT_EQ(MessPaneResizeOk(C.NewSize, C.Cur, C.Screen), C.Ok);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MessPaneSplitter,
-    ::testing::Values(ResizeCase{309, 100, 1080, true},   // 1080 / 3.5 = 308.57
-                      ResizeCase{310, 100, 1080, false},
-                      ResizeCase{286, 100, 1000, true},   // 285.71 rounds up
-                      ResizeCase{287, 100, 1000, false},
-                      ResizeCase{50, 100, 1080, true},    // shrinking a tall pane
-                      ResizeCase{27, 29, 1080, true},
-                      ResizeCase{20, 28, 1080, false},    // 28 or less: no smaller
-                      ResizeCase{28, 28, 1080, false},
-                      ResizeCase{29, 28, 1080, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, MessPaneSplitter,
+                         ::testing::Values(ResizeCase{309, 100, 1080, true},  // 1080 / 3.5 = 308.57
+                                           ResizeCase{310, 100, 1080, false},
+                                           ResizeCase{286, 100, 1000, true},  // 285.71 rounds up
+                                           ResizeCase{287, 100, 1000, false},
+                                           ResizeCase{50, 100, 1080, true},  // shrinking a tall pane
+                                           ResizeCase{27, 29, 1080, true},
+                                           ResizeCase{20, 28, 1080, false},  // 28 or less: no smaller
+                                           ResizeCase{28, 28, 1080, false}, ResizeCase{29, 28, 1080, true}));
 
 }  // namespace

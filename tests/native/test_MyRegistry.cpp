@@ -109,11 +109,19 @@ TEST_F(RegNameCodecTest, NamesOutsideThePageSurviveTheRoundTrip) {
     std::string Bytes;
   } Cases[] = {
       {u"srtfile", "srtfile"},
-      {u"Тип\u20AC\u2116", "Тип\x88\xB9"},      // euro and numero are in the page
-      {u"a\u65E5b", "a\x98" "65E5b"},            // not in the page
-      {u"\u0098", "\x98" "0098"},                // the escape byte's own unit
-      {u"\u00E9", "\x98" "00E9"},                // no best fit to 'e'
-      {std::u16string(1, u'\xD800'), "\x98" "D800"},  // a lone surrogate
+      {u"Тип\u20AC\u2116", "Тип\x88\xB9"},  // euro and numero are in the page
+      {u"a\u65E5b",
+       "a\x98"
+       "65E5b"},  // not in the page
+      {u"\u0098",
+       "\x98"
+       "0098"},  // the escape byte's own unit
+      {u"\u00E9",
+       "\x98"
+       "00E9"},  // no best fit to 'e'
+      {std::u16string(1, u'\xD800'),
+       "\x98"
+       "D800"},  // a lone surrogate
       {u"?", "?"},
   };
   for (const TCase& C : Cases) {
@@ -124,9 +132,16 @@ TEST_F(RegNameCodecTest, NamesOutsideThePageSurviveTheRoundTrip) {
 }
 
 TEST_F(RegNameCodecTest, BareEscapeByteIsAPlainCharacter) {
-  EXPECT_TRUE(RegNameToUtf16("x\x98" "12") == u"x\u0098" u"12");
-  EXPECT_TRUE(RegNameToUtf16("\x98" "12G4") == u"\u0098" u"12G4");
-  EXPECT_TRUE(RegNameToUtf16("\x98" "00e9") == u"\u00E9");
+  EXPECT_TRUE(RegNameToUtf16("x\x98"
+                             "12") ==
+              u"x\u0098"
+              u"12");
+  EXPECT_TRUE(RegNameToUtf16("\x98"
+                             "12G4") ==
+              u"\u0098"
+              u"12G4");
+  EXPECT_TRUE(RegNameToUtf16("\x98"
+                             "00e9") == u"\u00E9");
 }
 
 // ---------------------------------------------------------------------------
@@ -173,10 +188,10 @@ TEST_F(RegStringTest, ReadStringTakesOnlyStringTypes) {
   } Cases[] = {
       {RegTypeSz, std::string("a\0b\0\0\0", 6), true, "ab"},
       {RegTypeExpandSz, std::string("%\0X\0\0\0", 6), true, "%X"},
-      {RegTypeSz, std::string("a\0b\0", 4), true, "ab"},          // no terminator
-      {RegTypeSz, std::string("a\0\0\0b\0\0\0", 8), true, "a"},   // cut at the first zero
-      {RegTypeSz, std::string("a\0b", 3), true, "a"},              // odd byte left out
-      {RegTypeSz, std::string("\xE5\x65\0\0", 4), true, "?"},      // outside the page
+      {RegTypeSz, std::string("a\0b\0", 4), true, "ab"},         // no terminator
+      {RegTypeSz, std::string("a\0\0\0b\0\0\0", 8), true, "a"},  // cut at the first zero
+      {RegTypeSz, std::string("a\0b", 3), true, "a"},            // odd byte left out
+      {RegTypeSz, std::string("\xE5\x65\0\0", 4), true, "?"},    // outside the page
       {RegTypeSz, "", true, ""},
       {RegTypeDword, std::string("\1\0\0\0", 4), false, ""},
       {RegTypeMultiSz, std::string("a\0\0\0\0\0", 6), false, ""},
@@ -252,8 +267,7 @@ TEST_F(PruneTest, DeleteKeyIfEmptyKeepsTheBranchWithAValue) {
   Store.Make(HKCR, "\\T\\Gone\\Gone2");
   EXPECT_FALSE(DeleteKeyIfEmpty(&Reg, "\\"));
   EXPECT_FALSE(DeleteKeyIfEmpty(&Reg, "\\T"));
-  EXPECT_EQ(Store.Dump(HKCR, "\\T"),
-            "[]\n[\\Keep]\n[\\Keep\\Deep]\n  \"v\" 00000001 78\n");
+  EXPECT_EQ(Store.Dump(HKCR, "\\T"), "[]\n[\\Keep]\n[\\Keep\\Deep]\n  \"v\" 00000001 78\n");
   EXPECT_TRUE(DeleteKeyIfEmpty(&Reg, "\\Missing"));
   Store.Make(HKCR, "\\E\\F\\G");
   EXPECT_TRUE(DeleteKeyIfEmpty(&Reg, "E"));
@@ -266,21 +280,26 @@ TEST_F(PruneTest, ChainGoesOnlyUpwardsWhileEachKeyIsEmpty) {
     const char* Name;
     std::vector<std::string> Seed;  // keys; "key=value" adds a value
     bool Result;
-    const char* Dump;               // of \SOFTWARE afterwards
+    const char* Dump;  // of \SOFTWARE afterwards
   } Cases[] = {
       {"all empty", {"\\SOFTWARE\\Norvane\\Cuemend\\LastExt"}, true, "[]\n"},
       {"chain already gone", {"\\SOFTWARE"}, true, "[]\n"},
       {"another product's empty key stays",
        {"\\SOFTWARE\\Norvane\\Cuemend\\LastExt", "\\SOFTWARE\\Norvane\\Other\\Empty"},
-       false, "[]\n[\\Norvane]\n[\\Norvane\\Other]\n[\\Norvane\\Other\\Empty]\n"},
+       false,
+       "[]\n[\\Norvane]\n[\\Norvane\\Other]\n[\\Norvane\\Other\\Empty]\n"},
       {"settings value keeps the program key",
        {"\\SOFTWARE\\Norvane\\Cuemend\\LastExt", "\\SOFTWARE\\Norvane\\Cuemend=v"},
-       false, "[]\n[\\Norvane]\n[\\Norvane\\Cuemend]\n  \"v\" 00000001 31\n"},
+       false,
+       "[]\n[\\Norvane]\n[\\Norvane\\Cuemend]\n  \"v\" 00000001 31\n"},
       {"a backup left keeps everything",
-       {"\\SOFTWARE\\Norvane\\Cuemend\\LastExt\\srt"}, false,
+       {"\\SOFTWARE\\Norvane\\Cuemend\\LastExt\\srt"},
+       false,
        "[]\n[\\Norvane]\n[\\Norvane\\Cuemend]\n[\\Norvane\\Cuemend\\LastExt]\n"
        "[\\Norvane\\Cuemend\\LastExt\\srt]\n"},
-      {"vendor value", {"\\SOFTWARE\\Norvane\\Cuemend", "\\SOFTWARE\\Norvane=v"}, false,
+      {"vendor value",
+       {"\\SOFTWARE\\Norvane\\Cuemend", "\\SOFTWARE\\Norvane=v"},
+       false,
        "[]\n[\\Norvane]\n  \"v\" 00000001 31\n"},
   };
   for (const TCase& C : Cases) {
@@ -293,8 +312,7 @@ TEST_F(PruneTest, ChainGoesOnlyUpwardsWhileEachKeyIsEmpty) {
       else
         S.Set(HKLM, K.substr(0, Eq), K.substr(Eq + 1), RegTypeSz, "1");
     }
-    EXPECT_EQ(DeleteKeyChainIfEmpty(&R, "\\SOFTWARE\\Norvane\\Cuemend\\LastExt", 3), C.Result)
-        << C.Name;
+    EXPECT_EQ(DeleteKeyChainIfEmpty(&R, "\\SOFTWARE\\Norvane\\Cuemend\\LastExt", 3), C.Result) << C.Name;
     EXPECT_EQ(S.Dump(HKLM, "\\SOFTWARE"), C.Dump) << C.Name;
   }
 }
@@ -316,11 +334,11 @@ class SnapshotTest : public RegistryFixture {
     Store.Set(HKCR, "\\.srt", "", RegTypeSz, std::string("O\0t\0\0\0", 6));
     Store.Set(HKCR, "\\.srt", "Content Type", RegTypeSz, std::string("x\0\0\0", 4));
     Store.Set(HKCR, "\\.srt\\shell\\open\\command", "", RegTypeExpandSz,
-              std::string("%\0" "1\0\0\0", 6));
-    Store.Set(HKCR, "\\.srt\\shell\\open\\command", "n", RegTypeDword,
-              std::string("\x78\x56\x34\x12", 4));
-    Store.Set(HKCR, "\\.srt\\OpenWithList", "m", RegTypeMultiSz,
-              std::string("a\0\0\0b\0\0\0\0\0", 10));
+              std::string("%\0"
+                          "1\0\0\0",
+                          6));
+    Store.Set(HKCR, "\\.srt\\shell\\open\\command", "n", RegTypeDword, std::string("\x78\x56\x34\x12", 4));
+    Store.Set(HKCR, "\\.srt\\OpenWithList", "m", RegTypeMultiSz, std::string("a\0\0\0b\0\0\0\0\0", 10));
     Store.Set(HKCR, "\\.srt\\OpenWithList", "e", RegTypeBinary, "");
     Store.Set(HKCR, "\\.srt\\OpenWithList", "odd", 0x12345678u, "\x01\x02\x03");
     Store.Make(HKCR, "\\.srt\\Empty");
@@ -334,11 +352,11 @@ TEST_F(SnapshotTest, StreamLayout) {
   ASSERT_TRUE(Buf);
   EXPECT_EQ(Buf->BlockSize(), 10240);
   EXPECT_EQ(Hex(BufBytes(*Buf)),
-            "02 00 00 00 5C 4B "                 // RootPath
-            "02 00 00 00 "                       // KeyCount
-            "00 00 00 00 01 00 00 00 "           // "", level 0, one value
+            "02 00 00 00 5C 4B "                             // RootPath
+            "02 00 00 00 "                                   // KeyCount
+            "00 00 00 00 01 00 00 00 "                       // "", level 0, one value
             "01 00 76 04 00 00 00 04 00 00 00 01 00 00 00 "  // v, DWORD, 4 bytes
-            "01 00 53 01 00 00 00 00 00");       // S, level 1, no values
+            "01 00 53 01 00 00 00 00 00");                   // S, level 1, no values
 }
 
 TEST_F(SnapshotTest, ValuesAreWrittenFromTheLastToTheFirst) {

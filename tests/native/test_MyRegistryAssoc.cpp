@@ -147,10 +147,11 @@ TEST_F(FileTypeCommandTest, KindsOfOpenCommands) {
          T.Set(HKCR, "\\srtfile\\shell\\open\\command", "", RegTypeBinary, "C:\\x.exe");
        },
        "srtfile", "*", "*"},
-      {"expandable command", [](TMemRegistryStore& T) {
+      {"expandable command",
+       [](TMemRegistryStore& T) {
          T.SetString(HKCR, "\\.srt", "", "srtfile");
          T.Set(HKCR, "\\srtfile\\shell\\open\\command", "", RegTypeExpandSz,
-                     std::string("C\0:\0\\\0v\0.\0e\0x\0e\0\0\0", 18));
+               std::string("C\0:\0\\\0v\0.\0e\0x\0e\0\0\0", 18));
        },
        "srtfile", "v.exe", "C:\\v.exe"},
   };
@@ -526,9 +527,11 @@ class OneFailureTest : public AssocTest {
       Store.FailIf = nullptr;
       const TState After = State();
       if (Ok)
-        EXPECT_TRUE(After == Done) << What << ": call " << K << " (" << Failed << ") said True, done differently";
+        EXPECT_TRUE(After == Done) << What << ": call " << K << " (" << Failed
+                                   << ") said True, done differently";
       else
-        EXPECT_TRUE(After == Before) << What << ": call " << K << " (" << Failed << ") said False, keys changed";
+        EXPECT_TRUE(After == Before) << What << ": call " << K << " (" << Failed
+                                     << ") said False, keys changed";
     }
   }
 };
@@ -539,33 +542,38 @@ TEST_F(OneFailureTest, RegisterAndGiveBack) {
     Store.Make(HKLM, "\\SOFTWARE");
   };
   EveryCallFails("take over", Foreign, [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
-  EveryCallFails("take over, old backup there",
-                 [&] {
-                   Foreign();
-                   Str(HKLM, Backup + "\\.srt", "", "old");
-                 },
-                 [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
-  EveryCallFails("fresh", [this] { Store.Make(HKLM, "\\SOFTWARE"); },
-                 [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
-  EveryCallFails("fresh, an old backup left",
-                 [this] {
-                   Store.Make(HKLM, "\\SOFTWARE");
-                   Str(HKLM, Backup + "\\.srt", "", "Old.srt");
-                 },
-                 [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
-  EveryCallFails("give back the old owner's keys",
-                 [&] {
-                   Foreign();
-                   ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
-                 },
-                 [] { return UnregisterFileType("srt", Backup); });
-  EveryCallFails("give back, no backup",
-                 [&] {
-                   Store.Make(HKLM, "\\SOFTWARE");
-                   ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
-                   Str(HKCR, "\\srtfile\\shell\\edit\\command", "", "notepad.exe %1");
-                 },
-                 [] { return UnregisterFileType("srt", Backup); });
+  EveryCallFails(
+      "take over, old backup there",
+      [&] {
+        Foreign();
+        Str(HKLM, Backup + "\\.srt", "", "old");
+      },
+      [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
+  EveryCallFails(
+      "fresh", [this] { Store.Make(HKLM, "\\SOFTWARE"); },
+      [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
+  EveryCallFails(
+      "fresh, an old backup left",
+      [this] {
+        Store.Make(HKLM, "\\SOFTWARE");
+        Str(HKLM, Backup + "\\.srt", "", "Old.srt");
+      },
+      [] { return RegisterFileType("srt", Exe, LastExtRegKey, ""); });
+  EveryCallFails(
+      "give back the old owner's keys",
+      [&] {
+        Foreign();
+        ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
+      },
+      [] { return UnregisterFileType("srt", Backup); });
+  EveryCallFails(
+      "give back, no backup",
+      [&] {
+        Store.Make(HKLM, "\\SOFTWARE");
+        ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
+        Str(HKCR, "\\srtfile\\shell\\edit\\command", "", "notepad.exe %1");
+      },
+      [] { return UnregisterFileType("srt", Backup); });
 }
 
 // Taking over an extension nobody held replaces an old backup by nothing:

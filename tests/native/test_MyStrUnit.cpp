@@ -23,9 +23,8 @@ TEST_F(CaseTableTest, HasAllBytesAndIsAnInvolution) {
 }
 
 TEST_F(CaseTableTest, KnownPairsBothWays) {
-  const int Pairs[][2] = {{0xC0, 0xE0}, {0xDF, 0xFF}, {0xA8, 0xB8}, {0x80, 0x90},
-                          {0x81, 0x83}, {0xA1, 0xA2}, {0xA5, 0xB4}, {0xA3, 0xBC},
-                          {0xB2, 0xB3}, {'A', 'a'},   {'Z', 'z'}};
+  const int Pairs[][2] = {{0xC0, 0xE0}, {0xDF, 0xFF}, {0xA8, 0xB8}, {0x80, 0x90}, {0x81, 0x83}, {0xA1, 0xA2},
+                          {0xA5, 0xB4}, {0xA3, 0xBC}, {0xB2, 0xB3}, {'A', 'a'},   {'Z', 'z'}};
   for (const auto& P : Pairs) {
     EXPECT_EQ(TableAt(P[0]), P[1]) << std::hex << P[0];
     EXPECT_EQ(TableAt(P[1]), P[0]) << std::hex << P[1];
@@ -33,8 +32,8 @@ TEST_F(CaseTableTest, KnownPairsBothWays) {
 }
 
 TEST_F(CaseTableTest, CaselessBytesMapToThemselves) {
-  const int Same[] = {0, 13, '0', '@', '[', '`', '{', 0x82, 0x84, 0x88, 0x98, 0xA0,
-                      0xA4, 0xA6, 0xA7, 0xA9, 0xB0, 0xB5, 0xB9, 0xBB};
+  const int Same[] = {0,    13,   '0',  '@',  '[',  '`',  '{',  0x82, 0x84, 0x88,
+                      0x98, 0xA0, 0xA4, 0xA6, 0xA7, 0xA9, 0xB0, 0xB5, 0xB9, 0xBB};
   for (int b : Same) EXPECT_EQ(TableAt(b), b) << std::hex << b;
   int Cased = 0;
   for (int b = 0; b < 256; ++b) Cased += TableAt(b) != b;
@@ -63,45 +62,39 @@ class SearchTest : public MyStrUnitTest {};
 
 TEST_F(SearchTest, Table) {
   const TSearchCase Cases[] = {
-      {fnPosText, "b", "abc", 0, 2},
-      {fnPosText, "b", "abc", 1, 2},
-      {fnPosText, "b", "abc", 3, 0},
-      {fnPosText, "b", "abc", 4, 0},
-      {fnPosText, "b", "abc", -1, 0},
-      {fnPosText, "ab", "xab", 3, 0},
-      {fnPosText, "Ab", "xaB", 1, 2},
-      {fnPosFrom, "Ab", "xaB", 1, 0},
-      {fnPosFrom, "aB", "xaB", 1, 2},
-      {fnPosText, "абв", "xАБВ", 1, 2},
-      {fnPosText, "ёЁ", "ЕЁё", 1, 2},
-      {fnPosText, "", "abc", 1, 0},
-      {fnPosText, "a", "", 1, 0},
-      {fnPosText, "abcd", "abc", 1, 0},
-      {fnPosText, "aab", "aaab", 1, 2},
-      {fnPosText, "b", "a b", 2, 3},
-      {fnLastPosText, "ab", "abab", 0, 3},
-      {fnLastPosText, "ab", "abab", 2, 1},
-      {fnLastPosText, "ab", "abab", 3, 3},
-      {fnLastPosText, "ab", "abab", 4, 3},
-      {fnLastPosText, "ab", "abab", 1, 1},
-      {fnLastPosText, "ab", "abab", -1, 0},
-      {fnLastPosText, "AB", "abab", 0, 3},
-      {fnLastPosFrom, "AB", "abab", 0, 0},
-      {fnLastPosFrom, "ab", "abAB", 0, 1},
-      {fnLastPosText, "abc", "ab", 0, 0},
-      {fnLastPosText, "", "ab", 0, 0},
-      {fnLastPosText, "ЯЯ", "яяя", 0, 2},
+      {fnPosText, "b", "abc", 0, 2},       {fnPosText, "b", "abc", 1, 2},
+      {fnPosText, "b", "abc", 3, 0},       {fnPosText, "b", "abc", 4, 0},
+      {fnPosText, "b", "abc", -1, 0},      {fnPosText, "ab", "xab", 3, 0},
+      {fnPosText, "Ab", "xaB", 1, 2},      {fnPosFrom, "Ab", "xaB", 1, 0},
+      {fnPosFrom, "aB", "xaB", 1, 2},      {fnPosText, "абв", "xАБВ", 1, 2},
+      {fnPosText, "ёЁ", "ЕЁё", 1, 2},      {fnPosText, "", "abc", 1, 0},
+      {fnPosText, "a", "", 1, 0},          {fnPosText, "abcd", "abc", 1, 0},
+      {fnPosText, "aab", "aaab", 1, 2},    {fnPosText, "b", "a b", 2, 3},
+      {fnLastPosText, "ab", "abab", 0, 3}, {fnLastPosText, "ab", "abab", 2, 1},
+      {fnLastPosText, "ab", "abab", 3, 3}, {fnLastPosText, "ab", "abab", 4, 3},
+      {fnLastPosText, "ab", "abab", 1, 1}, {fnLastPosText, "ab", "abab", -1, 0},
+      {fnLastPosText, "AB", "abab", 0, 3}, {fnLastPosFrom, "AB", "abab", 0, 0},
+      {fnLastPosFrom, "ab", "abAB", 0, 1}, {fnLastPosText, "abc", "ab", 0, 0},
+      {fnLastPosText, "", "ab", 0, 0},     {fnLastPosText, "ЯЯ", "яяя", 0, 2},
   };
   for (const auto& C : Cases) {
     int32_t R = -99;
     switch (C.Fn) {
-      case fnPosText: R = PosText(C.Sub, C.S, C.Offset); break;
-      case fnPosFrom: R = PosFrom(C.Sub, C.S, C.Offset); break;
-      case fnLastPosText: R = LastPosText(C.Sub, C.S, C.Offset); break;
-      case fnLastPosFrom: R = LastPosFrom(C.Sub, C.S, C.Offset); break;
+      case fnPosText:
+        R = PosText(C.Sub, C.S, C.Offset);
+        break;
+      case fnPosFrom:
+        R = PosFrom(C.Sub, C.S, C.Offset);
+        break;
+      case fnLastPosText:
+        R = LastPosText(C.Sub, C.S, C.Offset);
+        break;
+      case fnLastPosFrom:
+        R = LastPosFrom(C.Sub, C.S, C.Offset);
+        break;
     }
-    EXPECT_EQ(R, C.Expected) << "fn " << C.Fn << " sub '" << C.Sub << "' s '" << C.S
-                             << "' offset " << C.Offset;
+    EXPECT_EQ(R, C.Expected) << "fn " << C.Fn << " sub '" << C.Sub << "' s '" << C.S << "' offset "
+                             << C.Offset;
   }
 }
 
@@ -111,9 +104,9 @@ TEST_F(SearchTest, PosTextRangeTable) {
     const char* S;
     int32_t Offset, Limit, Expected;
   } const Cases[] = {
-      {"cd", "abcdef", 1, 5, 3}, {"cd", "abcdef", 1, 4, 0},  {"cd", "abcdef", 1, 0, 3},
-      {"cd", "abcdef", 3, 3, 0}, {"cd", "abcdef", 1, 99, 3}, {"ef", "abcdef", 1, 99, 5},
-      {"ef", "abcdef", 1, 7, 5}, {"ef", "abcdef", 1, 6, 0},  {"CD", "abcdef", 0, -1, 3},
+      {"cd", "abcdef", 1, 5, 3},  {"cd", "abcdef", 1, 4, 0},  {"cd", "abcdef", 1, 0, 3},
+      {"cd", "abcdef", 3, 3, 0},  {"cd", "abcdef", 1, 99, 3}, {"ef", "abcdef", 1, 99, 5},
+      {"ef", "abcdef", 1, 7, 5},  {"ef", "abcdef", 1, 6, 0},  {"CD", "abcdef", 0, -1, 3},
       {"cd", "abcdef", -1, 5, 0}, {"cd", "abcdef", 7, 0, 0},
   };
   for (const auto& C : Cases)
@@ -209,8 +202,7 @@ TEST_F(TrimTest, TrimRight) {
   struct {
     const char* S;
     int32_t Len;
-  } const Cases[] = {{"ab \r\n", 2}, {" \t", 0}, {"", 0}, {" a", 2}, {"a\x01", 1},
-                     {"a\x21", 2},   {"я ", 1}};
+  } const Cases[] = {{"ab \r\n", 2}, {" \t", 0}, {"", 0}, {" a", 2}, {"a\x01", 1}, {"a\x21", 2}, {"я ", 1}};
   for (const auto& C : Cases) {
     EXPECT_EQ(TrimRightLen(C.S), C.Len) << C.S;
     std::string S = C.S;

@@ -51,13 +51,13 @@ TEST(NavigateTest, PrevAndNextBlock) {
     const char* Err;
   };
   const Case Cases[] = {
-      {14, 2, true, true, 16, ""},    // a text line of block 4 -> block 5
-      {15, 0, true, true, 20, ""},    // the blank line between 4 and 5 -> block 6
-      {16, 0, true, true, 20, ""},    // block 5's number line -> block 6
+      {14, 2, true, true, 16, ""},  // a text line of block 4 -> block 5
+      {15, 0, true, true, 20, ""},  // the blank line between 4 and 5 -> block 6
+      {16, 0, true, true, 20, ""},  // block 5's number line -> block 6
       {20, 1, true, false, 0, "Следующего блока не найдено"},
       {23, 0, true, false, 0, "Следующей строки не существует"},
-      {16, 0, false, true, 12, ""},   // column 0 of block 5's number line -> block 4
-      {18, 3, false, true, 16, ""},   // inside block 5 -> its number line
+      {16, 0, false, true, 12, ""},  // column 0 of block 5's number line -> block 4
+      {18, 3, false, true, 16, ""},  // inside block 5 -> its number line
       {0, 0, false, false, 0, "Предыдущей строки не существует"},
       {0, 1, false, true, 0, ""},
   };
@@ -122,11 +122,11 @@ TEST(NavigateTest, BlockByNumber) {
   };
   const Case Cases[] = {
       {14, 0, 7, NavWholeText, true, 0, ""},
-      {14, 0, 7, NavBeforeCaret, true, 8, ""},     // the nearer of the two above
-      {16, 0, 7, NavBeforeCaret, true, 8, ""},     // column 0: the caret line is not searched
+      {14, 0, 7, NavBeforeCaret, true, 8, ""},  // the nearer of the two above
+      {16, 0, 7, NavBeforeCaret, true, 8, ""},  // column 0: the caret line is not searched
       {16, 1, 7, NavBeforeCaret, true, 16, ""},
       {9, 2, 7, NavAfterCaret, true, 16, ""},
-      {8, 0, 7, NavAfterCaret, true, 16, ""},      // the caret's own line is not searched
+      {8, 0, 7, NavAfterCaret, true, 16, ""},  // the caret's own line is not searched
       {0, 0, 12, NavWholeText, false, 0, "Блока с номером \"12\" не найдено"},
       {14, 0, 12, NavBeforeCaret, false, 0, "Предыдущего блока с номером \"12\" не найдено"},
       {1, 0, 12, NavAfterCaret, false, 0, "Следующего блока с номером \"12\" не найдено"},
@@ -149,9 +149,9 @@ TEST(NavigateTest, BlockByNumber) {
   EXPECT_FALSE(GoBlockNumber({}, 0, 0, N, NavWholeText, Err));
   EXPECT_EQ(Err, "Текст отсутствует");
   // A number glued below a text line is no block; trailing blanks are fine.
-  const std::vector<std::string> Glued = {"1", "00:00:01,000 --> 00:00:02,000", "a", "2",
-                                          "00:00:03,000 --> 00:00:04,000", "", "3 \t",
-                                          "00:00:05,000 --> 00:00:06,000"};
+  const std::vector<std::string> Glued = {"1",    "00:00:01,000 --> 00:00:02,000", "a",
+                                          "2",    "00:00:03,000 --> 00:00:04,000", "",
+                                          "3 \t", "00:00:05,000 --> 00:00:06,000"};
   N = 2;
   EXPECT_FALSE(GoBlockNumber(Glued, 0, 0, N, NavWholeText, Err));
   N = 3;
@@ -176,7 +176,13 @@ TEST(NavigateTest, ByTime) {
       {TenTwenty, 15000, NavWholeText, true, true, true, 5, ""},
       {TenTwenty, 12000, NavWholeText, true, true, true, 1, ""},
       {TenTwenty, 15000, NavWholeText, true, false, false, 0, "Времени \"0:00:15\" не найдено"},
-      {{"text", "more text", ""}, 15000, NavWholeText, true, true, false, 0,
+      {{"text", "more text", ""},
+       15000,
+       NavWholeText,
+       true,
+       true,
+       false,
+       0,
        "Времени \"0:00:15\" не найдено. Ближайшего к нему времени не найдено"},
       // Without seconds 0:01:05 is 0:01:00: the first of the minute.
       {Minute, 60000, NavWholeText, false, false, true, 1, ""},
@@ -185,10 +191,8 @@ TEST(NavigateTest, ByTime) {
       {Six2, 65000, NavWholeText, true, false, false, 0, "Времени \"0:01:05\" не найдено"},
       // Upward only up to the caret: 0:01:59,999 (line 9) lies below it.
       {Minute, 60000, NavBeforeCaret, false, false, true, 5, ""},
-      {Minute, 120000, NavBeforeCaret, false, false, false, 0,
-       "Предыдущего времени \"0:02\" не найдено"},
-      {Minute, 65000, NavAfterCaret, true, false, false, 0,
-       "Следующего времени \"0:01:05\" не найдено"},
+      {Minute, 120000, NavBeforeCaret, false, false, false, 0, "Предыдущего времени \"0:02\" не найдено"},
+      {Minute, 65000, NavAfterCaret, true, false, false, 0, "Следующего времени \"0:01:05\" не найдено"},
       {{}, 1000, NavWholeText, true, false, false, 0, "Текст отсутствует"},
       // Digits anywhere in a line, past Cyrillic text or at a word's edge.
       {{"Привет, мир", "Ёлка ёлка ёлка 0:00:15,000", ""}, 15000, NavWholeText, true, false, true, 1, ""},

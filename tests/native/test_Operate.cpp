@@ -30,31 +30,20 @@ TEST_P(OperateParseSrtTimeTest, ReadsLeniently) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OperateParseSrtTimeTest,
-    ::testing::Values(SrtTimeCase{"1:02:03.456", 1, 3723456, 12},
-                      SrtTimeCase{"abc 1:2:3,456", 1, 3723456, 14},
-                      SrtTimeCase{"1 2 3 456", 0, 3723456, 10},
-                      SrtTimeCase{"0:0:1,5", 1, -1, 0},
-                      SrtTimeCase{"01:75:00,000", 1, 8100000, 13},
-                      SrtTimeCase{"12:34:56,7890", 1, 45296789, 13},
-                      SrtTimeCase{"596:31:23,647", 1, 2147483647, 14},
-                      SrtTimeCase{"596:31:23,648", 1, -1, 0},
-                      SrtTimeCase{"1193:02:47,296", 1, -1, 0},
-                      SrtTimeCase{"2147483648:00:00,000", 1, -1, 0},
-                      SrtTimeCase{"00:00:01,000 --> 00:00:02,000", 13, 2000, 30},
-                      SrtTimeCase{"00:00:01", 1, -1, 0},
-                      SrtTimeCase{"ab:cd:ef,ghi", 1, -1, 0},
-                      SrtTimeCase{"", 1, -1, 0},
-                      SrtTimeCase{"00:00:01,000", -1, -1, 0},
-                      SrtTimeCase{"00:00:01,000", 13, -1, 0},
-                      // The written shape and its near misses.
-                      SrtTimeCase{"99:59:59,999", 1, 359999999, 13},
-                      SrtTimeCase{"x12:34:56,789 ", 1, 45296789, 14},
-                      SrtTimeCase{"00:00:01;000", 1, 1000, 13},
-                      SrtTimeCase{"12-34:56,789", 1, 45296789, 13},
-                      SrtTimeCase{"123:00:00,000", 1, 442800000, 14},
-                      SrtTimeCase{"12:34:56,78a", 1, -1, 0},
-                      SrtTimeCase{"12:34:56,78", 1, -1, 0},
-                      SrtTimeCase{"12:34:567,890", 1, 45807890, 14}));
+    ::testing::Values(
+        SrtTimeCase{"1:02:03.456", 1, 3723456, 12}, SrtTimeCase{"abc 1:2:3,456", 1, 3723456, 14},
+        SrtTimeCase{"1 2 3 456", 0, 3723456, 10}, SrtTimeCase{"0:0:1,5", 1, -1, 0},
+        SrtTimeCase{"01:75:00,000", 1, 8100000, 13}, SrtTimeCase{"12:34:56,7890", 1, 45296789, 13},
+        SrtTimeCase{"596:31:23,647", 1, 2147483647, 14}, SrtTimeCase{"596:31:23,648", 1, -1, 0},
+        SrtTimeCase{"1193:02:47,296", 1, -1, 0}, SrtTimeCase{"2147483648:00:00,000", 1, -1, 0},
+        SrtTimeCase{"00:00:01,000 --> 00:00:02,000", 13, 2000, 30}, SrtTimeCase{"00:00:01", 1, -1, 0},
+        SrtTimeCase{"ab:cd:ef,ghi", 1, -1, 0}, SrtTimeCase{"", 1, -1, 0},
+        SrtTimeCase{"00:00:01,000", -1, -1, 0}, SrtTimeCase{"00:00:01,000", 13, -1, 0},
+        // The written shape and its near misses.
+        SrtTimeCase{"99:59:59,999", 1, 359999999, 13}, SrtTimeCase{"x12:34:56,789 ", 1, 45296789, 14},
+        SrtTimeCase{"00:00:01;000", 1, 1000, 13}, SrtTimeCase{"12-34:56,789", 1, 45296789, 13},
+        SrtTimeCase{"123:00:00,000", 1, 442800000, 14}, SrtTimeCase{"12:34:56,78a", 1, -1, 0},
+        SrtTimeCase{"12:34:56,78", 1, -1, 0}, SrtTimeCase{"12:34:567,890", 1, 45807890, 14}));
 
 TEST(OperateParseSrtTimeLong, DigitRunOfManyThousandsFailsQuickly) {
   const std::string S = std::string(100000, '9') + ":00:00,000";
@@ -86,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimingLineCase{"000:00:01,000 --> 00:00:02,000", 0, -7, -7},
                       TimingLineCase{"00:00:01,000 -> 00:00:02,000", 0, -7, -7},
                       TimingLineCase{"00:00:01,000 --> 00:00:02", 0, -7, -7},
-                      TimingLineCase{"00:00:01,000", 0, -7, -7},
-                      TimingLineCase{"", 0, -7, -7}));
+                      TimingLineCase{"00:00:01,000", 0, -7, -7}, TimingLineCase{"", 0, -7, -7}));
 
 TEST(OperateParseAssTimeTest, ReadsStartFieldWithAndWithoutHundredths) {
   const std::string L = "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Text";
@@ -115,7 +103,7 @@ TEST(OperateParseAssTimeTest, ReadsStartFieldWithAndWithoutHundredths) {
 }
 
 class OperateGetLineTimeTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { MakeCaseTable(true, CaseTable); }
 };
 
@@ -192,12 +180,17 @@ TEST(OperateStrToIntOkTest, SignedDecimalWithLeadingBlanks) {
     bool Ok;
     int32_t Value;
   };
-  const Case Cases[] = {{"12", true, 12},        {" 12", true, 12},
-                        {"-5", true, -5},        {"+5", true, 5},
-                        {"12 ", false, 0},       {"", false, 0},
-                        {"-", false, 0},         {"1x", false, 0},
+  const Case Cases[] = {{"12", true, 12},
+                        {" 12", true, 12},
+                        {"-5", true, -5},
+                        {"+5", true, 5},
+                        {"12 ", false, 0},
+                        {"", false, 0},
+                        {"-", false, 0},
+                        {"1x", false, 0},
                         {"2147483647", true, 2147483647},
-                        {"2147483648", false, 0}, {"-2147483648", true, INT32_MIN}};
+                        {"2147483648", false, 0},
+                        {"-2147483648", true, INT32_MIN}};
   for (const Case& C : Cases) {
     int32_t V = 99;
     EXPECT_EQ(StrToIntOk(C.Text, V), C.Ok) << C.Text;
@@ -206,7 +199,7 @@ TEST(OperateStrToIntOkTest, SignedDecimalWithLeadingBlanks) {
 }
 
 class OperateBlockFinderTest : public ::testing::Test {
-protected:
+ protected:
   const std::vector<std::string> Lines = {
       "", "1", TimeLine12, "text", "", "2", "00:00:03,000 --> 00:00:04,000"};
 };
@@ -215,7 +208,7 @@ TEST_F(OperateBlockFinderTest, NavigationRule) {
   struct Case {
     int32_t From, Prev, Next;
   };
-  const Case Cases[] = {{3, 1, 5}, {1, 1, 5}, {4, 1, 5}, {5, 5, -1},
+  const Case Cases[] = {{3, 1, 5},  {1, 1, 5},  {4, 1, 5},    {5, 5, -1},
                         {0, -1, 1}, {6, 5, -1}, {-1, -1, -1}, {7, -1, -1}};
   for (const Case& C : Cases) {
     EXPECT_EQ(FindPrevBlockStart(Lines, C.From), C.Prev) << C.From;
@@ -232,9 +225,11 @@ TEST_F(OperateBlockFinderTest, NumberBelowTextAndArrowPlaces) {
 
   // Navigation takes an arrow from character 12 on, not before; the number
   // line is trimmed first ("3 ", "4\t"), but a blank before it is no number.
-  const std::vector<std::string> Arrows = {
-      "", "1", "0:00:01,000 --> 0:00:02,000", "", "2", "0:0:01,000 --> x", "", "3 ", TimeLine12,
-      "", "4\t", TimeLine12, "", " 5", TimeLine12};
+  const std::vector<std::string> Arrows = {"", "1",   "0:00:01,000 --> 0:00:02,000",
+                                           "", "2",   "0:0:01,000 --> x",
+                                           "", "3 ",  TimeLine12,
+                                           "", "4\t", TimeLine12,
+                                           "", " 5",  TimeLine12};
   EXPECT_EQ(FindNextBlockStart(Arrows, 0), 1);
   EXPECT_EQ(FindNextBlockStart(Arrows, 2), 7);
   EXPECT_EQ(FindNextBlockStart(Arrows, 8), 10);
@@ -266,13 +261,30 @@ TEST(OperateInputChecksTest, RangeAndShift) {
 }
 
 TEST(OperateTimingWalkTest, BlocksByTheTimingRule) {
-  const std::vector<std::string> Lines = {
-      "1 ",    TimeLine12,                              "a", "",   // 0..3 block 1
-      "2",     "0:00:03,000 --> 0:00:04,000",          "b", "",   // 4..7 arrow off: no block
-      "3",     "text", "4", TimeLine12,                 "",        // 8..12 4 is text
-      "  ",    "5",    "00:00:05,000 --> 00:00:06,000 tail  ", "c", // 13..16 block 5
-      "",      "6",    "",  TimeLine12,                            // 17..20 no block
-      "",      "7",    TimeLine12};                                // 21..23 beyond Count
+  const std::vector<std::string> Lines = {"1 ",
+                                          TimeLine12,
+                                          "a",
+                                          "",  // 0..3 block 1
+                                          "2",
+                                          "0:00:03,000 --> 0:00:04,000",
+                                          "b",
+                                          "",  // 4..7 arrow off: no block
+                                          "3",
+                                          "text",
+                                          "4",
+                                          TimeLine12,
+                                          "",  // 8..12 4 is text
+                                          "  ",
+                                          "5",
+                                          "00:00:05,000 --> 00:00:06,000 tail  ",
+                                          "c",  // 13..16 block 5
+                                          "",
+                                          "6",
+                                          "",
+                                          TimeLine12,  // 17..20 no block
+                                          "",
+                                          "7",
+                                          TimeLine12};  // 21..23 beyond Count
   std::vector<TTimingBlock> Got;
   EXPECT_TRUE(WalkTimingBlocks(Lines, 21, [&](const TTimingBlock& B) {
     Got.push_back(B);

@@ -30,13 +30,13 @@ TEST_P(OtherProcsLinkLook, ChangesOnlyWhenNotInPlace) {
 
 const int32_t clRed = 0x0000FF;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OtherProcsLinkLook,
-    ::testing::Values(
-        // already bold: left alone whatever its colour
-        LookCase{true, true, clRed, false, {}},
-        LookCase{true, false, LinkInactiveColor, true, {LinkActiveColor, true, true}},
-        LookCase{false, true, LinkInactiveColor, false, {}},  // the colour decides
-        LookCase{false, true, LinkActiveColor, true, {LinkInactiveColor, false, false}}));
+INSTANTIATE_TEST_SUITE_P(Cases, OtherProcsLinkLook,
+                         ::testing::Values(
+                             // already bold: left alone whatever its colour
+                             LookCase{true, true, clRed, false, {}},
+                             LookCase{true, false, LinkInactiveColor, true, {LinkActiveColor, true, true}},
+                             LookCase{false, true, LinkInactiveColor, false, {}},  // the colour decides
+                             LookCase{
+                                 false, true, LinkActiveColor, true, {LinkInactiveColor, false, false}}));
 
 }  // namespace

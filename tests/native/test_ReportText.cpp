@@ -31,8 +31,8 @@ TLines Report(const std::string& Text, TSubFormat Format, const std::string& Fil
 }
 
 std::string Block(int32_t N, int32_t Start, int32_t End, const std::string& Text) {
-  return std::to_string(N) + "\r\n" + FormatSrtTime(Start) + " --> " + FormatSrtTime(End) + "\r\n" +
-         Text + "\r\n\r\n";
+  return std::to_string(N) + "\r\n" + FormatSrtTime(Start) + " --> " + FormatSrtTime(End) + "\r\n" + Text +
+         "\r\n\r\n";
 }
 
 // The line of a report that starts with Head after its indentation, or "<none>".
@@ -45,7 +45,7 @@ std::string LineOf(const TLines& R, const std::string& Head) {
 }
 
 class ReportText : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { MakeCaseTable(true, CaseTable); }
 };
 
@@ -110,8 +110,8 @@ TEST_F(ReportText, FileLinesNameTheFileAndItsFolder) {
 
 TEST_F(ReportText, EmptyAndBlankTextsStopEarly) {
   EXPECT_EQ(Report("", sfNone), (TLines{"  Текст:", "        Размер: 0 байт"}));
-  EXPECT_EQ(Report("\r\n  \r\n\r\n", sfNone),
-            (TLines{"  Текст:", "        Размер: 8 байт", "        Строк: 3", "        Формат субтитров: ???"}));
+  EXPECT_EQ(Report("\r\n  \r\n\r\n", sfNone), (TLines{"  Текст:", "        Размер: 8 байт",
+                                                      "        Строк: 3", "        Формат субтитров: ???"}));
 }
 
 TEST_F(ReportText, AssTextHasNoSrtSection) {
@@ -122,7 +122,8 @@ TEST_F(ReportText, AssTextHasNoSrtSection) {
 }
 
 TEST_F(ReportText, NumberingLineOnlyWhenNotOneToTheCount) {
-  const std::string Shuffled = Block(1, 1000, 2000, "a") + Block(3, 3000, 4000, "b") + Block(2, 5000, 6000, "c");
+  const std::string Shuffled =
+      Block(1, 1000, 2000, "a") + Block(3, 3000, 4000, "b") + Block(2, 5000, 6000, "c");
   EXPECT_EQ(LineOf(Report(Shuffled, sfSrt), "Нумерация"), "<none>");
   std::string From2;
   for (int N = 2; N <= 5; ++N) From2 += Block(N, N * 1000, N * 1000 + 800, "x");
@@ -213,10 +214,15 @@ TEST_F(ReportText, HundredThousandBlocksWithEveryFault) {
   const std::string K = std::to_string(Runs);
   EXPECT_EQ(LineOf(R, "Блоков"), "            Блоков: " + std::to_string(9 * Runs));
   EXPECT_EQ(LineOf(R, "Ошибки"), "            Ошибки: найдено " + std::to_string(9 * Runs));
-  const char* const Labels[] = {"Некорректное время: ", "Текст вне блоков: ", "Склеенность блоков: ",
-                                "Srt время вместо текста: ", "Пересечение времени: ",
-                                "Длительность меньше [500 ms]: ", "Длительность больше [20 sec]: ",
-                                "Пересечение нумерации блоков: ", "Блок без текста: "};
+  const char* const Labels[] = {"Некорректное время: ",
+                                "Текст вне блоков: ",
+                                "Склеенность блоков: ",
+                                "Srt время вместо текста: ",
+                                "Пересечение времени: ",
+                                "Длительность меньше [500 ms]: ",
+                                "Длительность больше [20 sec]: ",
+                                "Пересечение нумерации блоков: ",
+                                "Блок без текста: "};
   for (const char* L : Labels) EXPECT_EQ(LineOf(R, L), std::string(Blanks12) + Blanks5 + L + K);
   EXPECT_EQ(LineOf(R, "Время"), "            Время: 0:00:01 - 98:46:23");
 }

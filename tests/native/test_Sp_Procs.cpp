@@ -27,9 +27,14 @@ TEST_F(SpStringsTest, TrimBlanks) {
     const char* In;
     const char* Out;
     bool Result;
-  } const Cases[] = {{" a ", "a", true},         {"a", "a", false},  {"", "", true},
-                     {"  ", "", true},           {"\t\r\na b\r\n", "a b", true},
-                     {"a ", "a", true},          {" a", "a", true},  {"\x01z\x1F", "z", true}};
+  } const Cases[] = {{" a ", "a", true},
+                     {"a", "a", false},
+                     {"", "", true},
+                     {"  ", "", true},
+                     {"\t\r\na b\r\n", "a b", true},
+                     {"a ", "a", true},
+                     {" a", "a", true},
+                     {"\x01z\x1F", "z", true}};
   for (const auto& C : Cases) {
     std::string S = C.In;
     EXPECT_EQ(TrimBlanks(S), C.Result) << "'" << C.In << "'";
@@ -69,18 +74,23 @@ TEST_F(SpStringsTest, GetDelimitedField) {
     bool Result;
     const char* Field;
   } const Cases[] = {
-      {"a,b,,c", 0, ',', true, "a"}, {"a,b,,c", 1, ',', true, "b"},
-      {"a,b,,c", 2, ',', true, ""},  {"a,b,,c", 3, ',', true, "c"},
-      {"a,b,,c", 4, ',', false, ""}, {"a,", 1, ',', true, ""},
-      {",a", 0, ',', true, ""},      {",a", 1, ',', true, "a"},
-      {"abc", 0, ',', true, "abc"},  {"abc", 1, ',', false, ""},
-      {"", 0, ',', false, ""},       {"a,b", -1, ',', false, ""},
+      {"a,b,,c", 0, ',', true, "a"},
+      {"a,b,,c", 1, ',', true, "b"},
+      {"a,b,,c", 2, ',', true, ""},
+      {"a,b,,c", 3, ',', true, "c"},
+      {"a,b,,c", 4, ',', false, ""},
+      {"a,", 1, ',', true, ""},
+      {",a", 0, ',', true, ""},
+      {",a", 1, ',', true, "a"},
+      {"abc", 0, ',', true, "abc"},
+      {"abc", 1, ',', false, ""},
+      {"", 0, ',', false, ""},
+      {"a,b", -1, ',', false, ""},
       {"*.srt;*.txt", 1, ';', true, "*.txt"},
   };
   for (const auto& C : Cases) {
     std::string F = "old";
-    EXPECT_EQ(GetDelimitedField(C.S, C.Index, C.Delim, F), C.Result)
-        << "'" << C.S << "' " << C.Index;
+    EXPECT_EQ(GetDelimitedField(C.S, C.Index, C.Delim, F), C.Result) << "'" << C.S << "' " << C.Index;
     EXPECT_EQ(F, C.Field) << "'" << C.S << "' " << C.Index;
   }
 }
@@ -93,8 +103,8 @@ TEST_F(SpNumbersTest, IntToStrZero) {
   struct {
     int32_t Value, Width;
     const char* S;
-  } const Cases[] = {{7, 3, "007"},  {1234, 3, "1234"}, {-5, 3, "0-5"}, {0, 0, "0"},
-                     {42, -2, "42"}, {-2147483647 - 1, 1, "-2147483648"}};
+  } const Cases[] = {{7, 3, "007"}, {1234, 3, "1234"}, {-5, 3, "0-5"},
+                     {0, 0, "0"},   {42, -2, "42"},    {-2147483647 - 1, 1, "-2147483648"}};
   for (const auto& C : Cases) {
     std::string S;
     EXPECT_EQ(IntToStrZero(C.Value, C.Width, S), static_cast<int32_t>(std::strlen(C.S)));
@@ -116,9 +126,9 @@ TEST_F(SpNumbersTest, FloatToFixedStr) {
       {3, 1, -2.25, "-002.3"},
       {0, 0, 2.5, "3"},
       {0, 0, -2.5, "-3"},
-      {0, 2, 0.125, "0.13"},     // exact half: away from zero
-      {0, 2, 0.145, "0.14"},     // the double lies below the half
-      {0, 1, 999.96, "1000"},    // carry through every digit
+      {0, 2, 0.125, "0.13"},   // exact half: away from zero
+      {0, 2, 0.145, "0.14"},   // the double lies below the half
+      {0, 1, 999.96, "1000"},  // carry through every digit
       {0, 2, 0.05, "0.05"},
       {0, 9999, 1e-5L, "0.00001"},  // 18 significant digits
       {0, 0, 1e20, "100000000000000000000"},
@@ -142,8 +152,9 @@ TEST_F(SpNumbersTest, FloatToFixedStrFailsOnInfiniteAndNaN) {
   for (long double V : Bad) {
     std::string S;
     EXPECT_FALSE(FloatToFixedStr(S, 0, 2, V));
-    EXPECT_EQ(S, "Не удалось преобразовать число в строку текста. Возможно, число слишком "
-                 "длинное или содержит неопределёное значение.");
+    EXPECT_EQ(S,
+              "Не удалось преобразовать число в строку текста. Возможно, число слишком "
+              "длинное или содержит неопределёное значение.");
   }
 }
 
@@ -199,8 +210,8 @@ TEST_F(SpTimesTest, TimeToMs) {
   EXPECT_EQ(TimeToMs(true, At), (12 * 3600 + 34 * 60) * 1000);
   EXPECT_EQ(TimeToMs(false, At), (12 * 3600 + 34 * 60 + 56) * 1000);
   // Exact halves of a second (the products are exact) go to the even second.
-  EXPECT_EQ(TimeToMs(false, 1.0 / 256), 338000);  // 337.5 s
-  EXPECT_EQ(TimeToMs(false, 3.0 / 256), 1012000); // 1012.5 s
+  EXPECT_EQ(TimeToMs(false, 1.0 / 256), 338000);   // 337.5 s
+  EXPECT_EQ(TimeToMs(false, 3.0 / 256), 1012000);  // 1012.5 s
   EXPECT_EQ(TimeToMs(false, Hms(0, 0, 1.4)), 1000);
   // Negative values below 1 are not folded; cut to minutes they become 0.
   EXPECT_EQ(TimeToMs(false, -0.5), -12 * 3600000);
@@ -217,8 +228,12 @@ TEST_F(SpTimesTest, MsToTime) {
   EXPECT_DOUBLE_EQ(MsToTime(86400000), 0);
 }
 
-const std::string LatinOv = "\x6F" "\xE2";  // 'o' Latin + 'в'
-const std::string CyrOv = "\xEE" "\xE2";    // 'о' Cyrillic + 'в'
+const std::string LatinOv =
+    "\x6F"
+    "\xE2";  // 'o' Latin + 'в'
+const std::string CyrOv =
+    "\xEE"
+    "\xE2";  // 'о' Cyrillic + 'в'
 
 TEST_F(SpTimesTest, DurationToText) {
   struct {
@@ -295,10 +310,7 @@ TEST_F(SpObjArrayTest, CompactObjArray) {
   struct {
     TObjAr In, Out;
   } const Cases[] = {
-      {{a, nullptr, b, nullptr}, {a, b}},
-      {{nullptr, nullptr}, {}},
-      {{}, {}},
-      {{a, b}, {a, b}},
+      {{a, nullptr, b, nullptr}, {a, b}},          {{nullptr, nullptr}, {}}, {{}, {}}, {{a, b}, {a, b}},
       {{nullptr, a, nullptr, nullptr, b}, {a, b}},
   };
   for (const auto& C : Cases) {
@@ -334,12 +346,13 @@ static int32_t RunFind(const std::string& Text, int32_t SelStart, int32_t SelLen
                        std::vector<bool> Answers, std::vector<TMissSeen>& Seen) {
   int32_t Found = 0;
   size_t Next = 0;
-  const bool R = FindInText(Text, SelStart, SelLength, Forward, CaseSensitive, Pattern, FromEdge,
-                            [&](const std::string& T, bool Q) {
-                              Seen.push_back({T, Q});
-                              return Next < Answers.size() ? static_cast<bool>(Answers[Next++]) : false;
-                            },
-                            Found);
+  const bool R = FindInText(
+      Text, SelStart, SelLength, Forward, CaseSensitive, Pattern, FromEdge,
+      [&](const std::string& T, bool Q) {
+        Seen.push_back({T, Q});
+        return Next < Answers.size() ? static_cast<bool>(Answers[Next++]) : false;
+      },
+      Found);
   EXPECT_EQ(R, Found >= 0);
   EXPECT_EQ(Next, Answers.size()) << "answers left over";
   return Found;
@@ -361,51 +374,177 @@ TEST_F(SpFindTest, StartAndWrapRules) {
   } const Cases[] = {
       {"forward steps past the selected match", "abc abc abc", 4, 3, true, false, "abc", false, {}, 8, {}},
       {"forward from a caret inside a match", "abc abc", 1, 0, true, false, "abc", false, {}, 4, {}},
-      {"forward at the end offers to wrap, Yes", "abc abc", 7, 0, true, false, "ABC", false, {true}, 0,
+      {"forward at the end offers to wrap, Yes",
+       "abc abc",
+       7,
+       0,
+       true,
+       false,
+       "ABC",
+       false,
+       {true},
+       0,
        {{"Не удаётся найти \"ABC\"." + Ask, true}}},
-      {"forward at the end offers to wrap, No", "abc abc", 7, 0, true, false, "ABC", false, {false}, -1,
+      {"forward at the end offers to wrap, No",
+       "abc abc",
+       7,
+       0,
+       true,
+       false,
+       "ABC",
+       false,
+       {false},
+       -1,
        {{"Не удаётся найти \"ABC\"." + Ask, true}}},
-      {"forward from the very start covers the whole text", "abc", 0, 0, true, false, "zzz", false, {}, -1,
+      {"forward from the very start covers the whole text",
+       "abc",
+       0,
+       0,
+       true,
+       false,
+       "zzz",
+       false,
+       {},
+       -1,
        {{"Не удаётся найти \"zzz\".", false}}},
-      {"a wrapped miss asks no more", "abc", 3, 0, true, false, "zzz", false, {true}, -1,
+      {"a wrapped miss asks no more",
+       "abc",
+       3,
+       0,
+       true,
+       false,
+       "zzz",
+       false,
+       {true},
+       -1,
        {{"Не удаётся найти \"zzz\"." + Ask, true}, {"Не удаётся найти \"zzz\".", false}}},
       {"forward from the edge ignores the selection", "abc abc", 4, 3, true, false, "abc", true, {}, 0, {}},
-      {"forward from the edge: a miss has OK only", "abc", 2, 0, true, false, "zzz", true, {}, -1,
+      {"forward from the edge: a miss has OK only",
+       "abc",
+       2,
+       0,
+       true,
+       false,
+       "zzz",
+       true,
+       {},
+       -1,
        {{"Не удаётся найти \"zzz\".", false}}},
       {"backward finds a match starting at the caret", "xx abc", 3, 0, false, false, "abc", false, {}, 3, {}},
       {"backward steps before the selection", "abc abc", 4, 3, false, false, "abc", false, {}, 0, {}},
-      {"backward from a selection at 0 finds nothing before it", "abc abc", 0, 3, false, false, "ABC", false,
-       {true}, 4, {{"Не удаётся найти \"ABC\"." + Ask, true}}},
-      {"backward from the end covers the whole text", "abc abc", 7, 0, false, false, "zzz", false, {}, -1,
+      {"backward from a selection at 0 finds nothing before it",
+       "abc abc",
+       0,
+       3,
+       false,
+       false,
+       "ABC",
+       false,
+       {true},
+       4,
+       {{"Не удаётся найти \"ABC\"." + Ask, true}}},
+      {"backward from the end covers the whole text",
+       "abc abc",
+       7,
+       0,
+       false,
+       false,
+       "zzz",
+       false,
+       {},
+       -1,
        {{"Не удаётся найти \"zzz\".", false}}},
-      {"backward before a final line break covers the whole text", "ab\r\n", 2, 0, false, false, "zzz", false,
-       {}, -1, {{"Не удаётся найти \"zzz\".", false}}},
-      {"backward earlier in a text with a final break offers to wrap", "ab\r\n", 1, 0, false, false, "zzz",
-       false, {false}, -1, {{"Не удаётся найти \"zzz\"." + Ask, true}}},
+      {"backward before a final line break covers the whole text",
+       "ab\r\n",
+       2,
+       0,
+       false,
+       false,
+       "zzz",
+       false,
+       {},
+       -1,
+       {{"Не удаётся найти \"zzz\".", false}}},
+      {"backward earlier in a text with a final break offers to wrap",
+       "ab\r\n",
+       1,
+       0,
+       false,
+       false,
+       "zzz",
+       false,
+       {false},
+       -1,
+       {{"Не удаётся найти \"zzz\"." + Ask, true}}},
       {"backward from the edge finds the last match", "abc abc", 0, 0, false, false, "abc", true, {}, 4, {}},
       {"backward over an empty text does nothing", "", 0, 0, false, false, "abc", false, {}, -1, {}},
-      {"forward over an empty text: the whole (empty) text was searched", "", 0, 0, true, false, "abc", false,
-       {}, -1, {{"Не удаётся найти \"abc\".", false}}},
-      {"128 characters are quoted", "abc", 0, 0, true, false, P128, false, {}, -1,
+      {"forward over an empty text: the whole (empty) text was searched",
+       "",
+       0,
+       0,
+       true,
+       false,
+       "abc",
+       false,
+       {},
+       -1,
+       {{"Не удаётся найти \"abc\".", false}}},
+      {"128 characters are quoted",
+       "abc",
+       0,
+       0,
+       true,
+       false,
+       P128,
+       false,
+       {},
+       -1,
        {{"Не удаётся найти \"" + P128 + "\".", false}}},
-      {"129 characters are not", "abc", 0, 0, true, false, P129, false, {}, -1,
+      {"129 characters are not",
+       "abc",
+       0,
+       0,
+       true,
+       false,
+       P129,
+       false,
+       {},
+       -1,
        {{"Не удаётся найти заданный для поиска текст.", false}}},
-      {"a line break is not quoted, the question stays", "abc", 3, 0, true, false, "a\r\nb", false, {false},
-       -1, {{"Не удаётся найти заданный для поиска текст." + Ask, true}}},
+      {"a line break is not quoted, the question stays",
+       "abc",
+       3,
+       0,
+       true,
+       false,
+       "a\r\nb",
+       false,
+       {false},
+       -1,
+       {{"Не удаётся найти заданный для поиска текст." + Ask, true}}},
       {"blanks do nothing", "a   b", 0, 0, true, false, "   ", false, {}, -1, {}},
       {"control characters do nothing", "a\r\nb", 0, 0, true, false, "\r\n\t", false, {}, -1, {}},
       {"an empty pattern does nothing", "abc", 0, 0, false, false, "", false, {}, -1, {}},
       {"a pattern keeps its blanks", "ab  b", 0, 0, true, false, " b", false, {}, 3, {}},
       {"case ignored: Текст finds тЕКСТ", "a тЕКСТ", 0, 0, true, false, "Текст", false, {}, 2, {}},
-      {"with case it does not", "a тЕКСТ", 0, 0, true, true, "Текст", false, {}, -1,
+      {"with case it does not",
+       "a тЕКСТ",
+       0,
+       0,
+       true,
+       true,
+       "Текст",
+       false,
+       {},
+       -1,
        {{"Не удаётся найти \"Текст\".", false}}},
       {"backward with case", "Ab ab AB", 8, 0, false, true, "ab", false, {}, 3, {}},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Why);
     std::vector<TMissSeen> Seen;
-    EXPECT_EQ(RunFind(C.Text, C.SelStart, C.SelLength, C.Forward, C.CaseSensitive, C.Pattern,
-                      C.FromEdge, C.Answers, Seen),
+    EXPECT_EQ(RunFind(C.Text, C.SelStart, C.SelLength, C.Forward, C.CaseSensitive, C.Pattern, C.FromEdge,
+                      C.Answers, Seen),
               C.Found);
     ASSERT_EQ(Seen.size(), C.Seen.size());
     for (size_t i = 0; i < Seen.size(); ++i) {

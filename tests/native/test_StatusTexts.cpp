@@ -24,26 +24,28 @@ TEST(StatusPanels, Texts) {
 }
 
 const Lines Text = {
-    "1",                                 // 0
-    "00:00:01,000 --> 00:00:02,000",     // 1
-    "t1", "t2", "t3",                    // 2..4
-    "t4",                                // 5: a fourth text line
-    "",                                  // 6
-    "7",                                 // 7
-    "00:01:02,500 --> 00:01:04,000",     // 8
-    "text",                              // 9
-    "8",                                 // 10: no blank line above
-    "00:02:00,000 --> 00:02:01,000",     // 11
-    "",                                  // 12
-    "9  ",                               // 13: trailing blanks allowed
-    "xx:01:02,50 --> 00:01:04,000",      // 14: arrow at 12, start unreadable
-    "",                                  // 15
-    "10",                                // 16
-    "1:2:3,456 --> 0:0:4,000",           // 17: arrow before character 12
-    "",                                  // 18
-    "11",                                // 19
-    "00:00:05,000 --> 00:00:06,000",     // 20
-    "",                                  // 21: the entry after a final line break
+    "1",                              // 0
+    "00:00:01,000 --> 00:00:02,000",  // 1
+    "t1",
+    "t2",
+    "t3",                             // 2..4
+    "t4",                             // 5: a fourth text line
+    "",                               // 6
+    "7",                              // 7
+    "00:01:02,500 --> 00:01:04,000",  // 8
+    "text",                           // 9
+    "8",                              // 10: no blank line above
+    "00:02:00,000 --> 00:02:01,000",  // 11
+    "",                               // 12
+    "9  ",                            // 13: trailing blanks allowed
+    "xx:01:02,50 --> 00:01:04,000",   // 14: arrow at 12, start unreadable
+    "",                               // 15
+    "10",                             // 16
+    "1:2:3,456 --> 0:0:4,000",        // 17: arrow before character 12
+    "",                               // 18
+    "11",                             // 19
+    "00:00:05,000 --> 00:00:06,000",  // 20
+    "",                               // 21: the entry after a final line break
 };
 
 struct CurCase {
@@ -59,15 +61,14 @@ TEST_P(StatusCurBlock, WithinFiveLines) {
   EXPECT_EQ(T, C.Time);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StatusCurBlock,
-    ::testing::Values(CurCase{0, 1, 1000}, CurCase{1, 1, 1000}, CurCase{4, 1, 1000},
-                      CurCase{5, -1, -1}, CurCase{6, -1, -1}, CurCase{7, 7, 62500},
-                      CurCase{8, 7, 62500}, CurCase{10, 7, 62500}, CurCase{11, 7, 62500},
-                      CurCase{12, -1, -1}, CurCase{13, 9, -1}, CurCase{14, 9, -1},
-                      CurCase{16, 9, -1}, CurCase{17, 9, -1}, CurCase{18, -1, -1},
-                      CurCase{19, 11, 5000}, CurCase{21, 11, 5000},
-                      CurCase{22, -1, -1}, CurCase{-1, -1, -1}));
+INSTANTIATE_TEST_SUITE_P(Cases, StatusCurBlock,
+                         ::testing::Values(CurCase{0, 1, 1000}, CurCase{1, 1, 1000}, CurCase{4, 1, 1000},
+                                           CurCase{5, -1, -1}, CurCase{6, -1, -1}, CurCase{7, 7, 62500},
+                                           CurCase{8, 7, 62500}, CurCase{10, 7, 62500}, CurCase{11, 7, 62500},
+                                           CurCase{12, -1, -1}, CurCase{13, 9, -1}, CurCase{14, 9, -1},
+                                           CurCase{16, 9, -1}, CurCase{17, 9, -1}, CurCase{18, -1, -1},
+                                           CurCase{19, 11, 5000}, CurCase{21, 11, 5000}, CurCase{22, -1, -1},
+                                           CurCase{-1, -1, -1}));
 
 TEST(StatusCurBlockArrow, StartsAtCharacterTwelve) {
   int32_t T = 0;

@@ -42,18 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DecodeFileTextTest,
     ::testing::Values(
         TDecodeFileCase{"utf16 with mark", Bytes({0xFF, 0xFE, 0x1F, 0x04, 0x40, 0x04, 0x38, 0x04}),
-                    Bytes({0xCF, 0xF0, 0xE8})},
+                        Bytes({0xCF, 0xF0, 0xE8})},
         TDecodeFileCase{"utf16 by zero byte", Bytes({0x41, 0x00, 0x1F, 0x04}), Bytes({0x41, 0xCF})},
-        TDecodeFileCase{"no zero, no mark", Bytes({0x1F, 0x04, 0x40, 0x04}),
-                    Bytes({0x1F, 0x04, 0x40, 0x04})},
-        TDecodeFileCase{"utf8 with mark",
-                    Bytes({0xEF, 0xBB, 0xBF, 0xD0, 0x9F, 0xD1, 0x80, 0xD0, 0xB8}),
-                    Bytes({0xCF, 0xF0, 0xE8})},
+        TDecodeFileCase{"no zero, no mark", Bytes({0x1F, 0x04, 0x40, 0x04}), Bytes({0x1F, 0x04, 0x40, 0x04})},
+        TDecodeFileCase{"utf8 with mark", Bytes({0xEF, 0xBB, 0xBF, 0xD0, 0x9F, 0xD1, 0x80, 0xD0, 0xB8}),
+                        Bytes({0xCF, 0xF0, 0xE8})},
         TDecodeFileCase{"invalid utf8 after mark", Bytes({0xEF, 0xBB, 0xBF, 0xFF, 0x41}),
-                    Bytes({0xFF, 0x41})},
+                        Bytes({0xFF, 0x41})},
         TDecodeFileCase{"mark of odd length", Bytes({0xFF, 0xFE, 0x41}), Bytes({0xFF, 0xFE, 0x41})},
-        TDecodeFileCase{"mark only", Bytes({0xFF, 0xFE}), ""},
-        TDecodeFileCase{"empty", "", ""},
+        TDecodeFileCase{"mark only", Bytes({0xFF, 0xFE}), ""}, TDecodeFileCase{"empty", "", ""},
         TDecodeFileCase{"utf8 mark only", Bytes({0xEF, 0xBB, 0xBF}), ""},
         TDecodeFileCase{"utf8 without mark", Bytes({0xD0, 0x9F}), Bytes({0xD0, 0x9F})},
         TDecodeFileCase{"odd last byte with mark ignored", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x42, 0x00, 0x43}),
@@ -69,23 +66,22 @@ INSTANTIATE_TEST_SUITE_P(
         TDecodeFileCase{"big-endian mark", Bytes({0xFE, 0xFF, 0x00, 0x41}), "", true},
         TDecodeFileCase{"utf16 mostly outside the page", Bytes({0x41, 0x00, 0x42, 0x43}), "", true},
         TDecodeFileCase{"utf16 lost characters",
-                        Bytes({0xFF, 0xFE, 0x6A, 0x26, 0x20, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x3F, 0x00,
-                               0x00, 0xDC, 0x1F, 0x04}),
+                        Bytes({0xFF, 0xFE, 0x6A, 0x26, 0x20, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x3F, 0x00, 0x00,
+                               0xDC, 0x1F, 0x04}),
                         "? ????\xCF", false, 3, 4},
         TDecodeFileCase{"utf8 lost characters",
-                        "\xEF\xBB\xBF" + std::string(u8"\u266A \U0001F600?\u0100\u0410"), "? ????\xC0", false, 3,
-                        4},
-        TDecodeFileCase{"utf8 mark after utf16",
-                    Bytes({0x3F, 0x04, 0xBB, 0x00, 0x57, 0x04, 0x41, 0x00}), "A"},
+                        "\xEF\xBB\xBF" + std::string(u8"\u266A \U0001F600?\u0100\u0410"), "? ????\xC0", false,
+                        3, 4},
+        TDecodeFileCase{"utf8 mark after utf16", Bytes({0x3F, 0x04, 0xBB, 0x00, 0x57, 0x04, 0x41, 0x00}),
+                        "A"},
         TDecodeFileCase{"ansi cyrillic", "Привет\r\nмир", "Привет\r\nмир"},
         TDecodeFileCase{"lf only", "1\n00:00:01,000 --> 00:00:02,000\nТекст\n",
-                    "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n"},
+                        "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n"},
         TDecodeFileCase{"lone cr", "a\rb\r", "a\r\nb\r\n"},
         TDecodeFileCase{"mixed breaks", "a\r\n\nb\r\r\n\n\rc", "a\r\n\r\nb\r\n\r\n\r\n\r\nc"},
-        TDecodeFileCase{"utf16 lf only", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x0A, 0x00, 0x42, 0x00}),
-                    "A\r\nB"},
+        TDecodeFileCase{"utf16 lf only", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x0A, 0x00, 0x42, 0x00}), "A\r\nB"},
         TDecodeFileCase{"utf8 lone cr", Bytes({0xEF, 0xBB, 0xBF, 0xD0, 0x9F, 0x0D}),
-                    Bytes({0xCF, 0x0D, 0x0A})}),
+                        Bytes({0xCF, 0x0D, 0x0A})}),
     [](const ::testing::TestParamInfo<TDecodeFileCase>& I) {
       std::string N;
       for (const char* P = I.param.What; *P; ++P) N += isalnum(static_cast<unsigned char>(*P)) ? *P : '_';
@@ -155,10 +151,12 @@ TEST(LostCharsTexts, BoxAndSaveQuestion) {
   EXPECT_EQ(LostCharsMessage("песни.srt", 12),
             "Внимание! Некоторые символы файла \"песни.srt\" отсутствуют в кодировке Windows-1251 и заменены "
             "знаком \"?\" (число таких символов: 12). При сохранении текста в этот файл они будут утрачены.");
-  EXPECT_EQ(LostCharsSaveQuestion("песни.srt"),
-            "Внимание! Текст содержит знаки \"?\", которыми при открытии файла \"песни.srt\" были заменены символы, "
-            "отсутствующие в кодировке Windows-1251. При сохранении в этот файл эти символы будут утрачены. Всё "
-            "равно хотите выполнить сохранение?");
+  EXPECT_EQ(
+      LostCharsSaveQuestion("песни.srt"),
+      "Внимание! Текст содержит знаки \"?\", которыми при открытии файла \"песни.srt\" были заменены "
+      "символы, "
+      "отсутствующие в кодировке Windows-1251. При сохранении в этот файл эти символы будут утрачены. Всё "
+      "равно хотите выполнить сохранение?");
 }
 
 TEST(LineBreakMend, FirstLoneBreak) {
@@ -166,12 +164,10 @@ TEST(LineBreakMend, FirstLoneBreak) {
     std::string Text;
     size_t Pos;
   } Cases[] = {
-      {"", 0},          {"abc", 3},      {"a\r\nb\r\n", 6}, {"a\nb", 1},
-      {"a\r", 1},       {"\r\n\r", 2},   {"x\r\n\n", 3},    {"\r\r\n", 0},
-      {"ab\r\ncd\ref", 6},
+      {"", 0},       {"abc", 3},     {"a\r\nb\r\n", 6}, {"a\nb", 1},         {"a\r", 1},
+      {"\r\n\r", 2}, {"x\r\n\n", 3}, {"\r\r\n", 0},     {"ab\r\ncd\ref", 6},
   };
-  for (const auto& C : Cases)
-    EXPECT_EQ(FirstLoneLineBreak(C.Text.data(), C.Text.size()), C.Pos) << C.Text;
+  for (const auto& C : Cases) EXPECT_EQ(FirstLoneLineBreak(C.Text.data(), C.Text.size()), C.Pos) << C.Text;
 }
 
 // A lone break at every place relative to the 8-byte steps of the scan.
@@ -228,8 +224,7 @@ TEST_F(FileSizeLimitTest, Decisions) {
       {int64_t(5) << 32, 8000, fscRefuse},  // above 4 GB, no wrap
       {int64_t(1) << 32, 8000, fscRefuse},
   };
-  for (const auto& C : Cases)
-    EXPECT_EQ(CheckFileSize(C.Size, C.MaxKB), C.Check) << C.Size << " " << C.MaxKB;
+  for (const auto& C : Cases) EXPECT_EQ(CheckFileSize(C.Size, C.MaxKB), C.Check) << C.Size << " " << C.MaxKB;
   EXPECT_EQ(FileSizeLimit(512), 524288);
   EXPECT_EQ(FileSizeLimit(INT32_MIN), 1024);
   EXPECT_EQ(FileSizeLimit(INT32_MAX), 8192000);
@@ -321,8 +316,8 @@ TEST(SaveNames, FreeCopyNameTakesSmallestFreeNumber) {
 }
 
 TEST(FileCommands, IsBlankText) {
-  for (const std::string& S : {std::string(), std::string(" \r\n\t"), std::string("\x01\x20", 2),
-                              std::string("\0\0", 2)})
+  for (const std::string& S :
+       {std::string(), std::string(" \r\n\t"), std::string("\x01\x20", 2), std::string("\0\0", 2)})
     EXPECT_TRUE(IsBlankText(S));
   for (const char* S : {" a", "\xA0", "\r\n.\r\n"}) EXPECT_FALSE(IsBlankText(S));
 }
@@ -343,17 +338,12 @@ TEST_F(SrtExtQuestionTest, WhenAsked) {
     std::string Name;
     bool Accepted, IsSrt, Ask;
   } Cases[] = {
-      {"C:\\Subs\\film.txt", false, true, true},
-      {"C:\\Subs\\film", false, true, true},
-      {"C:\\Sub.srt\\film", false, true, true},
-      {"C:\\Subs\\film.srt", false, true, false},
-      {"C:\\Subs\\film.SrT", false, true, false},
-      {"C:\\Subs\\film.txt", true, true, false},
-      {"C:\\Subs\\film.ass", false, false, false},
-      {"", false, true, false},
+      {"C:\\Subs\\film.txt", false, true, true},   {"C:\\Subs\\film", false, true, true},
+      {"C:\\Sub.srt\\film", false, true, true},    {"C:\\Subs\\film.srt", false, true, false},
+      {"C:\\Subs\\film.SrT", false, true, false},  {"C:\\Subs\\film.txt", true, true, false},
+      {"C:\\Subs\\film.ass", false, false, false}, {"", false, true, false},
   };
-  for (const auto& C : Cases)
-    EXPECT_EQ(NeedSrtExtQuestion(C.Name, C.Accepted, C.IsSrt), C.Ask) << C.Name;
+  for (const auto& C : Cases) EXPECT_EQ(NeedSrtExtQuestion(C.Name, C.Accepted, C.IsSrt), C.Ask) << C.Name;
 }
 
 TEST_F(SrtExtQuestionTest, Texts) {
@@ -387,9 +377,9 @@ class ClipFileOfferTest : public ::testing::Test {
   }
 
   std::map<std::string, int64_t> Files = {
-      {"C:\\Subs\\Фильм.srt", 10},  {"C:\\Subs\\ФИЛЬМ.SRT", 10}, {"C:\\Subs\\a.srt", 524288},
-      {"C:\\Subs\\big.srt", 524289}, {"C:\\Subs\\b.SRT", 1},     {"C:\\Subs\\c.ass", 1},
-      {"C:\\Subs\\d.doc", 1},        {"C:\\Subs\\noext", 1},     {"C:\\Subs\\dot.", 1},
+      {"C:\\Subs\\Фильм.srt", 10},   {"C:\\Subs\\ФИЛЬМ.SRT", 10}, {"C:\\Subs\\a.srt", 524288},
+      {"C:\\Subs\\big.srt", 524289}, {"C:\\Subs\\b.SRT", 1},      {"C:\\Subs\\c.ass", 1},
+      {"C:\\Subs\\d.doc", 1},        {"C:\\Subs\\noext", 1},      {"C:\\Subs\\dot.", 1},
       {"C:\\Sub.srt\\e", 1},
   };
 };
@@ -402,10 +392,10 @@ TEST_F(ClipFileOfferTest, Decisions) {
       {"", false},
       {"C:\\Subs\\ФИЛЬМ.SRT", false},  // the current file, letter case aside
       {"C:\\Subs\\missing.srt", false},
-      {"C:\\Subs\\a.srt", true},       // exactly the limit
+      {"C:\\Subs\\a.srt", true},  // exactly the limit
       {"C:\\Subs\\big.srt", false},
       {"C:\\Subs\\b.SRT", true},
-      {"C:\\Subs\\c.ass", true},       // in the extension list
+      {"C:\\Subs\\c.ass", true},  // in the extension list
       {"C:\\Subs\\d.doc", false},
       {"C:\\Subs\\noext", false},
       {"C:\\Subs\\dot.", false},

@@ -23,7 +23,7 @@ const std::string Exe = Dir + "\\Cuemend.exe";
 class FakeDisk : public TUninstFiles {
  public:
   std::set<std::string> Files, Dirs, Locked, Hidden;  // folded names
-  std::map<std::string, std::string> Links;          // folded link -> its target
+  std::map<std::string, std::string> Links;           // folded link -> its target
   // Folded, without a final "\".
   static std::string F(const std::string& S) {
     std::string P = TMemRegistryStore::Fold(S);
@@ -140,7 +140,8 @@ class UninstTest : public ::testing::Test {
 
 TEST_F(UninstTest, HelpAndSummaryLines) {
   EXPECT_EQ(HelpFilesLine(32), "     Файлы ресурсов справки: Успешно удалены");
-  EXPECT_EQ(HelpFilesLine(30), "     Файлы ресурсов справки: Не удалось удалить полностью (удалено 30 из 32)");
+  EXPECT_EQ(HelpFilesLine(30),
+            "     Файлы ресурсов справки: Не удалось удалить полностью (удалено 30 из 32)");
   EXPECT_EQ(HelpFilesLine(1), "     Файлы ресурсов справки: Не удалось удалить полностью (удалено 1 из 32)");
   EXPECT_EQ(HelpFilesLine(0), "     Файлы ресурсов справки: Не удалось удалить");
   struct Case {
@@ -149,9 +150,12 @@ TEST_F(UninstTest, HelpAndSummaryLines) {
     const char* Line;
   };
   const Case Cases[] = {
-      {0, false, "  Опреция удаления завершилась успешно."}, {0, true, "  Опреция удаления завершилась успешно."},
-      {1, false, "Не удалось полностью удалить \"Cuemend\""}, {1, true, "Не удалось полностью удалить \"Cuemend\""},
-      {2, false, "Не удалось полностью удалить \"Cuemend\""}, {2, true, "Не удалось удалить \"Cuemend\""},
+      {0, false, "  Опреция удаления завершилась успешно."},
+      {0, true, "  Опреция удаления завершилась успешно."},
+      {1, false, "Не удалось полностью удалить \"Cuemend\""},
+      {1, true, "Не удалось полностью удалить \"Cuemend\""},
+      {2, false, "Не удалось полностью удалить \"Cuemend\""},
+      {2, true, "Не удалось удалить \"Cuemend\""},
       {3, false, "Не удалось удалить \"Cuemend\""},
   };
   for (const Case& C : Cases) EXPECT_EQ(SummaryLine(C.Failures, C.NoPath), C.Line) << C.Failures << C.NoPath;
@@ -281,23 +285,30 @@ TEST_F(UninstTest, FileStepCases) {
       "ничего не удалено";
   // Everything removed but the program folder, which holds something else.
   const std::vector<std::string> KeptFolder = {
-      "3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
-      "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
-      "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
+      "3) Удаление файлов программы: ",
+      "     Файл \"Cuemend.exe\": Успешно удалён",
+      "     Файл \"Help\\Help.html\": Успешно удалён",
+      H + "Успешно удалены",
+      "     Папка \"Help\\help.files\": Успешно удалена",
+      "     Папка \"Help\": Успешно удалена",
       "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"};
   const Case Cases[] = {
-      {"empty path", [](FakeDisk& D) { D.Install(Dir); }, "", {"3) Удаление файлов программы: Пропущено"},
+      {"empty path",
+       [](FakeDisk& D) { D.Install(Dir); },
+       "",
+       {"3) Удаление файлов программы: Пропущено"},
        "  Опреция удаления завершилась успешно."},
-      {"missing path", [](FakeDisk&) {}, "C:\\Nowhere", {"3) Удаление файлов программы: Неудачно. Путь не найден"},
+      {"missing path",
+       [](FakeDisk&) {},
+       "C:\\Nowhere",
+       {"3) Удаление файлов программы: Неудачно. Путь не найден"},
        "Не удалось полностью удалить \"Cuemend\""},
       {"uninstaller inside",
        [](FakeDisk& D) {
          D.Install(Dir);
          D.Files.insert(FakeDisk::F(Dir + "\\Uninstall.exe"));
        },
-       Dir,
-       KeptFolder,
-       "  Опреция удаления завершилась успешно."},
+       Dir, KeptFolder, "  Опреция удаления завершилась успешно."},
       {"two help files locked",
        [](FakeDisk& D) {
          D.Install(Dir);
@@ -306,7 +317,8 @@ TEST_F(UninstTest, FileStepCases) {
        },
        Dir,
        {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
-        "     Файл \"Help\\Help.html\": Успешно удалён", H + "Не удалось удалить полностью (удалено 30 из 32)"},
+        "     Файл \"Help\\Help.html\": Успешно удалён",
+        H + "Не удалось удалить полностью (удалено 30 из 32)"},
        "Не удалось полностью удалить \"Cuemend\""},
       {"program file locked, help already gone, no Help folder",
        [](FakeDisk& D) {
@@ -329,11 +341,19 @@ TEST_F(UninstTest, FileStepCases) {
         "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
         "     Папка \"C:\\\": Отмена удаления, папка не пустая"},
        "  Опреция удаления завершилась успешно."},
-      {"a drive-relative name", [](FakeDisk& D) { D.Install("C:\\Work"); }, "C:",
-       {"3) Удаление файлов программы: Неудачно. Путь не от корня диска"}, "Не удалось полностью удалить \"Cuemend\""},
-      {"a drive-relative folder", [](FakeDisk& D) { D.Install("C:\\Work\\Cuemend"); }, "C:Cuemend",
-       {"3) Удаление файлов программы: Неудачно. Путь не от корня диска"}, "Не удалось полностью удалить \"Cuemend\""},
-      {"a relative folder", [](FakeDisk& D) { D.Install("C:\\Work\\Cuemend"); }, "Cuemend",
+      {"a drive-relative name",
+       [](FakeDisk& D) { D.Install("C:\\Work"); },
+       "C:",
+       {"3) Удаление файлов программы: Неудачно. Путь не от корня диска"},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"a drive-relative folder",
+       [](FakeDisk& D) { D.Install("C:\\Work\\Cuemend"); },
+       "C:Cuemend",
+       {"3) Удаление файлов программы: Неудачно. Путь не от корня диска"},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"a relative folder",
+       [](FakeDisk& D) { D.Install("C:\\Work\\Cuemend"); },
+       "Cuemend",
        {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
         "     Файл \"Help\\Help.html\": Успешно удалён", H + "Успешно удалены",
         "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
@@ -344,14 +364,16 @@ TEST_F(UninstTest, FileStepCases) {
          D.Install(Dir);
          D.Files.erase(FakeDisk::F(Exe));
        },
-       Dir, {"3) Удаление файлов программы: Неудачно. В папке нет файла \"Cuemend.exe\", ничего не удалено"},
+       Dir,
+       {"3) Удаление файлов программы: Неудачно. В папке нет файла \"Cuemend.exe\", ничего не удалено"},
        "Не удалось полностью удалить \"Cuemend\""},
       {"the program file hidden",
        [](FakeDisk& D) {
          D.Install(Dir);
          D.Hidden.insert(FakeDisk::F(Exe));
        },
-       Dir, {"3) Удаление файлов программы: Неудачно. В папке нет файла \"Cuemend.exe\", ничего не удалено"},
+       Dir,
+       {"3) Удаление файлов программы: Неудачно. В папке нет файла \"Cuemend.exe\", ничего не удалено"},
        "Не удалось полностью удалить \"Cuemend\""},
       {"Help a link to another folder",
        [](FakeDisk& D) {
@@ -385,20 +407,23 @@ TEST_F(UninstTest, FileStepCases) {
        {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Успешно удалён",
         "     Файл \"Help\\Help.html\": Успешно удалён",
         "     Файлы ресурсов справки: Пропущены (папка \"Help\\help.files\" является ссылкой)",
-        "     Папка \"Help\\help.files\": Ссылка не удалена", "     Папка \"Help\": Отмена удаления, папка не пустая",
+        "     Папка \"Help\\help.files\": Ссылка не удалена",
+        "     Папка \"Help\": Отмена удаления, папка не пустая",
         "     Папка \"C:\\Program Files\\Cuemend\": Отмена удаления, папка не пустая"},
        "  Опреция удаления завершилась успешно."},
       {"the program file and a help file links out of the folder",
        [](FakeDisk& D) {
          D.Install(Dir);
          D.Files.insert({FakeDisk::F("C:\\Tools\\Other.exe"), FakeDisk::F("C:\\Web\\diap.gif")});
-         for (const std::string& S : {std::string("\\Cuemend.exe"), std::string("\\Help\\help.files\\diap.gif")})
+         for (const std::string& S :
+              {std::string("\\Cuemend.exe"), std::string("\\Help\\help.files\\diap.gif")})
            D.Files.erase(FakeDisk::F(Dir + S));
          D.Links[FakeDisk::F(Exe)] = FakeDisk::F("C:\\Tools\\Other.exe");
          D.Links[FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif")] = FakeDisk::F("C:\\Web\\diap.gif");
        },
        Dir,
-       {"3) Удаление файлов программы: ", "     Файл \"Cuemend.exe\": Не удалён: это ссылка на \"c:\\tools\\other.exe\"",
+       {"3) Удаление файлов программы: ",
+        "     Файл \"Cuemend.exe\": Не удалён: это ссылка на \"c:\\tools\\other.exe\"",
         "     Файл \"Help\\Help.html\": Успешно удалён",
         "     Файл \"Help\\help.files\\diap.gif\": Не удалён: это ссылка на \"c:\\web\\diap.gif\"",
         H + "Не удалось удалить полностью (удалено 31 из 32)"},
@@ -410,9 +435,7 @@ TEST_F(UninstTest, FileStepCases) {
          D.Files.insert(FakeDisk::F(Dir + "\\Keep.gif"));
          D.Links[FakeDisk::F(Dir + "\\Help\\help.files\\diap.gif")] = FakeDisk::F(Dir + "\\Keep.gif");
        },
-       Dir,
-       KeptFolder,
-       "  Опреция удаления завершилась успешно."},
+       Dir, KeptFolder, "  Опреция удаления завершилась успешно."},
       // A letter outside the code page reaches the field as '?': "caf?"
       // would match "cafe" as well, so no such path is ever acted on.
       {"a '?' in the path",
@@ -420,11 +443,19 @@ TEST_F(UninstTest, FileStepCases) {
          D.Install("C:\\caf?");
          D.Install("C:\\cafe");
        },
-       "C:\\caf?", {std::string("3) Удаление файлов программы: ") + Wildcard}, "Не удалось полностью удалить \"Cuemend\""},
-      {"a relative name with '?'", [](FakeDisk& D) { D.Install("C:\\Work\\caf?"); }, "caf?",
-       {std::string("3) Удаление файлов программы: ") + Wildcard}, "Не удалось полностью удалить \"Cuemend\""},
-      {"a '*' in the path", [](FakeDisk& D) { D.Install(Dir); }, "C:\\Program Files\\Cue*",
-       {std::string("3) Удаление файлов программы: ") + Wildcard}, "Не удалось полностью удалить \"Cuemend\""},
+       "C:\\caf?",
+       {std::string("3) Удаление файлов программы: ") + Wildcard},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"a relative name with '?'",
+       [](FakeDisk& D) { D.Install("C:\\Work\\caf?"); },
+       "caf?",
+       {std::string("3) Удаление файлов программы: ") + Wildcard},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"a '*' in the path",
+       [](FakeDisk& D) { D.Install(Dir); },
+       "C:\\Program Files\\Cue*",
+       {std::string("3) Удаление файлов программы: ") + Wildcard},
+       "Не удалось полностью удалить \"Cuemend\""},
       {"nothing of the help left, Help missing",
        [](FakeDisk& D) {
          D.Dirs = {FakeDisk::F(Dir)};
@@ -440,8 +471,9 @@ TEST_F(UninstTest, FileStepCases) {
     Store = TMemRegistryStore();
     Disk = FakeDisk();
     C.Seed(Disk);
-    std::vector<std::string> Expected = {"1) Отмена регистрации файлов: Нет зарегистрированных типов файлов",
-                                         "2) Удаление настроек программы из реестра: Нет нужды (настройки отсутствуют)"};
+    std::vector<std::string> Expected = {
+        "1) Отмена регистрации файлов: Нет зарегистрированных типов файлов",
+        "2) Удаление настроек программы из реестра: Нет нужды (настройки отсутствуют)"};
     Expected.insert(Expected.end(), C.FileLines.begin(), C.FileLines.end());
     Expected.push_back("");
     Expected.push_back(C.Summary);
@@ -516,8 +548,9 @@ TEST_F(UninstTest, WildcardPathsAreNeverActedOn) {
   const std::set<std::string> Files0 = Disk.Files;
   TUninstaller U(&List, Disk);
   EXPECT_FALSE(U.ClearFile("C:\\caf?\\"));
-  EXPECT_EQ(U.Lines, std::vector<std::string>{"     Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и "
-                                              "буквы не из кодировки Windows-1251), ничего не удалено"});
+  EXPECT_EQ(U.Lines,
+            std::vector<std::string>{"     Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и "
+                                     "буквы не из кодировки Windows-1251), ничего не удалено"});
   EXPECT_EQ(Disk.Files, Files0);
   // The editor's open command or the uninstaller's own folder in the '?' form.
   Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "ass");

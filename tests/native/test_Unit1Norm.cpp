@@ -22,8 +22,8 @@ class Unit1NormTest : public ::testing::Test {
 class NormalizeTest : public Unit1NormTest {};
 
 TEST_F(NormalizeTest, Table) {
-  const TNormOptions All{true, true, true}, Renum{true, false, false},
-      RSpace{false, true, false}, Strs{false, false, true};
+  const TNormOptions All{true, true, true}, Renum{true, false, false}, RSpace{false, true, false},
+      Strs{false, false, true};
   struct Case {
     const char* Name;
     std::string In;
@@ -32,35 +32,36 @@ TEST_F(NormalizeTest, Table) {
     std::string Out;
     std::string Mess;
   } Cases[] = {
-      {"renumber 5, 6; break added at the end", "5" + N + T + N + "A" + N + N + "6" + N + T + N + "B",
-       Renum, true, "1" + N + T + N + "A" + N + N + "2" + N + T + N + "B" + N,
+      {"renumber 5, 6; break added at the end", "5" + N + T + N + "A" + N + N + "6" + N + T + N + "B", Renum,
+       true, "1" + N + T + N + "A" + N + N + "2" + N + T + N + "B" + N,
        "Ренумерация завершена. Перенумеровано блоков 2. Всего обработано блоков: 2."},
-      {"01 kept when it matches", "01" + N + T + N + "A" + N + N + "2" + N + T + N + "B" + N,
-       Renum, false, "",
-       "Внимание! Не обнаружены блоки, требующие перенумерации. Операция отменена."},
+      {"01 kept when it matches", "01" + N + T + N + "A" + N + N + "2" + N + T + N + "B" + N, Renum, false,
+       "", "Внимание! Не обнаружены блоки, требующие перенумерации. Операция отменена."},
       {"3 and a blank starts the first block", "3 " + N + T + N + "A" + N, Renum, true,
        "1" + N + T + N + "A" + N,
        "Ренумерация завершена. Перенумеровано блоков 1. Всего обработано блоков: 1."},
       {"glued number line kept, no blank needed before a block",
-       "7" + N + T + N + "A" + N + "9" + N + T + N + "B" + N + "x" + N + N + "4" + N + T + N,
-       Renum, true, "1" + N + T + N + "A" + N + "9" + N + T + N + "B" + N + "x" + N + N + "2" + N + T + N,
+       "7" + N + T + N + "A" + N + "9" + N + T + N + "B" + N + "x" + N + N + "4" + N + T + N, Renum, true,
+       "1" + N + T + N + "A" + N + "9" + N + T + N + "B" + N + "x" + N + N + "2" + N + T + N,
        "Ренумерация завершена. Перенумеровано блоков 2. Всего обработано блоков: 2."},
-      {"number without a time line, number too big",
-       "5" + N + "text" + N + N + "99999999999" + N + T + N, Renum, false, "",
-       "Внимание! Не обнаружены блоки, требующие перенумерации. Операция отменена."},
-      {"all three", N + "5 " + N + T + "  " + N + "A" + N + "   " + N + N + "2" + N + T + N + "B",
-       All, true, "1" + N + T + N + "A" + N + N + "2" + N + T + N + "B" + N,
+      {"number without a time line, number too big", "5" + N + "text" + N + N + "99999999999" + N + T + N,
+       Renum, false, "", "Внимание! Не обнаружены блоки, требующие перенумерации. Операция отменена."},
+      {"all three", N + "5 " + N + T + "  " + N + "A" + N + "   " + N + N + "2" + N + T + N + "B", All, true,
+       "1" + N + T + N + "A" + N + N + "2" + N + T + N + "B" + N,
        "Нормализация звершена. Перенумеровано блоков 1 из 2. Удалено лишних пробелов: 6. "
        "Удалено лишних строк: 2."},
-      {"all three, zero counts shown", "1" + N + T + N + "A " + N, All, true,
-       "1" + N + T + N + "A" + N,
+      {"all three, zero counts shown", "1" + N + T + N + "A " + N, All, true, "1" + N + T + N + "A" + N,
        "Нормализация звершена. Перенумеровано блоков 0 из 1. Удалено лишних пробелов: 1. "
        "Удалено лишних строк: 0."},
-      {"trailing blanks only", "1" + N + T + N + "A \t" + N, RSpace, true,
-       "1" + N + T + N + "A" + N, "Нормализация звершена. Удалено лишних пробелов: 2."},
-      {"blank lines only, blanks kept on the first", "A" + N + "  " + N + " " + N + "B" + N, Strs,
-       true, "A" + N + "  " + N + "B" + N, "Нормализация звершена. Удалено лишних строк: 1."},
-      {"blank text becomes empty", "  " + N + N + "\t", {false, true, true}, true, "",
+      {"trailing blanks only", "1" + N + T + N + "A \t" + N, RSpace, true, "1" + N + T + N + "A" + N,
+       "Нормализация звершена. Удалено лишних пробелов: 2."},
+      {"blank lines only, blanks kept on the first", "A" + N + "  " + N + " " + N + "B" + N, Strs, true,
+       "A" + N + "  " + N + "B" + N, "Нормализация звершена. Удалено лишних строк: 1."},
+      {"blank text becomes empty",
+       "  " + N + N + "\t",
+       {false, true, true},
+       true,
+       "",
        "Нормализация звершена. Удалено лишних пробелов: 3. Удалено лишних строк: 3."},
       {"nothing with several options", "1" + N + T + N + "A" + N, All, false, "",
        "Внимание! Не обнаружено текста, нуждающегося в нормализации. Операция отменена."},
@@ -91,14 +92,20 @@ TEST_F(NormalizeTest, TwiceEqualsOnce) {
     TNormOptions Opt;
     std::string Once;
   } Cases[] = {
-      {"arrow and blanks: no time line", "1" + N + Cut + "  " + N + "A" + N + N + "2" + N + T + N + "B" + N,
-       {true, true, true}, "1" + N + "12345678901 -->" + N + "A" + N + N + "1" + N + T + N + "B" + N},
+      {"arrow and blanks: no time line",
+       "1" + N + Cut + "  " + N + "A" + N + N + "2" + N + T + N + "B" + N,
+       {true, true, true},
+       "1" + N + "12345678901 -->" + N + "A" + N + N + "1" + N + T + N + "B" + N},
       // Kept as it stands, the line is a time line for navigation too: no
       // second block "1".
-      {"same without trimming", "5" + N + Cut + N + "A" + N + N + "7" + N + T + N + "B" + N,
-       {true, false, false}, "1" + N + Cut + N + "A" + N + N + "2" + N + T + N + "B" + N},
-      {"blanks after a whole time line", "3" + N + T + " \t " + N + "A" + N + N + N + "7" + N + T + N,
-       {true, true, true}, "1" + N + T + N + "A" + N + N + "2" + N + T + N},
+      {"same without trimming",
+       "5" + N + Cut + N + "A" + N + N + "7" + N + T + N + "B" + N,
+       {true, false, false},
+       "1" + N + Cut + N + "A" + N + N + "2" + N + T + N + "B" + N},
+      {"blanks after a whole time line",
+       "3" + N + T + " \t " + N + "A" + N + N + N + "7" + N + T + N,
+       {true, true, true},
+       "1" + N + T + N + "A" + N + N + "2" + N + T + N},
   };
   for (const auto& C : Cases) {
     int32_t Count = 0;
@@ -155,8 +162,8 @@ TEST_F(ReflectTest, Table) {
     std::string Out;
     std::string Mess;
   } Cases[] = {
-      {"text lines reversed", "1" + N + T + N + "ab c" + N + "a" + N + N + "2  " + N + T + N + "xy ",
-       true, "1" + N + T + N + "c ba" + N + "a" + N + N + "2  " + N + T + N + " yx" + N,
+      {"text lines reversed", "1" + N + T + N + "ab c" + N + "a" + N + N + "2  " + N + T + N + "xy ", true,
+       "1" + N + T + N + "c ba" + N + "a" + N + N + "2  " + N + T + N + " yx" + N,
        "Отражение завершено. Отражено строк 2 из 8. Всего обработано блоков: 2."},
       {"number line after a text line is no block",
        "Hello" + N + "2" + N + T + N + "cd" + N + N + "3" + N + T + N + "ef" + N, true,

@@ -283,10 +283,18 @@ TEST_F(OptionsTest, TypedReadsTakeOnlyTheirOwnTypeAndSize) {
     TOptReader R(K.get());
     std::string Got;
     switch (C.Kind) {
-      case 'I': Got = std::to_string(R.ReadIntValue("V", 99)); break;
-      case 'B': Got = R.ReadBoolValue("V", false) ? "1" : "0"; break;
-      case 'S': Got = R.ReadStrValue("V", "dflt"); break;
-      case 'Y': Got = Hex(std::string(1, static_cast<char>(R.ReadByteValue("V", 9)))); break;
+      case 'I':
+        Got = std::to_string(R.ReadIntValue("V", 99));
+        break;
+      case 'B':
+        Got = R.ReadBoolValue("V", false) ? "1" : "0";
+        break;
+      case 'S':
+        Got = R.ReadStrValue("V", "dflt");
+        break;
+      case 'Y':
+        Got = Hex(std::string(1, static_cast<char>(R.ReadByteValue("V", 9))));
+        break;
       case 'W': {
         const uint16_t W = R.ReadWordValue("V", 9);
         Got = Hex(std::string{static_cast<char>(W & 0xFF), static_cast<char>(W >> 8)});
@@ -343,15 +351,21 @@ TEST_F(OptionsTest, WrongTypesAndSizesOfEveryValueGiveTheDefault) {
         break;
       case okInteger:
       case okBoolean:
-        Bad = {{RegTypeSz, std::string("1\0\0\0", 4)}, {RegTypeBinary, Dword(77)},
-               {RegTypeDword, ""}, {RegTypeDword, std::string(3, '\1')}, {RegTypeDword, std::string(5, '\1')}};
+        Bad = {{RegTypeSz, std::string("1\0\0\0", 4)},
+               {RegTypeBinary, Dword(77)},
+               {RegTypeDword, ""},
+               {RegTypeDword, std::string(3, '\1')},
+               {RegTypeDword, std::string(5, '\1')}};
         break;
       case okByte:
       case okWord:
       case okLook: {
         const size_t Size = D.Kind == okByte ? 1 : D.Kind == okWord ? 2 : TTextFontRec::ByteSize;
-        Bad = {{RegTypeSz, std::string("1\0\0\0", 4)}, {RegTypeExpandSz, std::string("1\0\0\0", 4)},
-               {RegTypeDword, Dword(1)}, {RegTypeBinary, ""}, {RegTypeBinary, std::string(Size - 1, '\1')},
+        Bad = {{RegTypeSz, std::string("1\0\0\0", 4)},
+               {RegTypeExpandSz, std::string("1\0\0\0", 4)},
+               {RegTypeDword, Dword(1)},
+               {RegTypeBinary, ""},
+               {RegTypeBinary, std::string(Size - 1, '\1')},
                {RegTypeBinary, std::string(Size + 1, '\1')}};
         break;
       }
@@ -393,8 +407,8 @@ TEST_F(OptionsTest, ValuesTheEditorNeverWritesTakeTheirDefaults) {
     Put(C.Name, RegTypeDword, Dword(C.Stored));
     EXPECT_EQ(Load().*C.Field, C.Want);
   }
-  const std::pair<const char*, uint8_t TOptValues::*> Modes[] = {{"SpMessWin", &TOptValues::SpMessWin},
-                                                                 {"SpMessWinLast", &TOptValues::SpMessWinLast}};
+  const std::pair<const char*, uint8_t TOptValues::*> Modes[] = {
+      {"SpMessWin", &TOptValues::SpMessWin}, {"SpMessWinLast", &TOptValues::SpMessWinLast}};
   for (const auto& M : Modes) {
     SCOPED_TRACE(M.first);
     Store = TMemRegistryStore();
@@ -430,7 +444,9 @@ TEST_F(OptionsTest, SavingStopsAtTheFirstValueThatCannotBeWritten) {
   EXPECT_FALSE(Store.Get(HKCU, Key, "Show_Panel", V));
   // A key that cannot be made: nothing at all.
   Store = TMemRegistryStore();
-  Store.FailIf = [](TMemRegOp Op, uint32_t, const std::string&, const std::string&) { return Op == mroCreate; };
+  Store.FailIf = [](TMemRegOp Op, uint32_t, const std::string&, const std::string&) {
+    return Op == mroCreate;
+  };
   EXPECT_FALSE(SaveOptionValues(Reg, TOptValues()));
   EXPECT_FALSE(Store.Exists(HKCU, Key));
 }
@@ -467,7 +483,8 @@ TEST(OptionsGeometry, BoundsAreKeptOnTheScreen) {
 }
 
 TEST(OptionsGeometry, MessagePaneHeight) {
-  const std::pair<int32_t, int32_t> Cases[] = {{0, 64}, {-5, 64}, {100, 100}, {219, 219}, {220, 219}, {5000, 219}};
+  const std::pair<int32_t, int32_t> Cases[] = {{0, 64},    {-5, 64},   {100, 100},
+                                               {219, 219}, {220, 219}, {5000, 219}};
   for (const auto& C : Cases) EXPECT_EQ(FitMessPaneHeight(768, C.first), C.second) << C.first;
 }
 
@@ -476,7 +493,10 @@ TEST(OptionsBlockRange, PackAndUnpack) {
     int16_t Start, End;
     uint32_t Packed;
   };
-  const TCase Cases[] = {{0, 0, 0}, {1, 2, 0x00010002u}, {3, -1, 0x0003FFFFu}, {0, -1, 0x0000FFFFu},
+  const TCase Cases[] = {{0, 0, 0},
+                         {1, 2, 0x00010002u},
+                         {3, -1, 0x0003FFFFu},
+                         {0, -1, 0x0000FFFFu},
                          {0x7FFF, 0x7FFF, 0x7FFF7FFFu}};
   for (const TCase& C : Cases) {
     const int32_t V = MakeLongSigned(C.Start, C.End);

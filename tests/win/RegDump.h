@@ -11,7 +11,8 @@
 inline void RegPutRaw(HKEY Root, const std::wstring& Path, const wchar_t* Name, DWORD Type, const void* Data,
                       DWORD Size) {
   HKEY H;
-  if (RegCreateKeyExW(Root, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &H, nullptr) != ERROR_SUCCESS)
+  if (RegCreateKeyExW(Root, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &H, nullptr) !=
+      ERROR_SUCCESS)
     return;
   RegSetValueExW(H, Name, 0, Type, static_cast<const BYTE*>(Data), Size);
   RegCloseKey(H);

@@ -20,12 +20,12 @@ struct TAsked {
 };
 
 struct TAnswer {
-  int Result = mrNone;       // message boxes
-  bool Ok = true;            // dialogs
-  std::string FileName;      // the folder picker and the font dialog
-  std::wstring WideName;     // file dialogs: the name as Windows returns it
-  int FilterIndex = 0;       // 0: keep the offered one
-  TColor Color = 0;          // the colour dialog
+  int Result = mrNone;    // message boxes
+  bool Ok = true;         // dialogs
+  std::string FileName;   // the folder picker and the font dialog
+  std::wstring WideName;  // file dialogs: the name as Windows returns it
+  int FilterIndex = 0;    // 0: keep the offered one
+  TColor Color = 0;       // the colour dialog
   // The font dialog's choice beyond the face name in FileName.
   std::function<void(TFontDialogRequest&)> Font;
 };
@@ -85,7 +85,8 @@ class TScriptSeam : public TUserSeam {
     return n;
   }
 
-  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int DefaultButton) override {
+  int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons,
+                 int DefaultButton) override {
     Asked.push_back({"message", Kind, Buttons, Text, DefaultButton});
     if (WhileAsked) WhileAsked(Asked.back());
     return Next("message box: " + Text).Result;

@@ -26,7 +26,8 @@ bool TWinUninstFiles::FileExists(const std::string& Name) {
 static std::wstring FinalPath(HANDLE H) {
   std::vector<wchar_t> B(MAX_PATH + 1);
   for (;;) {
-    const DWORD N = GetFinalPathNameByHandleW(H, B.data(), static_cast<DWORD>(B.size()), FILE_NAME_NORMALIZED);
+    const DWORD N =
+        GetFinalPathNameByHandleW(H, B.data(), static_cast<DWORD>(B.size()), FILE_NAME_NORMALIZED);
     if (N == 0) return std::wstring();
     if (N < B.size()) {
       std::wstring S(B.data(), N);
@@ -39,13 +40,13 @@ static std::wstring FinalPath(HANDLE H) {
 }
 
 static bool SameText(const std::wstring& A, const std::wstring& B) {
-  return CompareStringOrdinal(A.data(), static_cast<int>(A.size()), B.data(), static_cast<int>(B.size()), TRUE) ==
-         CSTR_EQUAL;
+  return CompareStringOrdinal(A.data(), static_cast<int>(A.size()), B.data(), static_cast<int>(B.size()),
+                              TRUE) == CSTR_EQUAL;
 }
 
 static HANDLE OpenForInfo(const std::wstring& W, DWORD Access, DWORD Flags) {
-  return CreateFileW(W.c_str(), Access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                     FILE_FLAG_BACKUP_SEMANTICS | Flags, nullptr);
+  return CreateFileW(W.c_str(), Access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | Flags, nullptr);
 }
 
 // A link may point anywhere, and the plain deletion of a file link can take
@@ -53,7 +54,8 @@ static HANDLE OpenForInfo(const std::wstring& W, DWORD Access, DWORD Flags) {
 // ordinary file): the file is opened without following links and deleted
 // through that handle, and only when its final path is its own one, or when
 // it is a link that handle holds on its own, leading inside the folder.
-TRemoveResult TWinUninstFiles::RemoveFile(const std::string& Name, const std::string& Folder, std::string& Target) {
+TRemoveResult TWinUninstFiles::RemoveFile(const std::string& Name, const std::string& Folder,
+                                          std::string& Target) {
   Target.clear();
   if (HasWildcard(Name) || HasWildcard(Folder) || Name.size() <= Folder.size()) return rmFailed;
   std::wstring Base;
@@ -71,9 +73,10 @@ TRemoveResult TWinUninstFiles::RemoveFile(const std::string& Name, const std::st
   TRemoveResult R = rmFailed;
   BY_HANDLE_FILE_INFORMATION A = {}, B = {};
   HANDLE Led = OpenForInfo(W, FILE_READ_ATTRIBUTES, 0);
-  if (Led != INVALID_HANDLE_VALUE && GetFileInformationByHandle(Own, &A) && GetFileInformationByHandle(Led, &B)) {
-    const bool Alone = A.dwVolumeSerialNumber != B.dwVolumeSerialNumber || A.nFileIndexHigh != B.nFileIndexHigh ||
-                       A.nFileIndexLow != B.nFileIndexLow;
+  if (Led != INVALID_HANDLE_VALUE && GetFileInformationByHandle(Own, &A) &&
+      GetFileInformationByHandle(Led, &B)) {
+    const bool Alone = A.dwVolumeSerialNumber != B.dwVolumeSerialNumber ||
+                       A.nFileIndexHigh != B.nFileIndexHigh || A.nFileIndexLow != B.nFileIndexLow;
     const std::wstring To = FinalPath(Led);
     const bool Inside = To.size() > Base.size() && SameText(To.substr(0, Base.size()), Base);
     if (!To.empty() && !SameText(To, Base + ToWide(Name.substr(Folder.size()))) && (!Alone || !Inside)) {

@@ -33,8 +33,10 @@ class AssocWinTest : public testing::Test {
     RegPutStr(HKEY_CLASSES_ROOT, L".srt\\ShellNew", L"NullFile", L"");
     RegPutStr(HKEY_CLASSES_ROOT, L"srtfile", L"", L"Субтитры SubRip");
     RegPutStr(HKEY_CLASSES_ROOT, L"srtfile\\DefaultIcon", L"", L"C:\\VLC\\vlc.exe,2");
-    RegPutStr(HKEY_CLASSES_ROOT, L"srtfile\\shell\\open\\command", L"", L"\"C:\\VLC\\vlc.exe\" --started \"%1\"");
-    RegPutStr(HKEY_CLASSES_ROOT, L"srtfile\\shell\\enqueue\\command", L"", L"\"C:\\VLC\\vlc.exe\" --add \"%1\"");
+    RegPutStr(HKEY_CLASSES_ROOT, L"srtfile\\shell\\open\\command", L"",
+              L"\"C:\\VLC\\vlc.exe\" --started \"%1\"");
+    RegPutStr(HKEY_CLASSES_ROOT, L"srtfile\\shell\\enqueue\\command", L"",
+              L"\"C:\\VLC\\vlc.exe\" --add \"%1\"");
     const DWORD Flags = 0x10000;
     RegPutRaw(HKEY_CLASSES_ROOT, L"srtfile", L"EditFlags", REG_DWORD, &Flags, sizeof Flags);
   }
@@ -70,7 +72,8 @@ TEST_F(AssocWinTest, ForeignAssociationComesBackExactly) {
 TEST_F(AssocWinTest, OwnAssociationLeavesNothingBehind) {
   ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
   HKEY H;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"srtfile\\shell\\open\\command", 0, KEY_READ, &H), ERROR_SUCCESS);
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CLASSES_ROOT, L"srtfile\\shell\\open\\command", 0, KEY_READ, &H),
+            ERROR_SUCCESS);
   wchar_t Buf[256] = {};
   DWORD Size = sizeof Buf - sizeof(wchar_t), Type = 0;
   RegQueryValueExW(H, L"", nullptr, &Type, reinterpret_cast<BYTE*>(Buf), &Size);
@@ -137,7 +140,8 @@ TEST_F(AssocWinTest, CommandWithAVariableNamesTheExpandedProgram) {
   SetEnvironmentVariableW(L"CuemendTestDir", L"C:\\Мои программы");
   RegPutStr(HKEY_CLASSES_ROOT, L".srt", L"", L"srtfile");
   RegPutRaw(HKEY_CLASSES_ROOT, L"srtfile\\shell\\open\\command", L"", REG_EXPAND_SZ,
-            L"%CuemendTestDir%\\Cuemend\\Cuemend.exe \"%1\"", sizeof(L"%CuemendTestDir%\\Cuemend\\Cuemend.exe \"%1\""));
+            L"%CuemendTestDir%\\Cuemend\\Cuemend.exe \"%1\"",
+            sizeof(L"%CuemendTestDir%\\Cuemend\\Cuemend.exe \"%1\""));
   std::string TypeName, Cmd;
   GetFileTypeCommand("srt", TypeName, true, Cmd);
   EXPECT_EQ(Cmd, "Cuemend.exe");

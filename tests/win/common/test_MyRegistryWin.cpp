@@ -19,18 +19,18 @@ const wchar_t TestKey[] = L"Software\\CuemendTest";
 
 void SetRaw(const std::wstring& Path, const wchar_t* Name, DWORD Type, const void* Data, DWORD Size) {
   HKEY H;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                            &H, nullptr),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegCreateKeyExW(HKEY_CURRENT_USER, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &H, nullptr),
+      ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueExW(H, Name, 0, Type, static_cast<const BYTE*>(Data), Size), ERROR_SUCCESS);
   RegCloseKey(H);
 }
 
 void MakeKey(const std::wstring& Path) {
   HKEY H;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                            &H, nullptr),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegCreateKeyExW(HKEY_CURRENT_USER, Path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &H, nullptr),
+      ERROR_SUCCESS);
   RegCloseKey(H);
 }
 
@@ -67,8 +67,8 @@ class WinRegistryTest : public ::testing::Test {
     SetRaw(Srt, L"Bin", REG_BINARY, Bin, 3);
     SetRaw(Srt, L"Empty", REG_BINARY, Bin, 0);
     SetRaw(Srt, L"Odd type", 0x00012345, Bin, 2);
-    SetRaw(Srt, L"\u65E5\u672C \u0098 \u00E9", REG_SZ, Sz, 6);       // name outside the page
-    SetRaw(Srt, L"NoZero", REG_SZ, L"ab", 4);                        // string without its zero
+    SetRaw(Srt, L"\u65E5\u672C \u0098 \u00E9", REG_SZ, Sz, 6);  // name outside the page
+    SetRaw(Srt, L"NoZero", REG_SZ, L"ab", 4);                   // string without its zero
     SetRaw(Srt + L"\\shell\\open\\command", L"", REG_SZ, L"\"x.exe\" \"%1\"", 28);
     SetRaw(Srt + L"\\OpenWithProgids", L"Other.srt", REG_NONE, Bin, 0);
     MakeKey(Srt + L"\\\u043A\u043B\u044E\u0447\u20AC\u65E5\\Deeper");  // key name outside the page
@@ -119,7 +119,9 @@ TEST_F(WinRegistryTest, ValuesComeBackWithTheirFullTypeAndSize) {
   std::sort(Names.begin(), Names.end());
   ASSERT_EQ(Names.size(), 4u);
   EXPECT_EQ(Names[0], "EmptyKey");
-  EXPECT_EQ(Names[3], "ключ\x88\x98" "65E5");
+  EXPECT_EQ(Names[3],
+            "ключ\x88\x98"
+            "65E5");
   EXPECT_TRUE(Reg.KeyExists("\\Software\\CuemendTest\\.srt\\" + Names[3] + "\\Deeper"));
 }
 
@@ -130,9 +132,9 @@ TEST_F(WinRegistryTest, StringsAreWrittenAsUtf16) {
   wchar_t Buf[32] = {};
   DWORD Type = 0, Size = sizeof Buf;
   HKEY H;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\CuemendTest\\\u041A\u043B\u044E\u0447", 0,
-                          KEY_READ, &H),
-            ERROR_SUCCESS);
+  ASSERT_EQ(
+      RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\CuemendTest\\\u041A\u043B\u044E\u0447", 0, KEY_READ, &H),
+      ERROR_SUCCESS);
   ASSERT_EQ(RegQueryValueExW(H, L"\u0418\u043C\u044F", nullptr, &Type, reinterpret_cast<BYTE*>(Buf), &Size),
             ERROR_SUCCESS);
   RegCloseKey(H);

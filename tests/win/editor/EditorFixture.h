@@ -52,7 +52,8 @@ inline void PutFileDrop(const std::vector<std::string>& Names) {
 
 // A file's bytes, or "<missing>".
 inline std::string ReadBytes(const std::string& Path) {
-  HANDLE h = CreateFileW(ToWide(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE h =
+      CreateFileW(ToWide(Path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (h == INVALID_HANDLE_VALUE) return "<missing>";
   std::string s(GetFileSize(h, nullptr), '\0');
   DWORD got = 0;
@@ -80,7 +81,8 @@ class TKeyKeeper {
     bool ok = true;
     if (had) {
       HKEY tree = nullptr;
-      ok = RegCreateKeyExW(aside, L"Tree", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &tree, nullptr) == ERROR_SUCCESS &&
+      ok = RegCreateKeyExW(aside, L"Tree", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &tree, nullptr) ==
+               ERROR_SUCCESS &&
            RegCopyTreeW(key, nullptr, tree) == ERROR_SUCCESS;
       if (tree) RegCloseKey(tree);
       RegCloseKey(key);
@@ -94,7 +96,8 @@ class TKeyKeeper {
     HKEY aside = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, FAside.c_str(), 0, KEY_READ, &aside) != ERROR_SUCCESS) return;
     DWORD had = 0, size = sizeof had;
-    if (RegQueryValueExW(aside, L"Had", nullptr, nullptr, reinterpret_cast<BYTE*>(&had), &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExW(aside, L"Had", nullptr, nullptr, reinterpret_cast<BYTE*>(&had), &size) ==
+        ERROR_SUCCESS) {
       RegWipe(FRoot, FPath);
       HKEY tree = nullptr, key = nullptr;
       if (had && RegOpenKeyExW(aside, L"Tree", 0, KEY_READ, &tree) == ERROR_SUCCESS) {

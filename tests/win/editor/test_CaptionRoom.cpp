@@ -23,7 +23,9 @@ namespace {
 
 bool Shown(TWinControl* C) { return GetWindowLongW(C->Handle(), GWL_STYLE) & WS_VISIBLE; }
 
-RECT BoundsOf(TWinControl* C) { return {C->Left(), C->Top(), C->Left() + C->Width(), C->Top() + C->Height()}; }
+RECT BoundsOf(TWinControl* C) {
+  return {C->Left(), C->Top(), C->Left() + C->Width(), C->Top() + C->Height()};
+}
 
 std::string Where(int Ppi, TWinControl* C) {
   return std::to_string(Ppi) + " dpi: " + C->Name + " \"" + C->Caption() + "\"";
@@ -94,8 +96,8 @@ void CheckPlacement(TWinControl* P, int Ppi) {
       if (!Shown(s)) continue;
       RECT b = BoundsOf(s), x;
       if (JoinedRow(a, b)) continue;
-      EXPECT_FALSE(IntersectRect(&x, &a, &b)) << Where(Ppi, c) << " overlaps " << s->Name << " \"" << s->Caption()
-                                              << "\" in " << P->Name;
+      EXPECT_FALSE(IntersectRect(&x, &a, &b))
+          << Where(Ppi, c) << " overlaps " << s->Name << " \"" << s->Caption() << "\" in " << P->Name;
     }
   }
 }

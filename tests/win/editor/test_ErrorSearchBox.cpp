@@ -108,7 +108,8 @@ TEST_F(ErrorSearchBox, ButtonsFollowTheCriteriaAndTheText) {
   CaretTo(4);
   EXPECT_TRUE(F()->Button13->Enabled());
   // Only "Спец символы" with blanks in its list: nothing to search for.
-  for (TCheckBox* C : {F()->CheckBox4.get(), F()->CheckBox5.get(), F()->CheckBox11.get()}) C->SetChecked(false);
+  for (TCheckBox* C : {F()->CheckBox4.get(), F()->CheckBox5.get(), F()->CheckBox11.get()})
+    C->SetChecked(false);
   F()->CheckBox14->SetChecked(true);
   F()->Edit14->SetText("  ");
   EXPECT_FALSE(F()->Button5->Enabled());
@@ -143,7 +144,8 @@ TEST_F(ErrorSearchBox, NumberEditsFilterAndClamp) {
 // The limit typed into a field is the one the scan applies: 123456 shows
 // as the range's top 10000, and a block of 5 s is then too short.
 TEST_F(ErrorSearchBox, TheTypedLimitIsTheOneTheScanUses) {
-  F()->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:06,000\r\na\r\n\r\n2\r\n00:00:07,000 --> 00:00:19,000\r\nb\r\n");
+  F()->Memo1->SetText(
+      "1\r\n00:00:01,000 --> 00:00:06,000\r\na\r\n\r\n2\r\n00:00:07,000 --> 00:00:19,000\r\nb\r\n");
   ChooseFindErr();
   F()->Edit6->SetFocus();
   SendMessageW(F()->Edit6->Handle(), EM_SETSEL, 0, -1);
@@ -154,9 +156,10 @@ TEST_F(ErrorSearchBox, TheTypedLimitIsTheOneTheScanUses) {
   SendMessageW(F()->Button5->Handle(), BM_CLICK, 0, 0);
   Pump();
   ASSERT_EQ(Seam.Messages().size(), 1u);
-  EXPECT_EQ(Seam.Messages()[0].Text,
-            "Ошибка! Строка 2 Блок №1. Слишком маленький промежуток между начальным и конечным временем блока. "
-            "Промежуток составляет всего 5000 миллисекунд.");
+  EXPECT_EQ(
+      Seam.Messages()[0].Text,
+      "Ошибка! Строка 2 Блок №1. Слишком маленький промежуток между начальным и конечным временем блока. "
+      "Промежуток составляет всего 5000 миллисекунд.");
 }
 
 using StatusBarTest = PanelTest;
@@ -170,9 +173,9 @@ TEST_F(StatusBarTest, PanelsFollowTheCaret) {
     const char *Pos, *Block, *Time;
   } cases[] = {
       {0, 0, "1/1", "Блок №: 6", "Время: 0:00:58"},
-      {5, 3, "6/4", "Блок №: 7", "Время: 0:01:02"},   // on the time line
-      {8, 1, "9/2", "Блок №: 7", "Время: 0:01:02"},   // third text line
-      {9, 0, "10/1", "", ""},                           // fourth text line: too far
+      {5, 3, "6/4", "Блок №: 7", "Время: 0:01:02"},  // on the time line
+      {8, 1, "9/2", "Блок №: 7", "Время: 0:01:02"},  // third text line
+      {9, 0, "10/1", "", ""},                        // fourth text line: too far
   };
   for (auto& c : cases) {
     CaretTo(F()->Memo1->LineIndex(c.Line) + c.Col);

@@ -83,7 +83,8 @@ TEST_F(FindReplWindows, EditMenuItemsShortcutsAndToolButtons) {
   for (auto* i : F->N26->Items) Got.push_back(i->CaptionText());
   auto at = std::find(Got.begin(), Got.end(), "Найти");
   ASSERT_NE(at, Got.end());
-  EXPECT_EQ(std::vector<std::string>(at, at + 4), (std::vector<std::string>{"Найти", "Найти далее", "Заменить", "-"}));
+  EXPECT_EQ(std::vector<std::string>(at, at + 4),
+            (std::vector<std::string>{"Найти", "Найти далее", "Заменить", "-"}));
   EXPECT_EQ(F->N34->ShortCutKey(), ShortCut('F', ssCtrl));
   EXPECT_EQ(F->N35->ShortCutKey(), (TShortCut)VK_F3);
   EXPECT_EQ(F->N36->ShortCutKey(), ShortCut('H', ssCtrl));
@@ -142,9 +143,9 @@ TEST_F(FindReplWindows, CtrlFTakesTheSelectionUpToTheFirstLineBreak) {
     std::string Field;
   } const Cases[] = {
       {"  foo\r\nbar", 0, 10, "  foo"},
-      {"x\r\nfoo", 1, 6, "old"},       // begins with the line break
-      {"a \t b", 1, 4, "old"},         // blanks only
-      {"abc", 1, 1, "old"},            // nothing selected
+      {"x\r\nfoo", 1, 6, "old"},  // begins with the line break
+      {"a \t b", 1, 4, "old"},    // blanks only
+      {"abc", 1, 1, "old"},       // nothing selected
       {"Текст тоже", 0, 5, "Текст"},
   };
   for (const auto& C : Cases) {
@@ -221,7 +222,8 @@ TEST_F(FindReplWindows, ReplaceAllIsOneUndoStep) {
   for (int i = 0; i < 9000; ++i) Long += "Строка номер " + std::to_string(i) + " ab\r\n";
   ASSERT_GT(Long.size(), 100000u);
   std::string LongOut = Long;
-  for (size_t p = 0; (p = LongOut.find(" ab\r\n", p)) != std::string::npos; p += 6) LongOut.replace(p, 5, " xyz\r\n");
+  for (size_t p = 0; (p = LongOut.find(" ab\r\n", p)) != std::string::npos; p += 6)
+    LongOut.replace(p, 5, " xyz\r\n");
   struct {
     std::string Text, What, With;
     bool Case;
@@ -341,10 +343,8 @@ TEST_F(FindReplWindows, TheButtonsFollowTheFieldsThePairAndTheSelection) {
     std::string What, With;
     bool Find, Replace, Clear, Swap, Insert;
   } const Cases[] = {
-      {"", "", false, false, false, true, true},
-      {"a", "a", true, false, true, true, true},
-      {"a", "A", true, true, true, true, true},
-      {"", "x", false, false, true, true, true},
+      {"", "", false, false, false, true, true},  {"a", "a", true, false, true, true, true},
+      {"a", "A", true, true, true, true, true},   {"", "x", false, false, true, true, true},
       {"mw", "", true, true, true, false, false},
   };
   for (const auto& C : Cases) {
@@ -366,8 +366,11 @@ TEST_F(FindReplWindows, TheButtonsFollowTheFieldsThePairAndTheSelection) {
     std::string Text;
     int From, To;
     bool On;
-  } const Sels[] = {{"xyz abc", 4, 7, false}, {"xyz abd", 4, 7, true}, {"x\r\ny", 0, 4, false},
-                    {"a   b", 1, 4, false},   {"xyz", 1, 1, false}};
+  } const Sels[] = {{"xyz abc", 4, 7, false},
+                    {"xyz abd", 4, 7, true},
+                    {"x\r\ny", 0, 4, false},
+                    {"a   b", 1, 4, false},
+                    {"xyz", 1, 1, false}};
   for (const auto& S : Sels) {
     Put(S.Text, S.From, S.To);
     F->SetStatus();

@@ -38,8 +38,8 @@ class TDialogLikeSeam : public TScriptSeam {
   bool RunFileDialog(TFileDialogRequest& R) override {
     HWND owner = GetActiveWindow();
     EnableWindow(owner, FALSE);
-    HWND d = CreateWindowExW(WS_EX_DLGMODALFRAME, L"#32770", L"dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10,
-                             200, 100, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND d = CreateWindowExW(WS_EX_DLGMODALFRAME, L"#32770", L"dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                             10, 10, 200, 100, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetActiveWindow(d);
     PumpKeys();
     bool ok = TScriptSeam::RunFileDialog(R);
@@ -94,7 +94,9 @@ TEST_F(FormKeys, SaveQuestionByKeyThenTypingGoesToTheEditor) {
       {"Enter is the default Yes", {{WM_KEYDOWN, VK_RETURN}}, "save"},
       {"Alt+Н is No", {{WM_SYSCHAR, 0x041D}}, "open"},
       {"Tab to No, then Enter", {{WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_RETURN}}, "open"},
-      {"Shift is not held: Tab twice is Cancel", {{WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_RETURN}}, ""},
+      {"Shift is not held: Tab twice is Cancel",
+       {{WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_TAB}, {WM_KEYDOWN, VK_RETURN}},
+       ""},
   };
   for (const TCase& c : cases) {
     TDialogLikeSeam S;
@@ -182,7 +184,8 @@ TEST_F(FormKeys, AMessageBoxGivesTheFocusBackToTheControlThatHadIt) {
 TEST_F(FormKeys, TabWalksTheErrorSearchBoxInItsOrderAndTheEditorTakesNoTab) {
   F()->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n");
   F()->SetOperatePanel(3, "");
-  for (TCheckBox* C : {F()->CheckBox12.get(), F()->CheckBox9.get(), F()->CheckBox14.get()}) C->SetChecked(true);
+  for (TCheckBox* C : {F()->CheckBox12.get(), F()->CheckBox9.get(), F()->CheckBox14.get()})
+    C->SetChecked(true);
   F()->Memo1->Select(5, 5);  // caret on the second line: "Поз." is offered
   F()->SetFindErrButs(true);
   Pump();
@@ -194,9 +197,9 @@ TEST_F(FormKeys, TabWalksTheErrorSearchBoxInItsOrderAndTheEditorTakesNoTab) {
   }
   // ">" is disabled until a scan stopped; up-downs take no Tab; after the
   // box the editor, then round to the chooser.
-  std::vector<std::string> want = {"CheckBox4",  "Edit6",      "CheckBox5", "CheckBox9",  "Edit13",
-                                   "CheckBox14", "Edit14",     "CheckBox11", "CheckBox15", "CheckBox16",
-                                   "Button5",    "Button13",   "CheckBox12", "Edit15",    "Memo1"};
+  std::vector<std::string> want = {"CheckBox4",  "Edit6",    "CheckBox5",  "CheckBox9",  "Edit13",
+                                   "CheckBox14", "Edit14",   "CheckBox11", "CheckBox15", "CheckBox16",
+                                   "Button5",    "Button13", "CheckBox12", "Edit15",     "Memo1"};
   EXPECT_EQ(seen, want);
   {
     THeldKey shift(VK_SHIFT);

@@ -57,7 +57,6 @@ TPaintLook PaintLook(TWinControl* C, UINT Msg = WM_CTLCOLOREDIT) {
   return L;
 }
 
-
 // How many client pixels of each colour H paints (asked to paint itself
 // into a bitmap, as the screen would get it).
 std::map<COLORREF, int> PaintedColours(HWND H) {
@@ -90,7 +89,6 @@ int PaintedIn(HWND H, COLORREF C) {
   auto n = PaintedColours(H);
   return n.count(C) ? n[C] : 0;
 }
-
 
 // The face and height a control's font really has on screen.
 std::string RealFace(HWND H, LONG* Height = nullptr) {
@@ -269,10 +267,11 @@ TEST_F(Looks, RecordFieldsReachTheWin32FontAndComeBack) {
     LONG Weight;
     BYTE Italic, WinPitch;
   };
-  const Case Cases[] = {{0, 0, FW_NORMAL, 0, DEFAULT_PITCH},
-                        {FontStyleBold, 1, FW_BOLD, 0, VARIABLE_PITCH},
-                        {FontStyleBold | FontStyleItalic, 2, FW_BOLD, 1, FIXED_PITCH},
-                        {FontStyleItalic | FontStyleUnderline | FontStyleStrikeOut, 2, FW_NORMAL, 1, FIXED_PITCH}};
+  const Case Cases[] = {
+      {0, 0, FW_NORMAL, 0, DEFAULT_PITCH},
+      {FontStyleBold, 1, FW_BOLD, 0, VARIABLE_PITCH},
+      {FontStyleBold | FontStyleItalic, 2, FW_BOLD, 1, FIXED_PITCH},
+      {FontStyleItalic | FontStyleUnderline | FontStyleStrikeOut, 2, FW_NORMAL, 1, FIXED_PITCH}};
   for (const Case& C : Cases) {
     TTextFontRec R;
     InitFontRec(R, 0x00112233);
@@ -338,8 +337,8 @@ TEST_F(Looks, TextFontWindowOnAFirstStart) {
     Seen = true;
     EXPECT_TRUE(PostOptForm->Visible());
     EXPECT_EQ(PostOptForm->Caption(), "Настройка текста");
-    TColorBox* Boxes[] = {PostOptForm->ColorBox2.get(), PostOptForm->ColorBox3.get(), PostOptForm->ColorBox4.get(),
-                          PostOptForm->ColorBox5.get()};
+    TColorBox* Boxes[] = {PostOptForm->ColorBox2.get(), PostOptForm->ColorBox3.get(),
+                          PostOptForm->ColorBox4.get(), PostOptForm->ColorBox5.get()};
     const char* Want[] = {"Window Text", "Menu Bar", "Window Text", "Window Background"};
     for (int i = 0; i < 4; ++i) {
       TColorBox* B = Boxes[i];
@@ -474,7 +473,8 @@ TEST_F(Looks, AFaceTheDialogCannotGiveBackKeepsThePreviousFace) {
   });
   F->N17Click(nullptr);
   ASSERT_EQ(Seam.Messages().size(), 1u);
-  EXPECT_EQ(Seam.Messages()[0].Text, "Выбранный шрифт не удалось получить. Оставлен прежний шрифт \"Lucida Console\".");
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Выбранный шрифт не удалось получить. Оставлен прежний шрифт \"Lucida Console\".");
   EXPECT_EQ(Seam.Messages()[0].DlgType, mtWarning);
   EXPECT_EQ(FontEditName, "Lucida Console");
   EXPECT_EQ(FontEdit.Height, -16);
@@ -486,7 +486,8 @@ TEST_F(Looks, MessageFontWindowOkKeepsThePaneText) {
   F->ShowMess("Первое сообщение", 2, false);
   const std::string Pane = F->RichEdit1->Text();
   ASSERT_NE(Pane.find("Первое сообщение"), std::string::npos);
-  Seam.AnswerFont("Tahoma", [](TFontDialogRequest& R) { R.Height = -MulDiv(12, Screen.PixelsPerInch(), 72); });
+  Seam.AnswerFont("Tahoma",
+                  [](TFontDialogRequest& R) { R.Height = -MulDiv(12, Screen.PixelsPerInch(), 72); });
   WhileModal([&] {
     EXPECT_EQ(MessOptForm->Caption(), "Настрока шрифта окна сообщений");
     EXPECT_EQ(MessOptForm->Label5->Text(), "MS Sans Serif");
@@ -500,7 +501,8 @@ TEST_F(Looks, MessageFontWindowOkKeepsThePaneText) {
   });
   F->Action6->Execute();
   ASSERT_EQ(Seam.FontRequests.size(), 1u);
-  EXPECT_EQ(Seam.FontRequests[0].Options, (unsigned)(CF_ANSIONLY | CF_NOOEMFONTS | CF_NOSIMULATIONS | CF_NOVECTORFONTS));
+  EXPECT_EQ(Seam.FontRequests[0].Options,
+            (unsigned)(CF_ANSIONLY | CF_NOOEMFONTS | CF_NOSIMULATIONS | CF_NOVECTORFONTS));
   EXPECT_EQ(F->RichEdit1->Text(), Pane);
   EXPECT_EQ(FontMessName, "Tahoma");
   EXPECT_EQ(FontMess.Size, 12);
@@ -593,7 +595,8 @@ TEST_F(Looks, ColouredTextsPaintInTheirColour) {
   W.Show();
   Pump();
   for (TWinControl* X : All) EXPECT_GT(PaintedIn(X->Handle(), Green), 10) << X->Text();
-  for (TWinControl* X : {(TWinControl*)&OnForm, (TWinControl*)&L, (TWinControl*)&E, (TWinControl*)&RO}) EXPECT_EQ(PaintedIn(X->Handle(), Black), 0) << X->Text();
+  for (TWinControl* X : {(TWinControl*)&OnForm, (TWinControl*)&L, (TWinControl*)&E, (TWinControl*)&RO})
+    EXPECT_EQ(PaintedIn(X->Handle(), Black), 0) << X->Text();
   W.Hide();
 }
 
@@ -768,7 +771,8 @@ TEST_F(Looks, ReportOpensModalWidenedOnceAndCentred) {
 TEST_F(Looks, ReportNamesTheFileAndTheSpinBoxValues) {
   const std::string Dir = TestTempDir("cuemend-report");
   const std::string File = Dir + "Фильм.srt";
-  WriteBytes(File, "1\r\n00:00:01,000 --> 00:00:01,100\r\nA\r\n\r\n2\r\n00:00:02,000 --> 00:00:40,000\r\nB\r\n");
+  WriteBytes(File,
+             "1\r\n00:00:01,000 --> 00:00:01,100\r\nA\r\n\r\n2\r\n00:00:02,000 --> 00:00:40,000\r\nB\r\n");
   ASSERT_TRUE(F->OpenFromFile(File));
   F->Edit6->SetText("300");
   F->Edit15->SetText("30");
@@ -780,8 +784,9 @@ TEST_F(Looks, ReportNamesTheFileAndTheSpinBoxValues) {
   F->N6Click(nullptr);
   std::string Folder = Dir.substr(0, Dir.size() - 1);
   EXPECT_EQ(T.substr(0, T.find("\r\n  Текст:")), "  Файл: Фильм.srt\r\n  Путь: " + Folder + "\r\n");
-  const std::string Tail = "\r\n                 Длительность меньше [300 ms]: 1"
-                           "\r\n                 Длительность больше [30 sec]: 1";
+  const std::string Tail =
+      "\r\n                 Длительность меньше [300 ms]: 1"
+      "\r\n                 Длительность больше [30 sec]: 1";
   ASSERT_GE(T.size(), Tail.size());
   EXPECT_EQ(T.substr(T.size() - Tail.size()), Tail);
 }
@@ -804,7 +809,8 @@ TEST_F(Looks, AboutBoxShowsItsTextsAndOpensOnlyTheLinkPlaceholder) {
   EXPECT_GE(CuemendAbtFrm->Label2->Top(), CuemendAbtFrm->Label1->Top() + CuemendAbtFrm->Label1->Height());
   // The second "e" shows the first one's picture.
   EXPECT_EQ(CuemendAbtFrm->Image5->Picture(), CuemendAbtFrm->Image3->Picture());
-  SendMessageW(CuemendAbtFrm->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(CuemendAbtFrm->Label3->Handle()), STN_CLICKED),
+  SendMessageW(CuemendAbtFrm->Handle(), WM_COMMAND,
+               MAKEWPARAM(GetDlgCtrlID(CuemendAbtFrm->Label3->Handle()), STN_CLICKED),
                (LPARAM)CuemendAbtFrm->Label3->Handle());
   ASSERT_EQ(Seam.Asked.size(), 1u);
   EXPECT_EQ(Seam.Asked[0].Kind, "shell");

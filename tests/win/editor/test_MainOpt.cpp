@@ -35,7 +35,8 @@ class ProgramOptions : public EditorTest {
   }
   static void DeleteExtList() {
     HKEY h;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend", 0, KEY_ALL_ACCESS, &h) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane\\Cuemend", 0, KEY_ALL_ACCESS, &h) !=
+        ERROR_SUCCESS)
       return;
     RegDeleteValueW(h, L"ExtDataStr");
     RegDeleteValueW(h, L"ExtIconFile");
@@ -43,7 +44,8 @@ class ProgramOptions : public EditorTest {
   }
   static void Foreign(const std::wstring& Ext, const std::wstring& Exe) {
     RegPutStr(HKEY_CLASSES_ROOT, L"." + Ext, L"", Ext + L"file");
-    RegPutStr(HKEY_CLASSES_ROOT, Ext + L"file\\shell\\open\\command", L"", L"\"C:\\Other\\" + Exe + L"\" \"%1\"");
+    RegPutStr(HKEY_CLASSES_ROOT, Ext + L"file\\shell\\open\\command", L"",
+              L"\"C:\\Other\\" + Exe + L"\" \"%1\"");
   }
   static std::string Assoc(const std::wstring& Ext) {
     return RegDumpTree(HKEY_CLASSES_ROOT, L"." + Ext) + "|" + RegDumpTree(HKEY_CLASSES_ROOT, Ext + L"file");
@@ -148,10 +150,10 @@ TEST_F(ProgramOptions, TheNewExtensionFieldRefusesWhatWouldBreakTheList) {
     bool Enabled;
   };
   // The list's own rule: what it would drop at the next start is never added.
-  const TCase Cases[] = {{"sub", true},    {"SRT", false},  {"a.b", false}, {"a\\b", false}, {"a|b", false},
-                         {"   ", false},   {"", false},     {"x y", false}, {"sub  ", true},  {"a\tb", false},
-                         {"a\"b", false},  {"a*b", false},  {"a/b:c", false}, {"a;b", false}, {"a,b", false},
-                         {" ab", false},   {"суб", true}};
+  const TCase Cases[] = {{"sub", true},   {"SRT", false}, {"a.b", false},   {"a\\b", false}, {"a|b", false},
+                         {"   ", false},  {"", false},    {"x y", false},   {"sub  ", true}, {"a\tb", false},
+                         {"a\"b", false}, {"a*b", false}, {"a/b:c", false}, {"a;b", false},  {"a,b", false},
+                         {" ab", false},  {"суб", true}};
   for (const TCase& C : Cases) {
     F->Edit1->SetText(C.Text);  // as a paste would put it
     EXPECT_EQ(F->Button1->Enabled(), C.Enabled) << C.Text;
@@ -235,8 +237,9 @@ TEST_F(ProgramOptions, MinusOfOurOwnTypeGivesItBackAndTellsTheShell) {
   Seam.Answer(mrYes);
   F->Button2->Click();
   ASSERT_EQ(Seam.Messages().size(), 1u);
-  EXPECT_EQ(Seam.Messages()[0].Text,
-            "Вы уверены, что хотите удалить выбранное расширение из списка расширений, используемых редактором?");
+  EXPECT_EQ(
+      Seam.Messages()[0].Text,
+      "Вы уверены, что хотите удалить выбранное расширение из списка расширений, используемых редактором?");
   EXPECT_EQ(Index("sub"), -1);
   EXPECT_FALSE(IsOurFileType("sub"));
   EXPECT_EQ(Notices, 1);
@@ -245,8 +248,9 @@ TEST_F(ProgramOptions, MinusOfOurOwnTypeGivesItBackAndTellsTheShell) {
   Select({"srt", "ass"});
   Seam.Answer(mrNo);
   F->Button2->Click();
-  EXPECT_EQ(Seam.Messages()[1].Text,
-            "Вы уверены, что хотите удалить выбранные расширения из списка расширений, используемых редактором?");
+  EXPECT_EQ(
+      Seam.Messages()[1].Text,
+      "Вы уверены, что хотите удалить выбранные расширения из списка расширений, используемых редактором?");
   EXPECT_GE(Index("srt"), 0);
 }
 
@@ -353,17 +357,19 @@ TEST_F(ProgramOptions, EscAndAltF4TakeTheSizeAsOkDoes) {
 TEST_F(ProgramOptions, TheConversionChoiceCountsAtOnce) {
   const std::string dir = TestTempDir("cuemend-mainopt");
   const std::string path = dir + "a.ass";
-  WriteBytes(path,
-             "[Script Info]\r\n\r\n[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, "
-             "Effect, Text\r\nDialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n");
+  WriteBytes(
+      path,
+      "[Script Info]\r\n\r\n[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, "
+      "Effect, Text\r\nDialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n");
   SendMessageW(F->RadioButton2->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(F->GetKonvType(), 1);
   Seam.Answer(mrCancel);
   EXPECT_FALSE(CuemendForm->OpenFromFile(path));
   ASSERT_EQ(Seam.Messages().size(), 1u);
-  EXPECT_EQ(Seam.Messages()[0].Text,
-            "Внимание! Открываемый файл имеет расширение \".ass\". Хотите сконвертировать его содержимое в формат "
-            "srt?");
+  EXPECT_EQ(
+      Seam.Messages()[0].Text,
+      "Внимание! Открываемый файл имеет расширение \".ass\". Хотите сконвертировать его содержимое в формат "
+      "srt?");
   SendMessageW(F->RadioButton3->Handle(), BM_CLICK, 0, 0);
   EXPECT_EQ(F->GetKonvType(), 2);
   ASSERT_TRUE(CuemendForm->OpenFromFile(path));
@@ -438,11 +444,12 @@ TEST_F(ProgramOptions, TheSuffixTakesOnlyNameCharactersAndAFailedRenameNamesTheF
   Guarded([&] { CuemendForm->N4->Click(); });
   ASSERT_EQ(Seam.Messages().size(), 1u);
   wchar_t Sys[256] = {};
-  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_ACCESS_DENIED, 0, Sys, 256,
-                 nullptr);
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_ACCESS_DENIED, 0,
+                 Sys, 256, nullptr);
   std::string Why = FromWide(Sys, wcslen(Sys));
   while (!Why.empty() && static_cast<unsigned char>(Why.back()) <= ' ') Why.pop_back();
-  EXPECT_EQ(Seam.Messages()[0].Text, "Не удалось переименовать предыдущую версию файла в \"" + Kept + "\". " + Why);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            "Не удалось переименовать предыдущую версию файла в \"" + Kept + "\". " + Why);
   EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
   EXPECT_EQ(ReadBytes(Path), "old");
   EXPECT_TRUE(TextModified);

@@ -101,7 +101,8 @@ TEST_F(MemoText, ReadsInsideTheChangeNoticeLeaveTheControlWorking) {
   M->OnChange = Keep;
   // Undo may tell of its change twice; every notice saw the text of its moment.
   Texts.erase(std::unique(Texts.begin(), Texts.end()), Texts.end());
-  EXPECT_EQ(Texts, (std::vector<std::string>{"abcX\r\ndef", "abc\r\ndef", "abc\r\n", "abc\r\ndef", "Ёbc\r\ndef"}));
+  EXPECT_EQ(Texts,
+            (std::vector<std::string>{"abcX\r\ndef", "abc\r\ndef", "abc\r\n", "abc\r\ndef", "Ёbc\r\ndef"}));
   EXPECT_EQ(Sels, Copied);
 
   // The control still grows its text and answers for its lines.

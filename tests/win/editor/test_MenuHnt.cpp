@@ -15,7 +15,7 @@ class MenuHint : public EditorTest {
     HintPause = kPause;  // the show delay is taken when the window is made
     delete CuemendForm->FMenuHint;
     CuemendForm->FMenuHint = new TMenuItemHint(CuemendForm);
-    HintPause = FSavedPause;  // later changes do not count
+    HintPause = FSavedPause;     // later changes do not count
     HintHidePause = kHidePause;  // taken at the first show
   }
   void TearDown() override {
@@ -130,9 +130,10 @@ TEST_F(MenuHint, AnItemBoundToAnActionShowsTheActionsHint) {
   // The message pane items take their actions as the Settings menu opens.
   SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N9->SubMenu(), 0);
   SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N46->SubMenu(), 0);
-  const char* const Hints[5] = {"Выводить сообщения в окно под текстом", "Выводить сообщения в окно над текстом",
-                                "Выводить сообщения под панелью операций", "Выводить сообщения в системном окне",
-                                "Не выводить сообщения"};
+  const char* const Hints[5] = {"Выводить сообщения в окно под текстом",
+                                "Выводить сообщения в окно над текстом",
+                                "Выводить сообщения под панелью операций",
+                                "Выводить сообщения в системном окне", "Не выводить сообщения"};
   for (int i = 0; i < 5; ++i) {
     TMenuItem* Item = CuemendForm->N46->Items[i];
     SCOPED_TRACE(Item->CaptionText());

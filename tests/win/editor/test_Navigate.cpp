@@ -22,7 +22,6 @@ std::string SixBlocks() {
   return T;
 }
 
-
 class NavTest : public EditorTest {
  public:
   TCuemendForm* F() { return CuemendForm; }
@@ -84,7 +83,9 @@ TEST_F(NavTest, AtNinetySixDpiTheButtonRowsStayJoined) {
   DestroyProgramWindows();
   CreateProgramWindows();
   Pump();
-  auto joined = [](TWinControl* A, TWinControl* B) { EXPECT_EQ(B->Left(), A->Left() + A->Width() - 1) << B->Name; };
+  auto joined = [](TWinControl* A, TWinControl* B) {
+    EXPECT_EQ(B->Left(), A->Left() + A->Width() - 1) << B->Name;
+  };
   joined(F()->Button22.get(), F()->Button23.get());
   joined(F()->Button23.get(), F()->Button24.get());
   joined(F()->Button30.get(), F()->Button31.get());
@@ -155,18 +156,38 @@ TEST_F(NavTest, FailedJumpsReportOrBeepAndNeverChangeTheText) {
   };
   // Numbers above the fields' range are cut down to 32767.
   const Case Cases[] = {
-      {[&] { F()->Edit11->SetText("40000"); F()->Button24->Click(); },
+      {[&] {
+         F()->Edit11->SetText("40000");
+         F()->Button24->Click();
+       },
        "Невозможно выполнить переход! Строки с заданной позицией (32767) не существует."},
-      {[&] { F()->Edit17->SetText("99999"); F()->Button32->Click(); },
+      {[&] {
+         F()->Edit17->SetText("99999");
+         F()->Button32->Click();
+       },
        "Невозможно выполнить переход! Блока с номером \"32767\" не найдено."},
-      {[&] { F()->Edit17->SetText("12"); F()->Button32->Click(); },
+      {[&] {
+         F()->Edit17->SetText("12");
+         F()->Button32->Click();
+       },
        "Невозможно выполнить переход! Блока с номером \"12\" не найдено."},
       // The picker at its ends.
-      {[&] { F()->CheckBox6->SetChecked(true); F()->DateTimePicker1->SetTime(86399.0 / 86400); F()->Button11->Click(); },
+      {[&] {
+         F()->CheckBox6->SetChecked(true);
+         F()->DateTimePicker1->SetTime(86399.0 / 86400);
+         F()->Button11->Click();
+       },
        "Невозможно выполнить переход! Следующего времени \"23:59:59\" не найдено."},
-      {[&] { F()->DateTimePicker1->SetTime(0); F()->Button10->Click(); },
+      {[&] {
+         F()->DateTimePicker1->SetTime(0);
+         F()->Button10->Click();
+       },
        "Невозможно выполнить переход! Предыдущего времени \"0:00:00\" не найдено."},
-      {[&] { F()->CheckBox6->SetChecked(false); F()->DateTimePicker1->SetTime(86399.0 / 86400); F()->Button9->Click(); },
+      {[&] {
+         F()->CheckBox6->SetChecked(false);
+         F()->DateTimePicker1->SetTime(86399.0 / 86400);
+         F()->Button9->Click();
+       },
        "Невозможно выполнить переход! Времени \"23:59\" не найдено."},
   };
   EXPECT_EQ(F()->Edit11->Text(), "1");
@@ -257,7 +278,8 @@ TEST_F(NavTest, ClipboardButtonsShowWhetherTheyWouldAct) {
   EXPECT_EQ(F()->Button5->Cursor, crHandPoint);
   EXPECT_EQ(F()->Button13->Cursor, crHandPoint);
   // The look reaches the screen: the cursor over the button is the hand.
-  LRESULT r = SendMessageW(F()->BitBtn10->Handle(), WM_SETCURSOR, (WPARAM)F()->BitBtn10->Handle(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  LRESULT r = SendMessageW(F()->BitBtn10->Handle(), WM_SETCURSOR, (WPARAM)F()->BitBtn10->Handle(),
+                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(r, TRUE);
   EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
 }

@@ -38,7 +38,8 @@ class NumberFields : public EditorTest {
 TEST_F(NumberFields, ACleanedFieldTakesTheNumberTypedNext) {
   TCuemendForm* F = CuemendForm;
   // An SRT text: the go-to window's block row is enabled.
-  F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nА\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nБ\r\n");
+  F->Memo1->SetText(
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\nА\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nБ\r\n");
   auto op = [F](int Op) {
     return [F, Op] {
       F->SetOpPanelVisible(true);
@@ -67,16 +68,16 @@ TEST_F(NumberFields, ACleanedFieldTakesTheNumberTypedNext) {
        L"12", 12, L"40000", "32767"},
       {"go-to block", goForm, [] { return GoForm->Edit17.get(); }, [] { return GoForm->UpDown10.get(); }, "0",
        L"24284", 24284, L"40000", "32767"},
-      {"editing box line", op(1), [F] { return F->Edit11.get(); }, [F] { return F->UpDown7.get(); }, "1", L"12",
-       12, L"40000", "32767"},
+      {"editing box line", op(1), [F] { return F->Edit11.get(); }, [F] { return F->UpDown7.get(); }, "1",
+       L"12", 12, L"40000", "32767"},
       {"editing box block", op(1), [F] { return F->Edit17.get(); }, [F] { return F->UpDown10.get(); }, "0",
        L"24284", 24284, L"99999", "32767"},
-      {"range start", op(4), [F] { return F->Edit3.get(); }, [F] { return F->UpDown3.get(); }, "0", L"120", 120,
-       L"40000", "32000"},
+      {"range start", op(4), [F] { return F->Edit3.get(); }, [F] { return F->UpDown3.get(); }, "0", L"120",
+       120, L"40000", "32000"},
       {"range end", op(5), [F] { return F->Edit4.get(); }, [F] { return F->UpDown4.get(); }, "0", L"24284",
        24284, L"32001", "32000"},
-      {"shift seconds", op(4), [F] { return F->Edit1.get(); }, [F] { return F->UpDown1.get(); }, "0", L"12", 12,
-       L"40000", "32000"},
+      {"shift seconds", op(4), [F] { return F->Edit1.get(); }, [F] { return F->UpDown1.get(); }, "0", L"12",
+       12, L"40000", "32000"},
       {"shift milliseconds", op(4), [F] { return F->Edit2.get(); }, [F] { return F->UpDown2.get(); }, "0",
        L"243", 243, L"5000", "999"},
       {"stretch rate", op(5), [F] { return F->Edit5.get(); }, [F] { return F->UpDown5.get(); }, "0", L"24284",
@@ -87,8 +88,8 @@ TEST_F(NumberFields, ACleanedFieldTakesTheNumberTypedNext) {
        [F] { return F->UpDown13.get(); }, "1", L"12", 12, L"10001", "10000"},
       {"error box lines", errBox(F->CheckBox9.get()), [F] { return F->Edit13.get(); },
        [F] { return F->UpDown12.get(); }, "0", L"24284", 24284, L"40000", "32767"},
-      {"options size", options, [] { return MainOptForm1->Edit2.get(); }, [] { return MainOptForm1->UpDown1.get(); },
-       "1", L"2428", 2428, L"9000", "8000"},
+      {"options size", options, [] { return MainOptForm1->Edit2.get(); },
+       [] { return MainOptForm1->UpDown1.get(); }, "1", L"2428", 2428, L"9000", "8000"},
   };
   for (const TField& C : Fields) {
     SCOPED_TRACE(C.Name);

@@ -65,11 +65,16 @@ TEST_F(Painting, TheShownBoxAndThePanelBelowItHoldNoPixelsOfTheBoxBefore) {
   };
   auto box = [&](int Op) -> TGroupBox* {
     switch (Op) {
-      case 2: return F()->GroupBox2.get();
-      case 3: return F()->GroupBox3.get();
-      case 4: return F()->GroupBox1.get();
-      case 5: return F()->GroupBox4.get();
-      case 6: return F()->GroupBox5.get();
+      case 2:
+        return F()->GroupBox2.get();
+      case 3:
+        return F()->GroupBox3.get();
+      case 4:
+        return F()->GroupBox1.get();
+      case 5:
+        return F()->GroupBox4.get();
+      case 6:
+        return F()->GroupBox5.get();
     }
     return nullptr;
   };

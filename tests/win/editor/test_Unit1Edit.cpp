@@ -41,8 +41,8 @@ std::string RussianNow() {
   SYSTEMTIME st;
   GetLocalTime(&st);
   char buf[64];
-  snprintf(buf, sizeof buf, "%02u.%02u.%04u %02u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour, st.wMinute,
-           st.wSecond);
+  snprintf(buf, sizeof buf, "%02u.%02u.%04u %02u:%02u:%02u", st.wDay, st.wMonth, st.wYear, st.wHour,
+           st.wMinute, st.wSecond);
   return buf;
 }
 
@@ -69,14 +69,30 @@ class EditCommands : public EditorTest {
 };
 
 TEST_F(EditCommands, MenusHoldTheItemsInOrder) {
-  EXPECT_EQ(Captions(*F->N26),
-            (std::vector<std::string>{"Отменить", "-", "Вырезать", "Копировать", "Вставить", "Удалить", "-",
-                                      "Найти", "Найти далее", "Заменить", "-", "Перейти", "-", "Выделить всё", "-",
-                                      "Нормализация", "Поиск ошибок", "-", "Повтор сообщения",
-                                      "-", "Время и дата"}));
-  EXPECT_EQ(Captions(*F->N8), (std::vector<std::string>{"Отчёт", "-", "Отразить", "-", "Запомнить текст",
-                                                         "Восстановить запомненный текст", "-",
-                                                         "Запретить ручной ввод"}));
+  EXPECT_EQ(Captions(*F->N26), (std::vector<std::string>{"Отменить",
+                                                         "-",
+                                                         "Вырезать",
+                                                         "Копировать",
+                                                         "Вставить",
+                                                         "Удалить",
+                                                         "-",
+                                                         "Найти",
+                                                         "Найти далее",
+                                                         "Заменить",
+                                                         "-",
+                                                         "Перейти",
+                                                         "-",
+                                                         "Выделить всё",
+                                                         "-",
+                                                         "Нормализация",
+                                                         "Поиск ошибок",
+                                                         "-",
+                                                         "Повтор сообщения",
+                                                         "-",
+                                                         "Время и дата"}));
+  EXPECT_EQ(Captions(*F->N8),
+            (std::vector<std::string>{"Отчёт", "-", "Отразить", "-", "Запомнить текст",
+                                      "Восстановить запомненный текст", "-", "Запретить ручной ввод"}));
   EXPECT_EQ(Captions(F->PopupMenu1->Items),
             (std::vector<std::string>{"Отменить", "-", "Вырезать", "Копировать", "Вставить", "Удалить", "-",
                                       "Выделить всё", "-", "Вставить из файла", "Вставить из"}));
@@ -235,7 +251,8 @@ TEST_F(EditCommands, RememberAndRestore) {
   EXPECT_TRUE(F->N12->Enabled);
   RememberedTime = NowDateTime() - 125.0 / 86400.0;
   const std::string question =
-      "Вы уверены, что хотите восстановить текст, запомненный 2 минуты назад? Все изменения, внесённые в текст с "
+      "Вы уверены, что хотите восстановить текст, запомненный 2 минуты назад? Все изменения, внесённые в "
+      "текст с "
       "момента его последнего запоминания, будут потеряны. Всё равно выполнить восстановление?";
   Seam.Answer(mrCancel);
   F->N12->Click();
@@ -313,7 +330,8 @@ TEST_F(EditCommands, InsertFromFileDecodesAndReplacesTheSelection) {
   auto msgs = Seam.Messages();
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_EQ(msgs[0].DlgType, mtError);
-  EXPECT_EQ(msgs[0].Text.rfind("Внимание! Файл \"big.srt\" имеет слишком большой размер", 0), 0u) << msgs[0].Text;
+  EXPECT_EQ(msgs[0].Text.rfind("Внимание! Файл \"big.srt\" имеет слишком большой размер", 0), 0u)
+      << msgs[0].Text;
   EXPECT_EQ(F->Memo1->Text(), "[sel]");
   EXPECT_EQ(LastInsertFile, path);
   DeleteFileW(ToWide(path).c_str());
@@ -330,7 +348,8 @@ TEST_F(EditCommands, TheCopiedFileIsOfferedInTheContextMenu) {
   EXPECT_TRUE(F->MenuItem11->Visible);
   EXPECT_EQ(F->MenuItem11->Caption, "Вставить из \"clip.srt\"");
   EXPECT_FALSE(F->N31->IsEnabled()) << "no text on the clipboard";
-  const std::string question = "Вы уверены, что хотите вставить текст из файла \"clip.srt\" в текущую позицию?";
+  const std::string question =
+      "Вы уверены, что хотите вставить текст из файла \"clip.srt\" в текущую позицию?";
   Seam.Answer(mrCancel);
   F->MenuItem11->Click();
   EXPECT_EQ(F->Memo1->Text(), "ab");

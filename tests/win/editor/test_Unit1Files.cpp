@@ -28,7 +28,8 @@ class FileCommands : public EditorTest {
     HANDLE h = FindFirstFileW(ToWide(Dir + "*").c_str(), &fd);
     if (h != INVALID_HANDLE_VALUE) {
       do {
-        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) Remove(Dir + FromWide(fd.cFileName, wcslen(fd.cFileName)));
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+          Remove(Dir + FromWide(fd.cFileName, wcslen(fd.cFileName)));
       } while (FindNextFileW(h, &fd));
       FindClose(h);
     }
@@ -77,15 +78,18 @@ TEST_F(FileCommands, SizeLimitQuestionAndRefusal) {
   } cases[] = {
       {524288, mrNone, mtWarning, "", true},
       {524289, mrOk, mtWarning,
-       "Внимание! Файл \"big.srt\" имеет слишком большой размер (512 Кб) и возможно не является файлом субтитров. "
+       "Внимание! Файл \"big.srt\" имеет слишком большой размер (512 Кб) и возможно не является файлом "
+       "субтитров. "
        "Всё равно хотите открыть файл?",
        true},
       {524289, mrCancel, mtWarning,
-       "Внимание! Файл \"big.srt\" имеет слишком большой размер (512 Кб) и возможно не является файлом субтитров. "
+       "Внимание! Файл \"big.srt\" имеет слишком большой размер (512 Кб) и возможно не является файлом "
+       "субтитров. "
        "Всё равно хотите открыть файл?",
        false},
       {2621441, mrNone, mtError,
-       "Внимание! Файл \"big.srt\" имеет слишком большой размер (2.5 Мб) и вряд ли является файлом субтитров. "
+       "Внимание! Файл \"big.srt\" имеет слишком большой размер (2.5 Мб) и вряд ли является файлом "
+       "субтитров. "
        "Загрузка отменена! (Чтобы изменить максимально допустимый размер открываемых файлов, зайдите в меню "
        "\"Настройки\" > \"Программа\" и задайте желаемое значение размера в поле \"Max\".)",
        false},
@@ -177,9 +181,10 @@ TEST_F(FileCommands, SrtTextUnderAnotherExtensionAsksOnce) {
   Seam.Answer(mrYes);
   CuemendForm->N4->Click();
   ASSERT_EQ(Seam.Messages().size(), 1u);
-  EXPECT_EQ(Seam.Messages()[0].Text,
-            "Вы пытаетесь сохранить текст субтитров в файл \"x.txt\" имя которого имеет расширение, отличное от "
-            "\".srt\". Всё равно хотите выполнить сохранение именно в этот файл?");
+  EXPECT_EQ(
+      Seam.Messages()[0].Text,
+      "Вы пытаетесь сохранить текст субтитров в файл \"x.txt\" имя которого имеет расширение, отличное от "
+      "\".srt\". Всё равно хотите выполнить сохранение именно в этот файл?");
   EXPECT_EQ(ReadBytes(path), srt + "\r\n");
   CuemendForm->Memo1->SetText(srt);
   CuemendForm->N4->Click();
@@ -190,9 +195,7 @@ TEST_F(FileCommands, SrtTextUnderAnotherExtensionAsksOnce) {
 // A file that cannot be written over (read-only, or held open by another
 // program without sharing), with and without the old version kept aside.
 TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
-  const struct {
-    bool Held, KeepPrevious;
-  } Cases[] = {{false, false}, {true, false}, {true, true}};
+  const struct { bool Held, KeepPrevious; } Cases[] = {{false, false}, {true, false}, {true, true}};
   for (const auto& c : Cases) {
     std::string path = OpenReadOnlyFile();
     HANDLE held = INVALID_HANDLE_VALUE;
@@ -258,7 +261,8 @@ TEST_F(FileCommands, AFailedSaveOnACloseMessageKeepsTheWindowAndTheText) {
     UINT Msg;
     WPARAM W;
     const char* Name;
-  } Cases[] = {{WM_CLOSE, 0, "WM_CLOSE"}, {WM_SYSCOMMAND, SC_CLOSE, "SC_CLOSE"},
+  } Cases[] = {{WM_CLOSE, 0, "WM_CLOSE"},
+               {WM_SYSCOMMAND, SC_CLOSE, "SC_CLOSE"},
                {WM_QUERYENDSESSION, 0, "WM_QUERYENDSESSION"}};
   for (const auto& c : Cases) {
     Seam.Asked.clear();
@@ -417,15 +421,27 @@ TEST_F(FileCommands, ZeroBytesAtTheEndAreDroppedInsideTheyRefuse) {
     std::string Bytes;
     std::string Text;  // empty: refused
   } Cases[] = {
-      {"end16.srt", std::string("\xFF\xFE" "A\0B\0\0\0\0\0", 10), "AB"},
+      {"end16.srt",
+       std::string("\xFF\xFE"
+                   "A\0B\0\0\0\0\0",
+                   10),
+       "AB"},
       {"endansi.srt", std::string("AB\0", 3), "AB"},
       {"end2ansi.srt", std::string("Привет\r\nмир\0\0", 13), "Привет\r\nмир"},
       {"end3utf8.srt", std::string("\xEF\xBB\xBF\xD0\x9F\xD1\x80\0\0\0", 10), "Пр"},
-      {"inside16.srt", std::string("\xFF\xFE" "A\0\0\0B\0", 8), ""},
+      {"inside16.srt",
+       std::string("\xFF\xFE"
+                   "A\0\0\0B\0",
+                   8),
+       ""},
       {"first16.srt", std::string("\0\0B\0", 4), ""},
       {"insideansi.srt", std::string("При\0вет\r\nмир!", 13), ""},
       {"inside2ansi.srt", std::string("Пр\0\0ивет\r\nмир!", 14), ""},
-      {"insideutf8.srt", std::string("\xEF\xBB\xBF" "AB\0\xD0\x9F\r\n", 9), ""},
+      {"insideutf8.srt",
+       std::string("\xEF\xBB\xBF"
+                   "AB\0\xD0\x9F\r\n",
+                   9),
+       ""},
   };
   for (const auto& c : Cases) {
     std::string path = Dir + c.Name;
@@ -504,7 +520,8 @@ static std::wstring CaptionOf(HWND Main) {
 
 static BOOL CALLBACK FindMultilineEdit(HWND h, LPARAM p) {
   wchar_t cls[16];
-  if (GetClassNameW(h, cls, 16) && _wcsicmp(cls, L"Edit") == 0 && (GetWindowLongW(h, GWL_STYLE) & ES_MULTILINE)) {
+  if (GetClassNameW(h, cls, 16) && _wcsicmp(cls, L"Edit") == 0 &&
+      (GetWindowLongW(h, GWL_STYLE) & ES_MULTILINE)) {
     *reinterpret_cast<HWND*>(p) = h;
     return FALSE;
   }
@@ -531,7 +548,8 @@ static std::wstring RunEditorReading(const std::wstring& Args, std::wstring (*Re
   std::wstring cmd = L"\"" + dir + L"Cuemend.exe\" " + Args;
   STARTUPINFOW si = {sizeof(si)};
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return L"<no start>";
+  if (!CreateProcessW(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    return L"<no start>";
   // A minute: the 32-bit build may run emulated, ten times slower to start.
   WaitForInputIdle(pi.hProcess, 60000);
   std::wstring seen = L"<no window>";
@@ -546,7 +564,8 @@ static std::wstring RunEditorReading(const std::wstring& Args, std::wstring (*Re
     }
   }
   DWORD code = 99;
-  if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0 || !GetExitCodeProcess(pi.hProcess, &code) || code != 0)
+  if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0 || !GetExitCodeProcess(pi.hProcess, &code) ||
+      code != 0)
     seen += L" <no clean exit>";
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
@@ -570,10 +589,13 @@ TEST_F(FileCommands, TheProgramShowsACp1251FileAsItsLetters) {
   // "Привет, мир" and "Ёлка №1" in Windows-1251 bytes.
   WriteBytes(path,
              "1\r\n00:00:01,000 --> 00:00:02,500\r\n\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0\r\n"
-             "\xA8\xEB\xEA\xE0 \xB9" "1\r\n\r\n");
-  EXPECT_EQ(RunEditorReading(L"\"" + ToWide(path) + L"\"", MemoTextOf),
-            L"1\r\n00:00:01,000 --> 00:00:02,500\r\n\x041F\x0440\x0438\x0432\x0435\x0442, \x043C\x0438\x0440\r\n"
-            L"\x0401\x043B\x043A\x0430 \x2116" L"1\r\n\r\n");
+             "\xA8\xEB\xEA\xE0 \xB9"
+             "1\r\n\r\n");
+  EXPECT_EQ(
+      RunEditorReading(L"\"" + ToWide(path) + L"\"", MemoTextOf),
+      L"1\r\n00:00:01,000 --> 00:00:02,500\r\n\x041F\x0440\x0438\x0432\x0435\x0442, \x043C\x0438\x0440\r\n"
+      L"\x0401\x043B\x043A\x0430 \x2116"
+      L"1\r\n\r\n");
 }
 
 TEST_F(FileCommands, ToolButtonsOpenAndSaveAsTheMenuDoes) {
@@ -581,7 +603,8 @@ TEST_F(FileCommands, ToolButtonsOpenAndSaveAsTheMenuDoes) {
   WriteBytes(path, "abc");
   Seam.AnswerFile(path);
   HWND bar = CuemendForm->ToolBar1->Handle();
-  SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton10->Command(), BN_CLICKED), (LPARAM)bar);
+  SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton10->Command(), BN_CLICKED),
+               (LPARAM)bar);
   ASSERT_EQ(Seam.FileRequests.size(), 1u);
   EXPECT_FALSE(Seam.FileRequests[0].Save);
   // The built-in list (srt, ass, ssa), none of them the editor's yet.
@@ -590,7 +613,8 @@ TEST_F(FileCommands, ToolButtonsOpenAndSaveAsTheMenuDoes) {
   EXPECT_EQ(Seam.FileRequests[0].FilterIndex, 1);
   EXPECT_EQ(CurFileName, path);
   CuemendForm->Memo1->SetText("abcd");
-  SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton11->Command(), BN_CLICKED), (LPARAM)bar);
+  SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton11->Command(), BN_CLICKED),
+               (LPARAM)bar);
   EXPECT_EQ(ReadBytes(path), "abcd");
 }
 
@@ -631,9 +655,10 @@ TEST_F(FileCommands, AnAssFileOpensConvertedAndOneUndoBringsItBack) {
   TextModified = false;
   EXPECT_FALSE(CuemendForm->OpenFromFile(path));
   ASSERT_EQ(Seam.Messages().size(), 1u);
-  EXPECT_EQ(Seam.Messages()[0].Text,
-            "Внимание! Открываемый файл имеет расширение \".ass\". Хотите сконвертировать его содержимое в формат "
-            "srt?");
+  EXPECT_EQ(
+      Seam.Messages()[0].Text,
+      "Внимание! Открываемый файл имеет расширение \".ass\". Хотите сконвертировать его содержимое в формат "
+      "srt?");
   EXPECT_EQ(CuemendForm->Memo1->Text(), "keep");
   MainOptForm1->SetKonvType(0);
 }
@@ -641,7 +666,8 @@ TEST_F(FileCommands, AnAssFileOpensConvertedAndOneUndoBringsItBack) {
 TEST_F(FileCommands, UnreadableFilesGetTheirMessageAndTheTextStays) {
   std::string locked = Dir + "locked.srt";
   WriteBytes(locked, "x");
-  HANDLE hold = CreateFileW(ToWide(locked).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE hold = CreateFileW(ToWide(locked).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            0, nullptr);
   ASSERT_NE(hold, INVALID_HANDLE_VALUE);
   std::string sys = Dir + "sys.srt";
   WriteBytes(sys, "x");
@@ -750,8 +776,8 @@ TEST_F(FileCommands, FileMenuHasItsCaptionsAndNoShortCuts) {
     captions.push_back(I->CaptionText());
     EXPECT_EQ(I->ShortCutKey(), 0) << I->Name;
   }
-  EXPECT_EQ(captions, (std::vector<std::string>{"Открыть", "Открыть файл", "-", "Сохранить", "Сохранить как...",
-                                                "Сохранить как копию", "-", "Выход"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Открыть", "Открыть файл", "-", "Сохранить",
+                                                "Сохранить как...", "Сохранить как копию", "-", "Выход"}));
   F->Memo1->SetText("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n");
   F->Memo1->SetFocus();
   BYTE keys[256];
@@ -888,11 +914,14 @@ TEST_F(FileCommands, CharactersOutsideTheCodePageAreToldAndTheirFileGuarded) {
   const std::string utf8 = "\xEF\xBB\xBF" + song + std::string(u8"\u266A Ля-ля \U0001F600 \u266A Что?\r\n");
   const std::string shown = song + "? Ля-ля ?? ? Что?\r\n";
   const std::string told =
-      "Внимание! Некоторые символы файла \"песня.srt\" отсутствуют в кодировке Windows-1251 и заменены знаком "
+      "Внимание! Некоторые символы файла \"песня.srt\" отсутствуют в кодировке Windows-1251 и заменены "
+      "знаком "
       "\"?\" (число таких символов: 3). При сохранении текста в этот файл они будут утрачены.";
   const std::string asked =
-      "Внимание! Текст содержит знаки \"?\", которыми при открытии файла \"песня.srt\" были заменены символы, "
-      "отсутствующие в кодировке Windows-1251. При сохранении в этот файл эти символы будут утрачены. Всё равно "
+      "Внимание! Текст содержит знаки \"?\", которыми при открытии файла \"песня.srt\" были заменены "
+      "символы, "
+      "отсутствующие в кодировке Windows-1251. При сохранении в этот файл эти символы будут утрачены. Всё "
+      "равно "
       "хотите выполнить сохранение?";
   std::string path = Dir + "песня.srt";
   WriteBytes(path, utf8);
@@ -964,7 +993,8 @@ TEST_F(FileCommands, CharactersOutsideTheCodePageAreToldAndTheirFileGuarded) {
   EXPECT_EQ(CuemendForm->Memo1->Text(), "? \xC2");
   ASSERT_EQ(Seam.Messages().size(), 1u);
   EXPECT_EQ(Seam.Messages()[0].Text,
-            "Внимание! Некоторые символы файла \"песня.srt\" отсутствуют в кодировке Windows-1251 и заменены знаком "
+            "Внимание! Некоторые символы файла \"песня.srt\" отсутствуют в кодировке Windows-1251 и заменены "
+            "знаком "
             "\"?\" (число таких символов: 1). При сохранении текста в этот файл они будут утрачены.");
   ASSERT_EQ(Seam.Answers.size(), 0u);
 }

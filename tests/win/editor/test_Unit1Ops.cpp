@@ -80,18 +80,19 @@ std::vector<TOpCase> OpCases() {
                  return NormalizeLines(L, N, TNormOptions{true, true, true}, 0, 0).NewText;
                },
                mtInformation});
-  v.push_back({"panel renumbering only", "5\r\n00:00:01,000 --> 00:00:02,000\r\nA  \r\n",
-               [](TCuemendForm* F) {
-                 F->CheckBox17->SetChecked(false);
-                 F->CheckBox18->SetChecked(false);
-               },
-               [](TCuemendForm* F) { F->BitBtn1->Click(); },
-               "Ренумерация завершена. Перенумеровано блоков 1. Всего обработано блоков: 1. Применить изменения?",
-               "1\r\n00:00:01,000 --> 00:00:02,000\r\nA  \r\n",
-               [](const std::vector<std::string>& L, int32_t N) {
-                 return NormalizeLines(L, N, TNormOptions{true, false, false}, 0, 0).NewText;
-               },
-               mtInformation});
+  v.push_back(
+      {"panel renumbering only", "5\r\n00:00:01,000 --> 00:00:02,000\r\nA  \r\n",
+       [](TCuemendForm* F) {
+         F->CheckBox17->SetChecked(false);
+         F->CheckBox18->SetChecked(false);
+       },
+       [](TCuemendForm* F) { F->BitBtn1->Click(); },
+       "Ренумерация завершена. Перенумеровано блоков 1. Всего обработано блоков: 1. Применить изменения?",
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA  \r\n",
+       [](const std::vector<std::string>& L, int32_t N) {
+         return NormalizeLines(L, N, TNormOptions{true, false, false}, 0, 0).NewText;
+       },
+       mtInformation});
   v.push_back({"mirroring", "1\r\n00:00:01,000 --> 00:00:02,000\r\nab c", [](TCuemendForm*) {},
                [](TCuemendForm* F) {
                  F->N8Click(nullptr);
@@ -102,21 +103,22 @@ std::vector<TOpCase> OpCases() {
                "1\r\n00:00:01,000 --> 00:00:02,000\r\nc ba\r\n",
                [](const std::vector<std::string>& L, int32_t N) { return ReflectLines(L, N).NewText; },
                mtInformation});
-  v.push_back({"shift forwards", kTwoBlocks,
-               [](TCuemendForm* F) {
-                 F->Edit1->SetText("1");
-                 F->Edit2->SetText("500");
-                 F->Edit3->SetText("0");
-                 F->Edit4->SetText("32000");
-               },
-               [](TCuemendForm* F) { F->BitBtn2->Click(); },
-               "Смещение тайминга завершено. Диапазон блоков: 0-32000, Обработано блоков: 2, смещено блоков: 2. "
-               "Применить изменения?",
-               "5\r\n00:00:02,500 --> 00:00:03,500\r\nA  \r\n\r\n\r\n6\r\n00:00:04,500 --> 00:00:05,500\r\nB\r\n",
-               [](const std::vector<std::string>& L, int32_t N) {
-                 return ShiftTimingLines(L, N, TShiftOptions{true, 1, 500, 0, 32000}).NewText;
-               },
-               mtConfirmation});
+  v.push_back(
+      {"shift forwards", kTwoBlocks,
+       [](TCuemendForm* F) {
+         F->Edit1->SetText("1");
+         F->Edit2->SetText("500");
+         F->Edit3->SetText("0");
+         F->Edit4->SetText("32000");
+       },
+       [](TCuemendForm* F) { F->BitBtn2->Click(); },
+       "Смещение тайминга завершено. Диапазон блоков: 0-32000, Обработано блоков: 2, смещено блоков: 2. "
+       "Применить изменения?",
+       "5\r\n00:00:02,500 --> 00:00:03,500\r\nA  \r\n\r\n\r\n6\r\n00:00:04,500 --> 00:00:05,500\r\nB\r\n",
+       [](const std::vector<std::string>& L, int32_t N) {
+         return ShiftTimingLines(L, N, TShiftOptions{true, 1, 500, 0, 32000}).NewText;
+       },
+       mtConfirmation});
   v.push_back({"stretch about 0", "1\r\n00:00:10,000 --> 00:00:12,000\r\nA\r\n",
                [](TCuemendForm* F) {
                  F->Edit5->SetText("100");
@@ -193,7 +195,8 @@ TEST_F(WholeTextOps, EachOperationAsksThenYesWritesTheNativeResultAndNoKeepsTheT
 }
 
 TEST_F(WholeTextOps, GluedBlockAsksThePreCheckQuestionAndCancelStops) {
-  const std::string glued = "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n";
+  const std::string glued =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nC\r\n";
   struct {
     const char* OpName;
     std::function<void(TCuemendForm*)> Run;
@@ -222,9 +225,10 @@ TEST_F(WholeTextOps, GluedBlockAsksThePreCheckQuestionAndCancelStops) {
     c.Run(CuemendForm);
     auto msgs = Seam.Messages();
     ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_EQ(msgs[0].Text, std::string("В тексте замечены структурные ошибки: склееные блоки: 1. Рекомендуется их "
-                                        "исправить прежде чем производить ") +
-                                c.OpName + ". Всё равно хотите продолжить?");
+    EXPECT_EQ(msgs[0].Text,
+              std::string("В тексте замечены структурные ошибки: склееные блоки: 1. Рекомендуется их "
+                          "исправить прежде чем производить ") +
+                  c.OpName + ". Всё равно хотите продолжить?");
     EXPECT_EQ(msgs[0].DlgType, mtWarning);
     EXPECT_EQ(msgs[0].Buttons, (unsigned)(mbYes | mbCancel));
     EXPECT_EQ(Text(), glued);
@@ -302,7 +306,8 @@ TEST_F(WholeTextOps, SetMemoTextSpKeepsTheCaretOffsetAndTheTopLine) {
 
 TEST_F(WholeTextOps, ConversionBoxShowsTheFormatAndConvertsAsOneUndoableStep) {
   const std::string ass =
-      "[Script Info]\r\nTitle: x\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\nStyle: Default,Arial\r\n\r\n"
+      "[Script Info]\r\nTitle: x\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\nStyle: "
+      "Default,Arial\r\n\r\n"
       "[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
       "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\\NWorld\r\n";
   SetText(ass);
@@ -336,23 +341,31 @@ TEST_F(WholeTextOps, ChooserShowsExactlyTheChosenBox) {
   std::vector<std::string> items;
   for (int i = 0; i < F->ComboBox1->ItemCount(); ++i) items.push_back(F->ComboBox1->Item(i));
   EXPECT_EQ(items, (std::vector<std::string>{"Нет операции", "Реадктирование", "Нормализация", "Поиск ошибок",
-                                            "Смещение тайминга", "Растяжене тайминга", "Конвертирование"}));
-  TWinControl* boxes[] = {F->GroupBox6.get(), F->GroupBox2.get(), F->GroupBox3.get(), F->GroupBox1.get(),
-                          F->GroupBox4.get(), F->GroupBox5.get()};
+                                             "Смещение тайминга", "Растяжене тайминга", "Конвертирование"}));
+  TWinControl* boxes[] = {F->GroupBox6.get(), F->GroupBox2.get(), F->GroupBox3.get(),
+                          F->GroupBox1.get(), F->GroupBox4.get(), F->GroupBox5.get()};
   struct {
     int Op;
     TWinControl* Box;
     bool Range;
-  } cases[] = {{0, nullptr, false},          {1, F->GroupBox6.get(), false},
-               {2, F->GroupBox2.get(), false}, {3, F->GroupBox3.get(), false},
-               {4, F->GroupBox1.get(), true}, {5, F->GroupBox4.get(), true},  {6, F->GroupBox5.get(), false}};
+  } cases[] = {{0, nullptr, false},
+               {1, F->GroupBox6.get(), false},
+               {2, F->GroupBox2.get(), false},
+               {3, F->GroupBox3.get(), false},
+               {4, F->GroupBox1.get(), true},
+               {5, F->GroupBox4.get(), true},
+               {6, F->GroupBox5.get(), false}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.Op);
     F->SetOperatePanel(c.Op, "");
     EXPECT_EQ(F->ComboBox1->ItemIndex(), c.Op);
-    EXPECT_EQ(F->ComboBox1->Item(F->ComboBox1->ItemIndex()), std::string(
-        c.Op == 0 ? "Нет операции" : c.Op == 1 ? "Реадктирование" : c.Op == 2 ? "Нормализация" : c.Op == 3 ? "Поиск ошибок"
-        : c.Op == 4 ? "Смещение тайминга" : c.Op == 5 ? "Растяжене тайминга" : "Конвертирование"));
+    EXPECT_EQ(F->ComboBox1->Item(F->ComboBox1->ItemIndex()), std::string(c.Op == 0 ? "Нет операции"
+                                                                         : c.Op == 1 ? "Реадктирование"
+                                                                         : c.Op == 2 ? "Нормализация"
+                                                                         : c.Op == 3 ? "Поиск ошибок"
+                                                                         : c.Op == 4 ? "Смещение тайминга"
+                                                                         : c.Op == 5 ? "Растяжене тайминга"
+                                                                                     : "Конвертирование"));
     for (TWinControl* b : boxes) EXPECT_EQ(b->Visible(), b == c.Box) << b->Name;
     EXPECT_EQ(F->Edit3->Visible(), c.Range);
     if (c.Box) {
@@ -447,14 +460,19 @@ TEST_F(WholeTextOps, NumberFieldsShowTheValueTheOperationUses) {
     std::string Question;
     std::string NewText;
   } cases[] = {
-      {"shift", "Смещение тайминга",
-       {{F->Edit3.get(), L"0"}, {F->Edit4.get(), L"40000"}, {F->Edit1.get(), L"x7"}, {F->Edit2.get(), L"1500"}},
+      {"shift",
+       "Смещение тайминга",
+       {{F->Edit3.get(), L"0"},
+        {F->Edit4.get(), L"40000"},
+        {F->Edit1.get(), L"x7"},
+        {F->Edit2.get(), L"1500"}},
        {"0", "32000", "7", "999"},
        F->BitBtn2.get(),
        "Смещение тайминга завершено. Диапазон блоков: 0-32000, Обработано блоков: 1, смещено блоков: 1. "
        "Применить изменения?",
        "1\r\n00:00:17,999 --> 00:00:19,999\r\nA\r\n"},
-      {"stretch", "Растяжене тайминга",
+      {"stretch",
+       "Растяжене тайминга",
        {{F->Edit3.get(), L"0"}, {F->Edit4.get(), L"5"}, {F->Edit5.get(), L"4,0000"}},
        {"0", "5", "30000"},
        F->BitBtn4.get(),

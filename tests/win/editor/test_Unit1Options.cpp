@@ -70,7 +70,9 @@ TEST_F(OptionsStore, FirstCloseWritesEveryValueWithItsDefaultBytes) {
       {L"OP_FErr_DlitVal", "4:F4010000"},
       {L"Panel_Vsbl", "4:01000000"},
       {L"Oper_ind", "4:00000000"},
-      {L"SaveLastAdd", "1:5F006200650066006F0072006500" "0000"},
+      {L"SaveLastAdd",
+       "1:5F006200650066006F0072006500"
+       "0000"},
       {L"FontEdit", "3:080000FF050000FF01000000F3FFFFFF000000000800000000000000"},
       {L"FontNoEdit", "3:080000FF1E0000FF01000000F3FFFFFF000000000800000000000000"},
       {L"FontMess", "3:00008000BDEFFF0001000000F3FFFFFF000000000800000000000000"},
@@ -198,9 +200,12 @@ namespace {
 // A registry whose settings key cannot be created or written.
 class TNoWriteRegistry : public TRegistry {
  public:
-  explicit TNoWriteRegistry(std::unique_ptr<TRegistry> Real) : TRegistry(Real->RootKey), FReal(std::move(Real)) {}
+  explicit TNoWriteRegistry(std::unique_ptr<TRegistry> Real)
+      : TRegistry(Real->RootKey), FReal(std::move(Real)) {}
   std::unique_ptr<TRegKey> OpenKey(const std::string& Path, bool CanCreate) override { return nullptr; }
-  std::unique_ptr<TRegKey> OpenKeyReadOnly(const std::string& Path) override { return FReal->OpenKeyReadOnly(Path); }
+  std::unique_ptr<TRegKey> OpenKeyReadOnly(const std::string& Path) override {
+    return FReal->OpenKeyReadOnly(Path);
+  }
   bool KeyExists(const std::string& Path) override { return FReal->KeyExists(Path); }
   bool DeleteKey(const std::string&) override { return false; }
   bool DeleteTree(const std::string&) override { return false; }
@@ -229,7 +234,8 @@ TEST_F(OptionsStore, ASettingsKeyThatCannotBeWrittenIsToldOnceAndTheCloseGoesOn)
   EXPECT_EQ(ReadBytes(path), "changed");
   auto m = Seam.Messages();
   ASSERT_EQ(m.size(), 2u);
-  EXPECT_EQ(m[1].Text, "Не удалось сохранить настройки программы в реестре. Изменённые настройки будут потеряны.");
+  EXPECT_EQ(m[1].Text,
+            "Не удалось сохранить настройки программы в реестре. Изменённые настройки будут потеряны.");
   EXPECT_EQ(m[1].DlgType, mtError);
 }
 
@@ -267,8 +273,13 @@ TEST_F(OptionsStore, AKeyGrantingReadAndWriteOnlyTakesTheSettingsAndTheList) {
     HKEY h;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kKey, 0, KEY_ALL_ACCESS, &h), ERROR_ACCESS_DENIED);
     AddAndClose("sub");
-    EXPECT_EQ(RawValue(L"ExtDataStr"), "1:610073007300" "2E00" "7300720074002E00" "7300730061002E00" "73007500620000"
-                                       "00");
+    EXPECT_EQ(RawValue(L"ExtDataStr"),
+              "1:610073007300"
+              "2E00"
+              "7300720074002E00"
+              "7300730061002E00"
+              "73007500620000"
+              "00");
     CloseProgram();
     EXPECT_TRUE(Seam.Messages().empty());
     EXPECT_EQ(RawValue(L"SaveLast"), "4:01000000");
@@ -283,15 +294,22 @@ TEST_F(OptionsStore, AKeyGrantingReadAndWriteOnlyTakesTheSettingsAndTheList) {
     CloseProgram();
     auto m = Seam.Messages();
     ASSERT_EQ(m.size(), 2u);
-    EXPECT_EQ(m[0].Text,
-              "Не удалось сохранить список расширений в реестре. Изменения списка будут потеряны при выходе из "
-              "программы.");
+    EXPECT_EQ(
+        m[0].Text,
+        "Не удалось сохранить список расширений в реестре. Изменения списка будут потеряны при выходе из "
+        "программы.");
     EXPECT_EQ(m[0].DlgType, mtError);
-    EXPECT_EQ(m[1].Text, "Не удалось сохранить настройки программы в реестре. Изменённые настройки будут потеряны.");
+    EXPECT_EQ(m[1].Text,
+              "Не удалось сохранить настройки программы в реестре. Изменённые настройки будут потеряны.");
     EXPECT_EQ(RawValue(L"SaveLast"), "4:01000000") << "the click turned it off again; the key refused that";
   }
-  EXPECT_EQ(RawValue(L"ExtDataStr"), "1:610073007300" "2E00" "7300720074002E00" "7300730061002E00" "73007500620000"
-                                     "00");
+  EXPECT_EQ(RawValue(L"ExtDataStr"),
+            "1:610073007300"
+            "2E00"
+            "7300720074002E00"
+            "7300730061002E00"
+            "73007500620000"
+            "00");
   DropList();
 }
 
@@ -309,7 +327,9 @@ TEST_F(OptionsStore, TheReplaceWindowsTextsComeBackAndBlanksAreStoredEmpty) {
   Replform->Edit2->SetText(" \t ");
   ReplMemWhat = "  ";
   CloseProgram();
-  EXPECT_EQ(RawValue(L"Repl_What"), "1:3A043E044204" "0000");
+  EXPECT_EQ(RawValue(L"Repl_What"),
+            "1:3A043E044204"
+            "0000");
   EXPECT_EQ(RawValue(L"Repl_With"), "1:0000");
   EXPECT_EQ(RawValue(L"Repl_MemWhat"), "1:0000");
   EXPECT_EQ(RawValue(L"Repl_MemWith"), "1:62000000");
@@ -394,8 +414,12 @@ TEST_F(OptionsStore, TheGoToWindowAndTheEditingBoxComeBack) {
       {L"GoFrm_Pos", "4:0C000000"},
       {L"GoFrm_BlcStr", "4:07000000"},
       {L"GoFrm_Time", "4:F8CE3800"},
-      {L"Op_Edt_Sfnd", "1:200020003A043E0442042000" "0000"},
-      {L"Op_Edt_Srep", "1:3F0451044104" "0000"},
+      {L"Op_Edt_Sfnd",
+       "1:200020003A043E0442042000"
+       "0000"},
+      {L"Op_Edt_Srep",
+       "1:3F0451044104"
+       "0000"},
       {L"Op_Edt_GoVisbl", "4:00000000"},
       {L"OP_Edt_GoStr", "3:0500"},
       {L"OP_Edt_GoBlc", "3:0300"},
@@ -419,9 +443,8 @@ TEST_F(OptionsStore, AFirstCloseWritesTheGoToPlaceAndTheEditingBoxDefaults) {
   EXPECT_EQ(RawValue(L"GoFrm_FTop"), t);
   const std::pair<const wchar_t*, std::string> Want[] = {
       {L"GoFrm_ErrMess", "4:01000000"}, {L"GoFrm_Pos", "4:01000000"},  // the line field starts at 1
-      {L"GoFrm_Time", "4:00000000"},    {L"Op_Edt_Sfnd", "1:0000"},
-      {L"Op_Edt_GoVisbl", "4:01000000"}, {L"OP_Edt_GoStr", "3:0100"},
-      {L"OP_Edt_GoBlc", "3:0000"},      {L"OP_Edt_ErrMess", "4:01000000"},
+      {L"GoFrm_Time", "4:00000000"},    {L"Op_Edt_Sfnd", "1:0000"},   {L"Op_Edt_GoVisbl", "4:01000000"},
+      {L"OP_Edt_GoStr", "3:0100"},      {L"OP_Edt_GoBlc", "3:0000"},  {L"OP_Edt_ErrMess", "4:01000000"},
   };
   for (const auto& V : Want) EXPECT_EQ(RawValue(V.first), V.second) << FromWide(V.first, wcslen(V.first));
 }
@@ -442,7 +465,8 @@ TEST_F(OptionsStore, TheBlockRangeKeepsItsRowWhicheverOperationWasShownLast) {
     Pump();
     SendMessageW(F->ComboBox1->Handle(), CB_SETCURSEL, 4, 0);
     SendMessageW(GetParent(F->ComboBox1->Handle()), WM_COMMAND,
-                 MAKEWPARAM(GetDlgCtrlID(F->ComboBox1->Handle()), CBN_SELCHANGE), (LPARAM)F->ComboBox1->Handle());
+                 MAKEWPARAM(GetDlgCtrlID(F->ComboBox1->Handle()), CBN_SELCHANGE),
+                 (LPARAM)F->ComboBox1->Handle());
     Pump();
     ASSERT_EQ(F->ComboBox1->Item(F->ComboBox1->ItemIndex()), "Смещение тайминга");
     ASSERT_TRUE(F->GroupBox1->Visible());

@@ -18,11 +18,17 @@
 using ProgramStart = EditorTest;
 
 TEST_F(ProgramStart, NineWindowsInOrderWithMainWindowFirst) {
-  TForm* forms[] = {CuemendForm, PostOptForm, MainOptForm1, GoForm, Replform,
-                    FindForm, MessOptForm, ReportForm, CuemendAbtFrm};
-  const char* captions[] = {"Редактор субтитров srt", "Настройка текста", "Настройки программы",
-                            "Перейти...", "Замена", "Найти", "Настрока шрифта окна сообщений",
-                            "Отчёт", "О программе Cuemend..."};
+  TForm* forms[] = {CuemendForm, PostOptForm, MainOptForm1, GoForm,       Replform,
+                    FindForm,    MessOptForm, ReportForm,   CuemendAbtFrm};
+  const char* captions[] = {"Редактор субтитров srt",
+                            "Настройка текста",
+                            "Настройки программы",
+                            "Перейти...",
+                            "Замена",
+                            "Найти",
+                            "Настрока шрифта окна сообщений",
+                            "Отчёт",
+                            "О программе Cuemend..."};
   for (int i = 0; i < 9; ++i) {
     ASSERT_NE(forms[i], nullptr) << i;
     EXPECT_EQ(forms[i]->Caption(), captions[i]) << i;
@@ -102,7 +108,9 @@ TEST_F(ProgramStart, AKeyWhoseHandlerThrowsDoesNothing) {
   auto keepPress = CuemendForm->Memo1->OnKeyPress;
   auto keepDown = CuemendForm->Memo1->OnKeyDown;
   CuemendForm->Memo1->OnKeyPress = [](TObject*, char&) { throw std::runtime_error("Сбой клавиши"); };
-  CuemendForm->Memo1->OnKeyDown = [](TObject*, uint16_t&, TShiftState) { throw std::runtime_error("Сбой клавиши"); };
+  CuemendForm->Memo1->OnKeyDown = [](TObject*, uint16_t&, TShiftState) {
+    throw std::runtime_error("Сбой клавиши");
+  };
   CuemendForm->Memo1->SetText("ab");
   CuemendForm->Memo1->Select(0, 0);
   const struct {
@@ -216,8 +224,10 @@ static LRESULT CALLBACK ViewerProc(HWND H, UINT M, WPARAM W, LPARAM L) {
       if (gViewerNext) SendMessageW(gViewerNext, M, W, L);
       return 0;
     case WM_CHANGECBCHAIN:
-      if ((HWND)W == gViewerNext) gViewerNext = (HWND)L;
-      else if (gViewerNext) SendMessageW(gViewerNext, M, W, L);
+      if ((HWND)W == gViewerNext)
+        gViewerNext = (HWND)L;
+      else if (gViewerNext)
+        SendMessageW(gViewerNext, M, W, L);
       return 0;
   }
   return DefWindowProcW(H, M, W, L);
@@ -308,7 +318,8 @@ TEST(ProgramScale, DesignedGeometryFollowsTheScreenDensity) {
       // size, needs the room.
       std::vector<TImage*> Row = CuemendAbtFrm->Letters();
       int RowWidth = Row.back()->Left() + Row.back()->Width() - Row[0]->Left();
-      EXPECT_EQ(CuemendAbtFrm->ClientWidth(), std::max(MulDiv(433, ppi, 120), 2 * MulDiv(138, ppi, 120) + RowWidth))
+      EXPECT_EQ(CuemendAbtFrm->ClientWidth(),
+                std::max(MulDiv(433, ppi, 120), 2 * MulDiv(138, ppi, 120) + RowWidth))
           << ppi;
       TextModified = false;
       CuemendForm->Close();

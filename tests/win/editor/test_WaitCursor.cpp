@@ -18,7 +18,8 @@ HWND gMemo = nullptr;
 std::vector<HCURSOR>* gSeen = nullptr;
 LRESULT CALLBACK NoteCursor(int Code, WPARAM W, LPARAM L) {
   auto* c = reinterpret_cast<CWPSTRUCT*>(L);
-  bool set = c->hwnd == gMemo && (c->message == WM_SETTEXT || c->message == EM_REPLACESEL || c->message == EM_SETSEL);
+  bool set = c->hwnd == gMemo &&
+             (c->message == WM_SETTEXT || c->message == EM_REPLACESEL || c->message == EM_SETSEL);
   bool changed = c->message == WM_COMMAND && (HWND)c->lParam == gMemo && HIWORD(c->wParam) == EN_CHANGE;
   if (Code == HC_ACTION && gSeen && (set || changed)) gSeen->push_back(GetCursor());
   return CallNextHookEx(nullptr, Code, W, L);
@@ -58,7 +59,8 @@ TEST_F(WaitCursor, TheHourglassShowsWhileALongCommandChangesTheText) {
   const std::string file = TestTempDir("WaitCursor") + "big.srt";
   WriteBytes(file, text);
   const std::string ass =
-      "[Script Info]\r\nTitle: x\r\n\r\n[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, "
+      "[Script Info]\r\nTitle: x\r\n\r\n[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, "
+      "MarginR, "
       "MarginV, Effect, Text\r\nDialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n";
   TRealBoxSeam* real = nullptr;
   struct TCase {
@@ -66,7 +68,8 @@ TEST_F(WaitCursor, TheHourglassShowsWhileALongCommandChangesTheText) {
     std::function<void()> Setup;
     std::function<void()> Run;
   } cases[] = {
-      {"replace all", [&] {
+      {"replace all",
+       [&] {
          F()->Memo1->SetText(text);
          F()->ActionReplExecute(nullptr);
          Replform->Edit1->SetText("ab");
@@ -80,7 +83,8 @@ TEST_F(WaitCursor, TheHourglassShowsWhileALongCommandChangesTheText) {
        }},
       {"full undo, asked in the program's own box", [&] { real = new TRealBoxSeam; },
        [&] { Click(Replform->Button4.get()); }},
-      {"open", [&] {
+      {"open",
+       [&] {
          Replform->Close();
          TextModified = false;
          Seam.AnswerFile(file);
@@ -88,7 +92,8 @@ TEST_F(WaitCursor, TheHourglassShowsWhileALongCommandChangesTheText) {
        [&] { F()->N2Click(nullptr); }},
       {"normalisation", [&] { Seam.Answer(mrYes); }, [&] { F()->N42Click(nullptr); }},
       {"mirroring", [&] { Seam.Answer(mrYes); }, [&] { F()->N10Click(nullptr); }},
-      {"timing shift", [&] {
+      {"timing shift",
+       [&] {
          F()->Edit1->SetText("1");
          F()->Edit2->SetText("0");
          F()->Edit3->SetText("0");
@@ -96,20 +101,23 @@ TEST_F(WaitCursor, TheHourglassShowsWhileALongCommandChangesTheText) {
          Seam.Answer(mrYes);
        },
        [&] { F()->BitBtn2->Click(); }},
-      {"error search from the start", [&] {
+      {"error search from the start",
+       [&] {
          F()->Memo1->SetText(text);
          F()->CheckBox16->SetChecked(true);
          Seam.Answer(mrOk);
        },
        [&] { F()->Button5->Click(); }},
-      {"restoring the remembered text", [&] {
+      {"restoring the remembered text",
+       [&] {
          F()->N13Click(nullptr);
          F()->Memo1->SetText("other");
          Seam.Answer(mrYes);
          Seam.Answer(mrOk);
        },
        [&] { F()->N12Click(nullptr); }},
-      {"conversion", [&] {
+      {"conversion",
+       [&] {
          F()->Memo1->SetText(ass + text);
          Seam.Answer(mrOk);
        },
@@ -129,7 +137,8 @@ TEST_F(WaitCursor, TheHourglassShowsWhileALongCommandChangesTheText) {
     gSeen = nullptr;
     EXPECT_EQ(GetCursor(), beam) << c.What << ": the cursor from before";
     ASSERT_FALSE(seen.empty()) << c.What;
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), wait), (long)seen.size()) << c.What << ": the hourglass throughout";
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), wait), (long)seen.size())
+        << c.What << ": the hourglass throughout";
     if (real) {
       ASSERT_EQ(real->Messages().size(), 1u) << c.What;
       EXPECT_EQ(real->InBox, arrow) << c.What << ": no hourglass over the question";

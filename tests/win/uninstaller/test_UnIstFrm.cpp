@@ -82,14 +82,16 @@ class UninstFormTest : public testing::Test {
   std::unique_ptr<TCuemendUninstForm> Form;
 
   static void WipeRegistry() {
-    for (const wchar_t* K : {L".srt", L"srtfile", L".ass", L"assfile", L"VLC.srt", L".sub", L"subfile", L".a b", L"a bfile"})
+    for (const wchar_t* K :
+         {L".srt", L"srtfile", L".ass", L"assfile", L"VLC.srt", L".sub", L"subfile", L".a b", L"a bfile"})
       RegWipe(HKEY_CLASSES_ROOT, K);
     RegWipe(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane");
     RegWipe(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane");
   }
   void SetUp() override {
     // These tests delete files: the host's root (drive Z:) must be out of reach.
-    ASSERT_EQ(GetFileAttributesW(L"Z:\\"), INVALID_FILE_ATTRIBUTES) << "hide the prefix's dosdevices/z: first";
+    ASSERT_EQ(GetFileAttributesW(L"Z:\\"), INVALID_FILE_ATTRIBUTES)
+        << "hide the prefix's dosdevices/z: first";
     WipeRegistry();
     wchar_t T[MAX_PATH];
     ASSERT_GT(GetTempPathW(MAX_PATH, T), 0u);
@@ -196,8 +198,9 @@ TEST_F(UninstFormTest, BackupMissingFromThisUsersListIsGivenBack) {
   MakeForm();
   RunOn("");
   EXPECT_EQ(Seam.Messages()[0].Text, NoPathQuestion);
-  EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines({std::string(FileHeader) + "Пропущено"},
-                                                 "  Опреция удаления завершилась успешно.", "Успешно", "Успешно")));
+  EXPECT_EQ(Form->Memo1->Text(),
+            Lines(FileLines({std::string(FileHeader) + "Пропущено"},
+                            "  Опреция удаления завершилась успешно.", "Успешно", "Успешно")));
   EXPECT_EQ(RegDumpTree(HKEY_CLASSES_ROOT, L".srt"), Srt0);
   EXPECT_FALSE(RegHas(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Norvane"));
 }
@@ -226,7 +229,9 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
       {"empty path", [](UninstFormTest& T) { T.Install(); }, "",
        [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Пропущено"}; }, Ok},
       {"missing path", [](UninstFormTest&) {}, "\\Nowhere",
-       [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"}; },
+       [](UninstFormTest&) {
+         return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"};
+       },
        Partly},
       {"a folder without the program",
        [](UninstFormTest& T) {
@@ -245,7 +250,9 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
        },
        Partly},
       {"path is a file", [](UninstFormTest& T) { MakeFile(T.Root + "\\file"); }, "\\file",
-       [](UninstFormTest&) { return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"}; },
+       [](UninstFormTest&) {
+         return std::vector<std::string>{std::string(FileHeader) + "Неудачно. Путь не найден"};
+       },
        Partly},
       {"uninstaller inside the folder",
        [](UninstFormTest& T) {
@@ -262,7 +269,8 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
        "\\Cuemend",
        [](UninstFormTest&) {
          return std::vector<std::string>{
-             FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён", "     Файл \"Help\\Help.html\": Успешно удалён",
+             FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён",
+             "     Файл \"Help\\Help.html\": Успешно удалён",
              "     Файлы ресурсов справки: Не удалось удалить полностью (удалено 30 из 32)"};
        },
        Partly},
@@ -273,11 +281,13 @@ TEST_F(UninstFormTest, FileStepOnSeededFolders) {
        },
        "\\Cuemend",
        [](UninstFormTest& T) {
-         return std::vector<std::string>{
-             FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён", "     Файл \"Help\\Help.html\": Успешно удалён",
-             "     Файлы ресурсов справки: Успешно удалены", "     Папка \"Help\\help.files\": Успешно удалена",
-             "     Папка \"Help\": Отмена удаления, папка не пустая",
-             "     Папка \"" + T.Prog + "\": Отмена удаления, папка не пустая"};
+         return std::vector<std::string>{FileHeader,
+                                         "     Файл \"Cuemend.exe\": Успешно удалён",
+                                         "     Файл \"Help\\Help.html\": Успешно удалён",
+                                         "     Файлы ресурсов справки: Успешно удалены",
+                                         "     Папка \"Help\\help.files\": Успешно удалена",
+                                         "     Папка \"Help\": Отмена удаления, папка не пустая",
+                                         "     Папка \"" + T.Prog + "\": Отмена удаления, папка не пустая"};
        },
        Ok},
       {"a read-only program file, help gone already",
@@ -319,7 +329,8 @@ TEST_F(UninstFormTest, RelativePathIsTakenFromTheCurrentFolder) {
   RunOn("  Cuemend  ");
   // Where the run started may be out of reach (drive Z: hidden): never stay in Root.
   if (!SetCurrentDirectoryW(Old)) SetCurrentDirectoryW(ToWide(Root.substr(0, Root.rfind('\\'))).c_str());
-  EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines(AllGone("Успешно удалена"), "  Опреция удаления завершилась успешно.")));
+  EXPECT_EQ(Form->Memo1->Text(),
+            Lines(FileLines(AllGone("Успешно удалена"), "  Опреция удаления завершилась успешно.")));
   EXPECT_FALSE(Exists(Prog));
 }
 
@@ -329,8 +340,8 @@ struct TWineUnix {
   typedef NTSTATUS(CDECL* TSpawn)(char* const[], int);
   TUnixName UnixName = reinterpret_cast<TUnixName>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
-  TSpawn Spawn =
-      reinterpret_cast<TSpawn>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp")));
+  TSpawn Spawn = reinterpret_cast<TSpawn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp")));
   bool Here() const { return UnixName && Spawn; }
   // Runs Tool on the Unix forms of the Windows paths; True when it ended well.
   bool Run(const char* Tool, const char* Flag, const std::vector<std::string>& Paths) const {
@@ -357,7 +368,8 @@ bool MakeFileLink(const std::string& Link, const std::string& Target) {
   if (!U.Here())
     return CreateSymbolicLinkW(ToWide(Link).c_str(), ToWide(Target).c_str(), 0x2 /* unprivileged */) ||
            CreateSymbolicLinkW(ToWide(Link).c_str(), ToWide(Target).c_str(), 0);
-  return U.Run("/bin/ln", "-s", {Target, Link}) && GetFileAttributesW(ToWide(Link).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return U.Run("/bin/ln", "-s", {Target, Link}) &&
+         GetFileAttributesW(ToWide(Link).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // Removes the link itself (under Wine a deletion from Windows would take
@@ -382,13 +394,14 @@ TEST_F(UninstFormTest, LinksOutOfTheProgramFolderAreNeverFollowed) {
   ASSERT_TRUE(MakeFileLink(Prog + "\\Help\\help.files\\diap.gif", Out + "\\diap.gif"));
   MakeForm();
   RunOn(Prog);
-  EXPECT_EQ(Form->Memo1->Text(),
-            Lines(FileLines({FileHeader, "     Файл \"Cuemend.exe\": Не удалён: это ссылка на \"" + Out + "\\Tool.exe\"",
-                             "     Файл \"Help\\Help.html\": Успешно удалён",
-                             "     Файл \"Help\\help.files\\diap.gif\": Не удалён: это ссылка на \"" + Out +
-                                 "\\diap.gif\"",
-                             "     Файлы ресурсов справки: Не удалось удалить полностью (удалено 31 из 32)"},
-                            "Не удалось полностью удалить \"Cuemend\"")));
+  EXPECT_EQ(
+      Form->Memo1->Text(),
+      Lines(FileLines(
+          {FileHeader, "     Файл \"Cuemend.exe\": Не удалён: это ссылка на \"" + Out + "\\Tool.exe\"",
+           "     Файл \"Help\\Help.html\": Успешно удалён",
+           "     Файл \"Help\\help.files\\diap.gif\": Не удалён: это ссылка на \"" + Out + "\\diap.gif\"",
+           "     Файлы ресурсов справки: Не удалось удалить полностью (удалено 31 из 32)"},
+          "Не удалось полностью удалить \"Cuemend\"")));
   EXPECT_TRUE(Exists(Out + "\\Tool.exe"));
   EXPECT_TRUE(Exists(Out + "\\diap.gif"));
   EXPECT_TRUE(Exists(Prog + "\\Cuemend.exe"));
@@ -413,9 +426,11 @@ TEST_F(UninstFormTest, TypesOnlyTheShellNamesAreGivenBack) {
   MakeForm();
   EXPECT_EQ(Form->Edit2->Text(), "*.ass");
   RunOn("");
-  EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines({std::string(FileHeader) + "Пропущено"},
-                                                 "  Опреция удаления завершилась успешно.", "Успешно", "Успешно")));
-  for (const wchar_t* K : {L".sub", L"subfile", L".a b", L"a bfile"}) EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, K));
+  EXPECT_EQ(Form->Memo1->Text(),
+            Lines(FileLines({std::string(FileHeader) + "Пропущено"},
+                            "  Опреция удаления завершилась успешно.", "Успешно", "Успешно")));
+  for (const wchar_t* K : {L".sub", L"subfile", L".a b", L"a bfile"})
+    EXPECT_FALSE(RegHas(HKEY_CLASSES_ROOT, K));
   EXPECT_FALSE(RegHas(HKEY_CURRENT_USER, L"SOFTWARE\\Norvane"));
 }
 
@@ -436,12 +451,13 @@ TEST_F(UninstFormTest, ProgramInTheDriveRoot) {
   Seam.Answer(mrYes);
   Form->BitBtn1Click();
   Pump();
-  EXPECT_EQ(Form->Memo1->Text(),
-            Lines(FileLines({FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён",
-                             "     Файл \"Help\\Help.html\": Успешно удалён", "     Файлы ресурсов справки: Успешно удалены",
-                             "     Папка \"Help\\help.files\": Успешно удалена", "     Папка \"Help\": Успешно удалена",
-                             "     Папка \"C:\\\": Отмена удаления, папка не пустая"},
-                            "  Опреция удаления завершилась успешно.", "Успешно")));
+  EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines({FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён",
+                                                  "     Файл \"Help\\Help.html\": Успешно удалён",
+                                                  "     Файлы ресурсов справки: Успешно удалены",
+                                                  "     Папка \"Help\\help.files\": Успешно удалена",
+                                                  "     Папка \"Help\": Успешно удалена",
+                                                  "     Папка \"C:\\\": Отмена удаления, папка не пустая"},
+                                                 "  Опреция удаления завершилась успешно.", "Успешно")));
   EXPECT_FALSE(Exists(At + "Cuemend.exe"));
   EXPECT_FALSE(Exists(At + "Help"));
   EXPECT_TRUE(Exists(At + "windows"));
@@ -583,11 +599,12 @@ TEST_F(UninstFormTest, PathOutsideTheCodePageIsNeverActedOn) {
     Seam.Answer(mrYes);
     Form->BitBtn1Click();
     Pump();
-    EXPECT_EQ(Form->Memo1->Text(),
-              Lines(FileLines({std::string(FileHeader) +
-                               "Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и буквы не из кодировки "
-                               "Windows-1251), ничего не удалено"},
-                              "Не удалось полностью удалить \"Cuemend\"")));
+    EXPECT_EQ(
+        Form->Memo1->Text(),
+        Lines(FileLines({std::string(FileHeader) +
+                         "Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и буквы не из кодировки "
+                         "Windows-1251), ничего не удалено"},
+                        "Не удалось полностью удалить \"Cuemend\"")));
     EXPECT_TRUE(C.AllThere());
     Form.reset();
   }
@@ -615,7 +632,8 @@ TEST_F(UninstFormTest, FolderPickerRefusesFoldersOutsideTheCodePage) {
       I.pszText = Text;
       I.cchTextMax = MAX_PATH;
       SendMessageW(T, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&I));
-      if (K == VK_DOWN) Got.push_back({Text, F.ShellTreeView1->SelectedPath(), F.FSelPath, F.BitBtn1->Enabled()});
+      if (K == VK_DOWN)
+        Got.push_back({Text, F.ShellTreeView1->SelectedPath(), F.FSelPath, F.BitBtn1->Enabled()});
     }
     PostMessageW(T, WM_KEYDOWN, VK_RETURN, 0);
     PostMessageW(T, WM_KEYDOWN, VK_ESCAPE, 0);
