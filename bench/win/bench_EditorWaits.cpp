@@ -17,7 +17,7 @@
 #include "../SrtGen.h"
 #include "ExtDataObj.h"
 #include "ExtDataStart.h"
-#include "MainOpt.h"
+#include "MainOptWin.h"
 #include "FindUnit.h"
 #include "MyRegistry.h"
 #include "ReplUnit.h"

@@ -9,7 +9,7 @@
 #include "ExtDataObj.h"
 #include "ExtDataStart.h"
 #include "FndErr.h"
-#include "FndErrBox.h"
+#include "Unit1FndErr.h"
 #include "MyStrUnit.h"
 #include "ReplUnit.h"
 #include "Sp_Procs.h"

@@ -3,7 +3,7 @@
 // shown when opened through its command.
 #include "Dialogs.h"
 #include "FindUnit.h"
-#include "GoFrm.h"
+#include "GoFrmWin.h"
 #include "ReplUnit.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"

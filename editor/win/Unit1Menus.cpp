@@ -1,7 +1,7 @@
 // The Settings menu and the tool buttons of the operations panel and the
 // message pane.
 #include "AboutFrm.h"
-#include "MainOpt.h"
+#include "MainOptWin.h"
 #include "Unit1Win.h"
 
 void TCuemendForm::CreateSettingsMenu() {

@@ -6,7 +6,7 @@
 #include "Dialogs.h"
 #include "MyStrUnit.h"
 #include "FndErr.h"
-#include "FndErrBox.h"
+#include "Unit1FndErr.h"
 #include "FndErrReporter.h"
 #include "OperateTiming.h"
 #include "Sp_ProcsWin.h"

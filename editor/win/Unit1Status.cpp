@@ -1,5 +1,5 @@
 // The status bar: caret position, block and start time under the caret.
-#include "GoFrm.h"
+#include "GoFrmWin.h"
 #include "ReplUnit.h"
 #include "Sp_ProcsWin.h"
 #include "StatusTexts.h"

@@ -119,7 +119,7 @@ class TCuemendForm : public TForm {
   void SetMessLikeLast(const std::string& Text, uint8_t Kind);
 
   // ---- status bar, message pane, operations panel, error search
-  // (Unit1Status.cpp, Unit1Mess.cpp, Unit1OpPanel.cpp, FndErrBox.cpp).
+  // (Unit1Status.cpp, Unit1Mess.cpp, Unit1OpPanel.cpp, Unit1FndErr.cpp).
   // Message pane: Panel2 left of the operations panel holds the text panel
   // Panel3 (with Memo1), Splitter1 and the pane's panel Panel4.
   std::unique_ptr<TPanel> Panel2, Panel3, Panel4;
@@ -389,7 +389,7 @@ class TCuemendForm : public TForm {
   void Button9Click(TObject* Sender);
   void Button10Click(TObject* Sender);
   void Button11Click(TObject* Sender);
-  // The go-to window's command and tool button (GoFrm.cpp).
+  // The go-to window's command and tool button (GoFrmWin.cpp).
   std::unique_ptr<TAction> ActionGo;
   TMenuItem* N38 = nullptr;  // "Перейти", Ctrl+G
   TToolButton* ToolButton17 = nullptr;
@@ -400,7 +400,7 @@ class TCuemendForm : public TForm {
   void GoFormSp();
   // ---- end of the editing box block
 
-  // ---- settings in the registry (Unit1Options.cpp).
+  // ---- settings in the registry (Unit1OptionsWin.cpp).
   bool RegLoadOptions();
   bool RegSaveOptions();
   void ApplyOptions(const TOptValues& V);

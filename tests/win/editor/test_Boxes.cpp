@@ -7,9 +7,9 @@
 
 #include "EditorFixture.h"
 #include "FindUnit.h"
-#include "GoFrm.h"
+#include "GoFrmWin.h"
 #include "KeyInput.h"
-#include "MainOptRuns.h"
+#include "MainOpt.h"
 #include "ReplUnit.h"
 
 namespace {

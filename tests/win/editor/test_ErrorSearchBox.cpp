@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "EditorFixture.h"
-#include "FndErrBox.h"
+#include "Unit1FndErr.h"
 #include "Sp_ProcsWin.h"
 
 namespace {

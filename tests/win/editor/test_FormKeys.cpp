@@ -5,7 +5,7 @@
 
 #include "EditorFixture.h"
 #include "KeyInput.h"
-#include "MainOpt.h"
+#include "MainOptWin.h"
 
 namespace {
 

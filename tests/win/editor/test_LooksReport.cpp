@@ -10,7 +10,7 @@
 #include "DatTypesWin.h"
 #include "EditorFixture.h"
 #include "KeyInput.h"
-#include "MainOpt.h"
+#include "MainOptWin.h"
 #include "MssOpt.h"
 #include "OptForm.h"
 #include "ReprtFrm.h"

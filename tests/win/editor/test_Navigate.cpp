@@ -8,7 +8,7 @@
 
 #include "EditorFixture.h"
 #include "KeyInput.h"
-#include "GoFrm.h"
+#include "GoFrmWin.h"
 #include "Operate.h"
 
 namespace {

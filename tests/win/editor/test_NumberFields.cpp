@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "EditorFixture.h"
-#include "GoFrm.h"
+#include "GoFrmWin.h"
 #include "KeyInput.h"
-#include "MainOpt.h"
+#include "MainOptWin.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "EditorFixture.h"
-#include "MainOpt.h"
+#include "MainOptWin.h"
 #include "ReplUnit.h"
 #include "Wide.h"
 

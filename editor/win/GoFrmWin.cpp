@@ -1,8 +1,8 @@
-#include "GoFrm.h"
+#include "GoFrmWin.h"
 
 #include "Dialogs.h"
 #include "FindUnit.h"
-#include "GoFrmTexts.h"
+#include "GoFrm.h"
 #include "OperateWin.h"
 #include "ReplUnit.h"
 #include "Sp_Procs.h"

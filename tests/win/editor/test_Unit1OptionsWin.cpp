@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "EditorFixture.h"
-#include "GoFrm.h"
+#include "GoFrmWin.h"
 #include "KeyInput.h"
-#include "MainOpt.h"
+#include "MainOptWin.h"
 #include "MyRegistry.h"
 #include "ReplUnit.h"
 #include "RegDump.h"

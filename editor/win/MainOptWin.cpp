@@ -1,10 +1,10 @@
-#include "MainOpt.h"
+#include "MainOptWin.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "Dialogs.h"
-#include "MainOptRuns.h"
+#include "MainOpt.h"
 #include "MyRegistry.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"

@@ -1,4 +1,4 @@
-#include "GoFrmTexts.h"
+#include "GoFrm.h"
 
 #include "StatusTexts.h"
 

@@ -1,4 +1,4 @@
-#include "MainOptRuns.h"
+#include "MainOpt.h"
 
 #include "DatTypes.h"
 #include "MyStrUnit.h"

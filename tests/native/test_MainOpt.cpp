@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "DatTypes.h"
-#include "MainOptRuns.h"
+#include "MainOpt.h"
 
 namespace {
 // A shell that knows who opens each extension; registering makes it ours.

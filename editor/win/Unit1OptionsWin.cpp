@@ -2,8 +2,8 @@
 // every stored value into its control or variable at start, RegSaveOptions
 // collects them again at close.
 #include "Dialogs.h"
-#include "GoFrm.h"
-#include "MainOpt.h"
+#include "GoFrmWin.h"
+#include "MainOptWin.h"
 #include "MyRegistry.h"
 #include "ReplUnit.h"
 #include "Sp_Procs.h"

@@ -1,4 +1,4 @@
-#include "FndErrBox.h"
+#include "Unit1FndErr.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "GoFrmTexts.h"
+#include "GoFrm.h"
 #include "Operate.h"
 
 namespace {

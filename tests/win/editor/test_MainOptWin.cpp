@@ -2,7 +2,7 @@
 // types list with "+", "-", "Рег+" and "Рег-" over the prefix's registry.
 #include "EditorFixture.h"
 #include "KeyInput.h"
-#include "MainOpt.h"
+#include "MainOptWin.h"
 #include "MyRegistry.h"
 #include "RegDump.h"
 
