@@ -81,7 +81,7 @@ inline const std::string& CorpusText(bool Ass, int Blocks) {
 
 // A line copy of Text as the editor keeps it, and its line count.
 struct TCorpusLines {
-  std::vector<std::string> Lines;
+  TTextLines Lines;
   int32_t Count = 0;
 };
 

@@ -47,7 +47,7 @@ struct TScanSetup {
   }
   const int Blocks;
   const std::string& Text;
-  std::vector<std::string> Lines;
+  TTextLines Lines;
   const TFindErrCriteria Crit;
   TQuietOutput Out;
   TFindErr Scanner;
@@ -55,7 +55,7 @@ struct TScanSetup {
 
 // A whole walk of the corpus with every criterion on: "Сначала", then ">"
 // from each error to the next until the end message.
-int32_t WalkAllErrors(TFindErr& Scanner, const std::vector<std::string>& Lines,
+int32_t WalkAllErrors(TFindErr& Scanner, const TTextLines& Lines,
                       const TFindErrCriteria& Crit) {
   int32_t Errors = 0;
   for (bool Found = Scanner.ScanFromStart(Lines, Crit); Found && Errors <= static_cast<int32_t>(Lines.size());
@@ -89,7 +89,7 @@ void BM_FndErrFirstScan(benchmark::State& State) {
   B.Count(State);
   SetCorpusCounters(State, B.Text, B.Blocks);
   // The line copy and the scanner's own memory, over the text size.
-  State.counters["mem_x_text"] = PeakHeapOverText(B.Text, [&](const std::vector<std::string>& L, int32_t) {
+  State.counters["mem_x_text"] = PeakHeapOverText(B.Text, [&](const TTextLines& L, int32_t) {
     TFindErr Fresh(&B.Out);
     return WalkAllErrors(Fresh, L, B.Crit);
   });
@@ -104,7 +104,7 @@ BENCHMARK(BM_FndErrFirstScan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMilli
 // snapshot walks every line read, then the scan goes on.
 void BM_FndErrResyncNearEnd(benchmark::State& State) {
   TScanSetup B(State);
-  std::vector<std::string>& Lines = B.Lines;
+  const TTextLines& Lines = B.Lines;
   const auto& Crit = B.Crit;
   TQuietOutput& Out = B.Out;
   TFindErr& Scanner = B.Scanner;
@@ -115,15 +115,15 @@ void BM_FndErrResyncNearEnd(benchmark::State& State) {
     return;
   }
   const int32_t ErrLine = Out.Caret, EditLine = ErrLine + 3;
-  const std::string Original = Lines[EditLine];
+  std::vector<std::string> Changed(Lines.begin(), Lines.end());
+  Changed[static_cast<size_t>(EditLine)] += " edited";
+  const TTextLines Edited(Changed);
   for (auto _ : State) {
-    Lines[EditLine] = Original;
     Scanner.ScanFromLine(From, Lines, Crit);
     if (Out.Caret != ErrLine) State.SkipWithError("scan did not stop at the error");
-    Lines[EditLine] = Original + " edited";
     Scanner.TextChanged = true;
     const auto T0 = std::chrono::steady_clock::now();
-    Scanner.ScanNext(Lines, Crit);
+    Scanner.ScanNext(Edited, Crit);
     const auto T1 = std::chrono::steady_clock::now();
     State.SetIterationTime(std::chrono::duration<double>(T1 - T0).count());
   }

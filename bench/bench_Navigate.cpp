@@ -12,9 +12,9 @@ namespace {
 const int kBlocks = 100000;
 
 // The line copy of 100 000 blocks.
-const std::vector<std::string>& NavLines() {
-  static const std::vector<std::string> Lines = [] {
-    std::vector<std::string> L;
+const TTextLines& NavLines() {
+  static const TTextLines Lines = [] {
+    TTextLines L;
     bool TrailEmpty = false;
     SplitTextLines(MakeSrtText(kBlocks, 7), L, TrailEmpty);
     return L;

@@ -22,7 +22,7 @@ std::string ReportCorpus(int64_t Blocks) {
 // after an edit.
 void ReportBench(benchmark::State& State, bool Rebuild) {
   const std::string Text = ReportCorpus(State.range(0));
-  std::vector<std::string> Lines;
+  TTextLines Lines;
   bool TrailEmpty = false;
   int32_t Count = SplitTextLines(Text, Lines, TrailEmpty);
   size_t Out = 0;

@@ -26,7 +26,7 @@ const std::string& StatusText() {
 void BM_StatusAfterKeystroke(benchmark::State& State) {
   std::string Text = StatusText();
   const size_t Pos = Text.rfind("\r\n\r\n", Text.size() - 200) - 1;
-  std::vector<std::string> Lines;
+  TTextLines Lines;
   bool TrailEmpty = false;
   SplitTextLines(Text, Lines, TrailEmpty);
   TStatusTexts Texts;
@@ -47,7 +47,7 @@ BENCHMARK(BM_StatusAfterKeystroke)->Unit(benchmark::kMillisecond);
 // The refresh alone, as after a caret move with a current copy.
 void BM_StatusRefreshOnly(benchmark::State& State) {
   const std::string& Text = StatusText();
-  std::vector<std::string> Lines;
+  TTextLines Lines;
   bool TrailEmpty = false;
   SplitTextLines(Text, Lines, TrailEmpty);
   const int32_t Line = static_cast<int32_t>(Lines.size()) - 3;

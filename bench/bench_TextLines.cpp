@@ -29,7 +29,7 @@ const std::string& BigText() {
 
 void BM_SplitTextLines_Reused(benchmark::State& State) {
   const std::string& T = BigText();
-  std::vector<std::string> Lines;
+  TTextLines Lines;
   bool Trail = false;
   SplitTextLines(T, Lines, Trail);
   for (auto _ : State) benchmark::DoNotOptimize(SplitTextLines(T, Lines, Trail));
@@ -42,7 +42,7 @@ void BM_SplitTextLines_Fresh(benchmark::State& State) {
   const std::string& T = BigText();
   size_t N = 0;
   for (auto _ : State) {
-    std::vector<std::string> Lines;
+    TTextLines Lines;
     bool Trail = false;
     benchmark::DoNotOptimize(SplitTextLines(T, Lines, Trail));
     N = Lines.size();

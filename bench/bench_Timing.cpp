@@ -15,20 +15,20 @@
 
 namespace {
 
-TTimingResult ShiftAll(const std::vector<std::string>& Lines, int32_t Count) {
+TTimingResult ShiftAll(const TTextLines& Lines, int32_t Count) {
   return ShiftTimingLines(Lines, Count, {true, 1, 500, 0, INT32_MAX});
 }
 
-TTimingResult StretchAll(const std::vector<std::string>& Lines, int32_t Count) {
+TTimingResult StretchAll(const TTextLines& Lines, int32_t Count) {
   return StretchTimingLines(Lines, Count, {true, true, true, true, true, 100, 0, INT32_MAX});
 }
 
 // Times pushed past 99:59:59 in the later blocks: those lines grow.
-TTimingResult StretchPast100Hours(const std::vector<std::string>& Lines, int32_t Count) {
+TTimingResult StretchPast100Hours(const TTextLines& Lines, int32_t Count) {
   return StretchTimingLines(Lines, Count, {true, true, true, true, true, 1000, 0, INT32_MAX});
 }
 
-TReporter Statistics(const std::vector<std::string>& Lines, int32_t Count) {
+TReporter Statistics(const TTextLines& Lines, int32_t Count) {
   TReporter R;
   R.Scan(Lines, Count, 500, 20);
   return R;

@@ -21,7 +21,8 @@ const std::string& UnnormalizedText(int Blocks) {
   static std::map<int, std::string> Cache;
   auto It = Cache.find(Blocks);
   if (It != Cache.end()) return It->second;
-  std::vector<std::string> L = CorpusLines(Blocks).Lines;
+  const TTextLines& C = CorpusLines(Blocks).Lines;
+  std::vector<std::string> L(C.begin(), C.end());
   std::string T;
   T.reserve(CorpusText(false, Blocks).size() + L.size() / 10 + 16);
   for (size_t I = 0; I + 1 < L.size(); ++I) {
@@ -34,7 +35,7 @@ const std::string& UnnormalizedText(int Blocks) {
   return Cache.emplace(Blocks, std::move(T)).first->second;
 }
 
-TNormResult NormalizeAll(const std::vector<std::string>& Lines, int32_t Count) {
+TNormResult NormalizeAll(const TTextLines& Lines, int32_t Count) {
   return NormalizeLines(Lines, Count, {true, true, true}, 0, 0);
 }
 

@@ -101,10 +101,10 @@ static inline bool SameBytes(PByte T, PByte P, size_t N, bool NoCase) {
   return true;
 }
 
-static inline PByte Bytes(const std::string& S) { return reinterpret_cast<PByte>(S.data()); }
+static inline PByte Bytes(std::string_view S) { return reinterpret_cast<PByte>(S.data()); }
 
 // Start is 1-based and valid; End is the last position the match may cover.
-static int32_t SearchForward(const std::string& Sub, const std::string& S, int64_t Start, int64_t End,
+static int32_t SearchForward(std::string_view Sub, std::string_view S, int64_t Start, int64_t End,
                              bool NoCase) {
   const int64_t M = static_cast<int64_t>(Sub.size());
   const int64_t LastStart = End - M + 1;
@@ -123,7 +123,7 @@ static int32_t SearchForward(const std::string& Sub, const std::string& S, int64
   return 0;
 }
 
-static int32_t SearchBackward(const std::string& Sub, const std::string& S, int32_t Offset, bool NoCase) {
+static int32_t SearchBackward(std::string_view Sub, std::string_view S, int32_t Offset, bool NoCase) {
   if (Offset < 0 || Sub.empty() || S.empty()) return 0;
   const int64_t Len = static_cast<int64_t>(S.size());
   const int64_t M = static_cast<int64_t>(Sub.size());
@@ -145,30 +145,30 @@ static int32_t SearchBackward(const std::string& Sub, const std::string& S, int3
   return 0;
 }
 
-static int32_t PosForward(const std::string& Sub, const std::string& S, int32_t Offset, bool NoCase) {
+static int32_t PosForward(std::string_view Sub, std::string_view S, int32_t Offset, bool NoCase) {
   if (Offset < 0) return 0;
   if (Offset == 0) Offset = 1;
   if (Sub.empty() || S.empty() || Offset > static_cast<int64_t>(S.size())) return 0;
   return SearchForward(Sub, S, Offset, static_cast<int64_t>(S.size()), NoCase);
 }
 
-int32_t PosText(const std::string& SubStr, const std::string& S, int32_t Offset) {
+int32_t PosText(std::string_view SubStr, std::string_view S, int32_t Offset) {
   return PosForward(SubStr, S, Offset, true);
 }
 
-int32_t PosFrom(const std::string& SubStr, const std::string& S, int32_t Offset) {
+int32_t PosFrom(std::string_view SubStr, std::string_view S, int32_t Offset) {
   return PosForward(SubStr, S, Offset, false);
 }
 
-int32_t LastPosText(const std::string& SubStr, const std::string& S, int32_t Offset) {
+int32_t LastPosText(std::string_view SubStr, std::string_view S, int32_t Offset) {
   return SearchBackward(SubStr, S, Offset, true);
 }
 
-int32_t LastPosFrom(const std::string& SubStr, const std::string& S, int32_t Offset) {
+int32_t LastPosFrom(std::string_view SubStr, std::string_view S, int32_t Offset) {
   return SearchBackward(SubStr, S, Offset, false);
 }
 
-int32_t PosTextRange(const std::string& SubStr, const std::string& S, int32_t Offset, int32_t Limit) {
+int32_t PosTextRange(std::string_view SubStr, std::string_view S, int32_t Offset, int32_t Limit) {
   if (Offset < 0) return 0;
   if (Offset == 0) Offset = 1;
   const int64_t Len = static_cast<int64_t>(S.size());
@@ -179,16 +179,16 @@ int32_t PosTextRange(const std::string& SubStr, const std::string& S, int32_t Of
   return SearchForward(SubStr, S, Offset, End, true);
 }
 
-int32_t PosCharFrom(unsigned char Ch, const std::string& S, int32_t Offset) {
+int32_t PosCharFrom(unsigned char Ch, std::string_view S, int32_t Offset) {
   if (Offset < 1 || S.empty() || Offset > static_cast<int64_t>(S.size())) return 0;
   PByte Base = Bytes(S);
   const void* R = std::memchr(Base + (Offset - 1), Ch, S.size() - (Offset - 1));
   return R ? static_cast<int32_t>(static_cast<PByte>(R) - Base + 1) : 0;
 }
 
-int32_t PosCR(const std::string& S, int32_t Offset) { return PosCharFrom(13, S, Offset); }
+int32_t PosCR(std::string_view S, int32_t Offset) { return PosCharFrom(13, S, Offset); }
 
-int32_t LineStartPos(const std::string& S, int32_t Pos) {
+int32_t LineStartPos(std::string_view S, int32_t Pos) {
   if (S.empty() || Pos < 1 || Pos > static_cast<int64_t>(S.size())) return 0;
   PByte Base = Bytes(S);
   PByte Hit = ScanEitherBack(Base, Base + (Pos - 1), 10, 10);
@@ -197,12 +197,12 @@ int32_t LineStartPos(const std::string& S, int32_t Pos) {
 
 // ---------------------------------------------------------------------------
 
-bool SameTextFast(const std::string& S1, const std::string& S2) {
+bool SameTextFast(std::string_view S1, std::string_view S2) {
   if (S1.size() != S2.size()) return false;
   return SameBytes(Bytes(S2), Bytes(S1), S1.size(), true);
 }
 
-bool SameStrFast(const std::string& S1, const std::string& S2) {
+bool SameStrFast(std::string_view S1, std::string_view S2) {
   return S1.size() == S2.size() && std::memcmp(S1.data(), S2.data(), S1.size()) == 0;
 }
 
@@ -220,7 +220,7 @@ int32_t DigitRunLen(const void* P, int32_t Len) {
   return N;
 }
 
-int32_t TrimRightLen(const std::string& S) {
+int32_t TrimRightLen(std::string_view S) {
   size_t N = S.size();
   while (N > 0 && static_cast<unsigned char>(S[N - 1]) <= 32) --N;
   return static_cast<int32_t>(N);

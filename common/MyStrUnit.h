@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // 256 bytes: entry b is the other-case form of byte b (Windows-1251), or b.
 // Filled at start by MakeCaseTable; the routines below use the same fixed
@@ -13,20 +14,20 @@ extern std::string CaseTable;
 // byte already in Table is swapped in place.
 void MakeCaseTable(bool Identity, std::string& Table);
 
-int32_t PosText(const std::string& SubStr, const std::string& S, int32_t Offset);
-int32_t PosFrom(const std::string& SubStr, const std::string& S, int32_t Offset);
-int32_t LastPosText(const std::string& SubStr, const std::string& S, int32_t Offset);
-int32_t LastPosFrom(const std::string& SubStr, const std::string& S, int32_t Offset);
-int32_t PosTextRange(const std::string& SubStr, const std::string& S, int32_t Offset, int32_t Limit);
-int32_t PosCR(const std::string& S, int32_t Offset);
-int32_t PosCharFrom(unsigned char Ch, const std::string& S, int32_t Offset);
-int32_t LineStartPos(const std::string& S, int32_t Pos);
+int32_t PosText(std::string_view SubStr, std::string_view S, int32_t Offset);
+int32_t PosFrom(std::string_view SubStr, std::string_view S, int32_t Offset);
+int32_t LastPosText(std::string_view SubStr, std::string_view S, int32_t Offset);
+int32_t LastPosFrom(std::string_view SubStr, std::string_view S, int32_t Offset);
+int32_t PosTextRange(std::string_view SubStr, std::string_view S, int32_t Offset, int32_t Limit);
+int32_t PosCR(std::string_view S, int32_t Offset);
+int32_t PosCharFrom(unsigned char Ch, std::string_view S, int32_t Offset);
+int32_t LineStartPos(std::string_view S, int32_t Pos);
 
-bool SameTextFast(const std::string& S1, const std::string& S2);
-bool SameStrFast(const std::string& S1, const std::string& S2);
+bool SameTextFast(std::string_view S1, std::string_view S2);
+bool SameStrFast(std::string_view S1, std::string_view S2);
 bool SameTextBuf(const void* P1, const void* P2, int32_t Len);
 int32_t DigitRunLen(const void* P, int32_t Len);
 
-int32_t TrimRightLen(const std::string& S);
+int32_t TrimRightLen(std::string_view S);
 void TrimRightStr(std::string& S);
 void ReverseStrInPlace(std::string& S);

@@ -309,15 +309,10 @@ TSubFormat DetectFormat(const std::string& Text) {
   return LooksLikeSrt(Text) ? sfSrt : sfNone;
 }
 
-TSubFormat DetectFormatOfLines(const std::vector<std::string>& Lines) {
-  size_t Size = 0;
-  for (const std::string& L : Lines) Size += L.size() + 2;
+TSubFormat DetectFormatOfLines(const TTextLines& Lines) {
   std::string Text;
-  Text.reserve(Size);
-  for (const std::string& L : Lines) {
-    Text += L;
-    Text += CrLf;
-  }
+  Text.reserve(Lines.Text().size() + 2 * Lines.size());
+  AppendLinesCrLf(Text, Lines, 0, Lines.size());
   return DetectFormat(Text);
 }
 

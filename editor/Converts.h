@@ -2,6 +2,7 @@
 // Pure functions of their arguments: the main window keeps TextFormat and
 // FormatStale, shows the messages and replaces the editor text.
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ TSubFormat DetectFormat(const std::string& Text);
 
 // CurrentFormat's text while the line copy is current: every entry of the
 // copy followed by CR LF.
-TSubFormat DetectFormatOfLines(const std::vector<std::string>& Lines);
+TSubFormat DetectFormatOfLines(const TTextLines& Lines);
 
 // "srt", "ass", "ssa" or "SRT", "ASS", "SSA"; "???" for anything else.
 std::string FormatName(TSubFormat Format, bool LowerCase);

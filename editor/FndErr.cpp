@@ -115,7 +115,7 @@ bool IsSrtTimeLine(const char* Line, int32_t Len) {
          Line[8] == ',' && Line[25] == ',';
 }
 
-bool IsSrtTimeLine(const std::string& Line) {
+bool IsSrtTimeLine(std::string_view Line) {
   return IsSrtTimeLine(Line.data(), static_cast<int32_t>(Line.size()));
 }
 
@@ -127,7 +127,7 @@ TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutp
 void TFindErr::Reset(bool Full) {
   TextChanged = false;
   if (Full) FSnapshot.clear();
-  FLine = nullptr;
+  FLine = {};
   FLineLen = 0;
   FMessage.clear();
   FSkipped = 0;
@@ -148,15 +148,15 @@ void TFindErr::Reset(bool Full) {
   FOutput->SetContinueEnabled(false);
 }
 
-bool TFindErr::ScanFromStart(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria) {
+bool TFindErr::ScanFromStart(const TTextLines& Lines, const TFindErrCriteria& Criteria) {
   return Scan(0, Lines, Criteria);
 }
 
-bool TFindErr::ScanNext(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria) {
+bool TFindErr::ScanNext(const TTextLines& Lines, const TFindErrCriteria& Criteria) {
   return Scan(-1, Lines, Criteria);
 }
 
-bool TFindErr::ScanFromLine(int32_t Line, const std::vector<std::string>& Lines,
+bool TFindErr::ScanFromLine(int32_t Line, const TTextLines& Lines,
                             const TFindErrCriteria& Criteria) {
   return Scan(Line < 0 ? 0 : Line, Lines, Criteria);
 }
@@ -181,7 +181,6 @@ void TFindErr::LoadOptions(const TFindErrCriteria& C) {
 
 void TFindErr::BuildForbiddenList() {
   FForbiddenList.clear();
-  FForbiddenStarts.clear();
   std::memset(FForbiddenFirst, 0, sizeof(FForbiddenFirst));
   const unsigned char* F = FoldTable();
   std::string Item;
@@ -193,7 +192,6 @@ void TFindErr::BuildForbiddenList() {
     for (int C = 1; C < 256; ++C)
       if (F[C] == First && !FForbiddenFirst[C]) {
         FForbiddenFirst[C] = true;
-        FForbiddenStarts += static_cast<char>(C);
       }
   }
 }
@@ -202,16 +200,14 @@ void TFindErr::BuildForbiddenList() {
 // it; -1 when none is.
 int32_t TFindErr::FirstForbidden() const {
   const unsigned char* F = FoldTable();
-  const char* S = FLine->c_str();
-  const unsigned char* L = reinterpret_cast<const unsigned char*>(S);
+  const unsigned char* L = reinterpret_cast<const unsigned char*>(FLine.data());
   const size_t Len = static_cast<size_t>(FLineLen);
   int32_t Best = static_cast<int32_t>(FForbiddenList.size());
   for (size_t I = 0; Best > 0; ++I) {
-    // The library's span scan up to the next possible start; it stops at
-    // a zero byte too, which no item starts with.
-    I += std::strcspn(S + I, FForbiddenStarts.c_str());
+    // Up to the next possible start within the line: the line is read in
+    // place, so nothing ends it but its length.
+    while (I < Len && !FForbiddenFirst[L[I]]) ++I;
     if (I >= Len) break;
-    if (!FForbiddenFirst[L[I]]) continue;
     const unsigned char First = F[L[I]];
     for (int32_t K = 0; K < Best; ++K) {
       const std::string& Item = FForbiddenList[static_cast<size_t>(K)];
@@ -232,13 +228,13 @@ bool TFindErr::NextLine(int32_t Line) {
   else
     FCurLine = Line;
   if (FCurLine >= 0 && FCurLine < FCount) {
-    FLine = &(*FLines)[FCurLine];
-    FLineLen = TrimRightLen(*FLine);
-    FSnapshot[FCurLine] = LineKey(FLine->data(), static_cast<size_t>(FLineLen));
+    FLine = (*FLines)[FCurLine];
+    FLineLen = TrimRightLen(FLine);
+    FSnapshot[FCurLine] = LineKey(FLine.data(), static_cast<size_t>(FLineLen));
     return true;
   }
   FCurLine = -1;
-  FLine = nullptr;
+  FLine = {};
   FLineLen = 0;
   return false;
 }
@@ -257,7 +253,7 @@ bool TFindErr::ErrorUnless(bool Cond, const char* Msg) {
 bool TFindErr::ParseTimeLine(bool TestOnly) {
   // The entry itself is read: its trailing blanks hold no digit, so the
   // times and the end position are those of the trimmed line.
-  const std::string& L = *FLine;
+  const std::string_view L = FLine;
   bool Ok = FLineLen >= 17 && L.compare(12, 5, " --> ") == 0;
   int32_t P = 1;
   int32_t T1 = -1, T2 = -1;
@@ -371,7 +367,7 @@ bool TFindErr::CheckLine() {
     return CheckForbidden();
   }
 
-  const int32_t Nr = StrToBlockNumberTrim(*FLine);  // digits, then only blanks
+  const int32_t Nr = StrToBlockNumberTrim(FLine);  // digits, then only blanks
   if (Nr != -1 && NextIsTimeLine()) {
     if (FLastNumber >= 0)
       NumbersConsecutive = NumbersConsecutive && Nr == static_cast<int64_t>(FLastNumber) + 1;
@@ -442,7 +438,7 @@ void TFindErr::ShowEnd(int32_t CallerStartLine) {
   FOutput->ShowMessage(FMessage, mtInformation);
 }
 
-int32_t TFindErr::Resync(const std::vector<std::string>& Lines) {
+int32_t TFindErr::Resync(const TTextLines& Lines) {
   if (!TextChanged) return -1;
   const int32_t Cnt = static_cast<int32_t>(Lines.size());
   if (FCurLine < 1 || Cnt < 3) {
@@ -483,7 +479,7 @@ int32_t TFindErr::Resync(const std::vector<std::string>& Lines) {
   return -1;
 }
 
-bool TFindErr::Scan(int32_t StartLine, const std::vector<std::string>& Lines,
+bool TFindErr::Scan(int32_t StartLine, const TTextLines& Lines,
                     const TFindErrCriteria& Criteria) {
   // Nothing stopped at an error: ">" has nothing to go on from.
   if (StartLine < 0 && FCurLine < 0) {

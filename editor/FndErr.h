@@ -1,5 +1,6 @@
 // Error scanner of the operations panel's "Поиск ошибок".
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 uint64_t LineKey(const char* P, size_t Len);
 
 // Strict shape of a time line: colons at 3, 6, 20, 23, commas at 9, 26.
-bool IsSrtTimeLine(const std::string& Line);
+bool IsSrtTimeLine(std::string_view Line);
 
 // Criteria as the error-search box holds them.
 struct TFindErrCriteria {
@@ -64,9 +65,9 @@ class TFindErr {
   TFindErr& operator=(const TFindErr&) = delete;
 
   void Reset(bool Full);
-  bool ScanFromStart(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
-  bool ScanNext(const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
-  bool ScanFromLine(int32_t Line, const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
+  bool ScanFromStart(const TTextLines& Lines, const TFindErrCriteria& Criteria);
+  bool ScanNext(const TTextLines& Lines, const TFindErrCriteria& Criteria);
+  bool ScanFromLine(int32_t Line, const TTextLines& Lines, const TFindErrCriteria& Criteria);
 
   int32_t SkippedCount() const { return FSkipped; }
   int32_t CurLine() const { return FCurLine; }
@@ -99,7 +100,7 @@ class TFindErr {
 
  private:
   // The line read: its entry and its length without trailing blanks.
-  const std::string* FLine = nullptr;
+  std::string_view FLine;  // the current line, in place
   int32_t FLineLen = 0;
   std::string FMessage;
   int32_t FSkipped = 0;
@@ -118,17 +119,16 @@ class TFindErr {
   bool FLinesReported = false;
 
   TFindErrOutput* FOutput;
-  const std::vector<std::string>* FLines = nullptr;
+  const TTextLines* FLines = nullptr;
   int32_t FCount = 0;
   int32_t FStartLine = 0;
   TStrAr FForbiddenList;           // built when the criteria are read
   bool FForbiddenFirst[256] = {};  // bytes that may start one of its items
-  std::string FForbiddenStarts;    // the same bytes as a set for strcspn
 
   void LoadOptions(const TFindErrCriteria& Criteria);
   bool ParseTimeLine(bool TestOnly);
-  int32_t Resync(const std::vector<std::string>& Lines);
-  bool Scan(int32_t StartLine, const std::vector<std::string>& Lines, const TFindErrCriteria& Criteria);
+  int32_t Resync(const TTextLines& Lines);
+  bool Scan(int32_t StartLine, const TTextLines& Lines, const TFindErrCriteria& Criteria);
   bool NextLine(int32_t Line);
   bool ErrorUnless(bool Cond, const char* Msg);
   bool CheckForbidden();

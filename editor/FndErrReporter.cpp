@@ -11,7 +11,7 @@ void TReporter::Reset(int32_t MinDurMs, int32_t MaxDurSec) {
   // The spin box allows 1..10000 s; a larger value would not fit in ms.
   const int64_t Max = static_cast<int64_t>(MaxDurSec) * 1000;
   MaxDur = Max > INT32_MAX ? INT32_MAX : Max < INT32_MIN ? INT32_MIN : static_cast<int32_t>(Max);
-  Line.clear();
+  Line = {};
   LastNumber = StartTime = EndTime = PrevEndTime = -1;
   MinNumber = MaxNumber = MinTime = MaxTime = -1;
   LineInBlock = -1;
@@ -51,17 +51,17 @@ bool TReporter::CheckTimeLine(bool LooksOnly) {
   return P > static_cast<int32_t>(Line.size()) && IsSrtTimeLine(Line);
 }
 
-bool TReporter::Scan(const std::vector<std::string>& Lines, int32_t Count, int32_t MinDurMs,
+bool TReporter::Scan(const TTextLines& Lines, int32_t Count, int32_t MinDurMs,
                      int32_t MaxDurSec) {
   Reset(MinDurMs, MaxDurSec);
   try {
     if (Count > static_cast<int32_t>(Lines.size())) Count = static_cast<int32_t>(Lines.size());
     bool OutsideRun = false;
     for (CurLine = 0; CurLine < Count; ++CurLine) {
-      const std::string& Src = Lines[CurLine];
+      const std::string_view Src = Lines[CurLine];
       const int32_t Keep = TrimRightLen(Src);
       TrailingBlanks += static_cast<int32_t>(Src.size()) - Keep;
-      Line.assign(Src, 0, Keep);
+      Line = Src.substr(0, static_cast<size_t>(Keep));
 
       if (Keep == 0) {
         if (InBlock) {
@@ -104,7 +104,7 @@ bool TReporter::Scan(const std::vector<std::string>& Lines, int32_t Count, int32
       }
 
       const int32_t N = StrToBlockNumber(Line);
-      if (N >= 0 && CurLine + 1 < Count && Lines[CurLine + 1].find(" --> ", 11) != std::string::npos) {
+      if (N >= 0 && CurLine + 1 < Count && Lines[CurLine + 1].find(" --> ", 11) != std::string_view::npos) {
         ++BlockCount;
         if (N < MinNumber || MinNumber == -1) MinNumber = N;
         if (N > MaxNumber) MaxNumber = N;
@@ -136,7 +136,7 @@ void AddFault(std::string& List, const char* Label, int32_t Count) {
 
 }  // namespace
 
-std::string StructErrQuestion(bool IsSrt, const std::vector<std::string>& Lines, int32_t Count,
+std::string StructErrQuestion(bool IsSrt, const TTextLines& Lines, int32_t Count,
                               int32_t LineCount, const std::string& OpName, uint8_t Level) {
   std::string Q;
   if (!IsSrt) {

@@ -1,6 +1,7 @@
 // Whole-text statistics of an SRT text and the structure question that the
 // whole-text operations ask before they run.
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ class TReporter {
  public:
   int32_t MinDur = 500;    // shortest allowed display time
   int32_t MaxDur = 20000;  // longest allowed display time
-  std::string Line;        // the current line, right-trimmed
+  std::string_view Line;   // the current line, right-trimmed, in place
   int32_t LastNumber = -1;
   int32_t StartTime = -1;
   int32_t EndTime = -1;
@@ -49,7 +50,7 @@ class TReporter {
   // empty entry after a final line break is no line). MinDurMs and
   // MaxDurSec are the positions of the error-search box's two duration spin
   // boxes. False when the pass failed; the fields then hold a partial count.
-  bool Scan(const std::vector<std::string>& Lines, int32_t Count, int32_t MinDurMs, int32_t MaxDurSec);
+  bool Scan(const TTextLines& Lines, int32_t Count, int32_t MinDurMs, int32_t MaxDurSec);
   void Reset(int32_t MinDurMs, int32_t MaxDurSec);
   // Tests Line as a time line; without LooksOnly records its times.
   bool CheckTimeLine(bool LooksOnly);
@@ -63,5 +64,5 @@ class TReporter {
 // 3 timing shift, 4 timing stretch. IsSrt is the current format's verdict,
 // LineCount the editor's line count. Returns the text of the Yes/Cancel
 // warning to ask, or an empty text when the operation goes on at once.
-std::string StructErrQuestion(bool IsSrt, const std::vector<std::string>& Lines, int32_t Count,
+std::string StructErrQuestion(bool IsSrt, const TTextLines& Lines, int32_t Count,
                               int32_t LineCount, const std::string& OpName, uint8_t Level);

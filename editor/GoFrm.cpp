@@ -2,7 +2,7 @@
 
 #include "StatusTexts.h"
 
-void GoInfoTexts(const std::vector<std::string>& Lines, int32_t CaretLine, bool IsSrt, TGoInfo& Info) {
+void GoInfoTexts(const TTextLines& Lines, int32_t CaretLine, bool IsSrt, TGoInfo& Info) {
   Info = TGoInfo();
   const int64_t N = static_cast<int64_t>(Lines.size());
   if (N == 0) {

@@ -1,6 +1,7 @@
 // Portable half of the go-to window: what its position labels and the main
 // window's status panels 1 and 2 show, and where the window opens.
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ struct TGoInfo {
 
 // Lines: all entries of the line copy; CaretLine 0-based; IsSrt: the text's
 // format is SRT.
-void GoInfoTexts(const std::vector<std::string>& Lines, int32_t CaretLine, bool IsSrt, TGoInfo& Info);
+void GoInfoTexts(const TTextLines& Lines, int32_t CaretLine, bool IsSrt, TGoInfo& Info);
 
 // The window's place on a ScreenW x ScreenH screen. KeepPos ("Окно"): the
 // position it has, pulled back so that at least a quarter of it stays on

@@ -10,7 +10,7 @@
 namespace {
 
 inline bool IsDigit(unsigned char C) { return C >= '0' && C <= '9'; }
-inline bool IsBlankLine(const std::string& S) { return TrimRightLen(S) == 0; }
+inline bool IsBlankLine(std::string_view S) { return TrimRightLen(S) == 0; }
 
 // Value of N decimal digits at P, or -1 above INT32_MAX (long runs stop early).
 int32_t DigitsValue(const char* P, int32_t N) {
@@ -23,7 +23,7 @@ int32_t DigitsValue(const char* P, int32_t N) {
 }
 
 // One digit run of the lenient reader: skips non-digits first.
-bool ReadTimeNumber(const std::string& S, int32_t& Pos, int64_t& Value) {
+bool ReadTimeNumber(std::string_view S, int32_t& Pos, int64_t& Value) {
   const int32_t Len = static_cast<int32_t>(S.size());
   while (Pos <= Len && !IsDigit(S[Pos - 1])) ++Pos;
   if (Pos > Len) return false;
@@ -53,20 +53,20 @@ void AppendZeroPad(std::string& S, int64_t Value, int Width) {
 
 // The number line is read strictly once its trailing blanks are cut, which
 // is exactly the tolerant reading.
-int32_t NavBlockNumberAt(const std::vector<std::string>& Lines, size_t I) {
+int32_t NavBlockNumberAt(const TTextLines& Lines, size_t I) {
   if (I + 1 >= Lines.size()) return -1;
   const int32_t N = StrToBlockNumberTrim(Lines[I]);
   if (N < 0 || PosFrom(" --> ", Lines[I + 1], 12) <= 0) return -1;
   return N;
 }
 
-inline bool IsNavBlockNumberAt(const std::vector<std::string>& Lines, size_t I) {
+inline bool IsNavBlockNumberAt(const TTextLines& Lines, size_t I) {
   return NavBlockNumberAt(Lines, I) >= 0;
 }
 
 }  // namespace
 
-int32_t ParseSrtTime(const std::string& S, int32_t& Pos) {
+int32_t ParseSrtTime(std::string_view S, int32_t& Pos) {
   const int32_t Len = static_cast<int32_t>(S.size());
   if (Pos == 0) Pos = 1;
   if (Pos < 0 || Pos > Len) return -1;
@@ -106,7 +106,7 @@ int32_t ParseSrtTime(const std::string& S, int32_t& Pos) {
   return T > INT32_MAX ? -1 : static_cast<int32_t>(T);
 }
 
-int32_t ParseTimingLine(const std::string& Line, int32_t& StartTime, int32_t& EndTime) {
+int32_t ParseTimingLine(std::string_view Line, int32_t& StartTime, int32_t& EndTime) {
   int32_t P = 1;
   const int32_t T1 = ParseSrtTime(Line, P);
   if (T1 < 0) return 0;
@@ -118,7 +118,7 @@ int32_t ParseTimingLine(const std::string& Line, int32_t& StartTime, int32_t& En
   return P;
 }
 
-bool StrToIntOk(const std::string& S, int32_t& Value) {
+bool StrToIntOk(std::string_view S, int32_t& Value) {
   Value = 0;
   const size_t Len = S.size();
   size_t I = 0;
@@ -138,7 +138,7 @@ bool StrToIntOk(const std::string& S, int32_t& Value) {
   return true;
 }
 
-bool ParseAssTime(const std::string& S, int32_t& Pos, int32_t& Time, bool AddHundredths) {
+bool ParseAssTime(std::string_view S, int32_t& Pos, int32_t& Time, bool AddHundredths) {
   Time = 0;
   int32_t P = PosFrom(",", S, Pos);
   if (P == 0) return false;
@@ -159,7 +159,7 @@ bool ParseAssTime(const std::string& S, int32_t& Pos, int32_t& Time, bool AddHun
   return true;
 }
 
-bool GetLineTime(const std::string& Line, uint8_t Format, int32_t& Time, bool KeepSeconds, bool KeepMs) {
+bool GetLineTime(std::string_view Line, uint8_t Format, int32_t& Time, bool KeepSeconds, bool KeepMs) {
   Time = 0;
   if (Line.empty()) return false;
   int32_t T = -1;
@@ -210,13 +210,13 @@ std::string FormatTimeShort(int32_t Time, bool AddSeconds) {
   return S;
 }
 
-int32_t StrToBlockNumber(const std::string& Line) {
+int32_t StrToBlockNumber(std::string_view Line) {
   const int32_t Len = static_cast<int32_t>(Line.size());
   if (Len == 0 || DigitRunLen(Line.data(), Len) < Len) return -1;
   return DigitsValue(Line.data(), Len);
 }
 
-int32_t StrToBlockNumberTrim(const std::string& Line) {
+int32_t StrToBlockNumberTrim(std::string_view Line) {
   const int32_t Len = static_cast<int32_t>(Line.size());
   const int32_t Digits = DigitRunLen(Line.data(), Len);
   if (Digits == 0) return -1;
@@ -224,14 +224,14 @@ int32_t StrToBlockNumberTrim(const std::string& Line) {
   return DigitsValue(Line.data(), Digits);
 }
 
-int32_t FindPrevBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex) {
+int32_t FindPrevBlockStart(const TTextLines& Lines, int32_t LineIndex) {
   if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
   for (size_t I = static_cast<size_t>(LineIndex) + 1; I-- > 0;)
     if (IsNavBlockNumberAt(Lines, I) && (I == 0 || IsBlankLine(Lines[I - 1]))) return static_cast<int32_t>(I);
   return -1;
 }
 
-int32_t FindNextBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex) {
+int32_t FindNextBlockStart(const TTextLines& Lines, int32_t LineIndex) {
   if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
   bool PrevBlank = false;
   for (size_t I = static_cast<size_t>(LineIndex); I < Lines.size(); ++I) {
@@ -264,14 +264,14 @@ std::string GetShiftTime(int32_t Sec, int32_t MSec, int32_t& Shift) {
          "1000ms = 1Sec)";
 }
 
-bool WalkTimingBlocks(const std::vector<std::string>& Lines, int32_t Count,
+bool WalkTimingBlocks(const TTextLines& Lines, int32_t Count,
                       const std::function<bool(const TTimingBlock&)>& OnBlock) {
   if (Count > static_cast<int32_t>(Lines.size())) Count = static_cast<int32_t>(Lines.size());
   bool AfterBlank = true;
   bool NumberSeen = false;
   TTimingBlock B{-1, -1, -1, -1, -1, 0};
   for (int32_t I = 0; I < Count; ++I) {
-    const std::string& L = Lines[I];
+    const std::string_view L = Lines[I];
     if (IsBlankLine(L)) {
       AfterBlank = true;
       NumberSeen = false;
@@ -295,7 +295,7 @@ bool WalkTimingBlocks(const std::vector<std::string>& Lines, int32_t Count,
   return true;
 }
 
-std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, const std::string& OldLine, int32_t TailPos) {
+std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, std::string_view OldLine, int32_t TailPos) {
   std::string S = FormatSrtTime(StartTime);
   S += " --> ";
   S += FormatSrtTime(EndTime);
@@ -306,24 +306,24 @@ std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, const std::string
 
 // ---- navigation ------------------------------------------------------------
 
-std::string CheckLinePos(const std::vector<std::string>& Lines, int32_t Line) {
+std::string CheckLinePos(const TTextLines& Lines, int32_t Line) {
   if (Line >= 0 && static_cast<size_t>(Line) < Lines.size()) return std::string();
   return "Строки с заданной позицией (" + std::to_string(static_cast<int64_t>(Line) + 1) + ") не существует";
 }
 
-bool GoFirstLine(const std::vector<std::string>& Lines, int32_t& Line) {
+bool GoFirstLine(const TTextLines& Lines, int32_t& Line) {
   if (Lines.size() < 2) return false;
   Line = 0;
   return true;
 }
 
-bool GoLastLine(const std::vector<std::string>& Lines, int32_t& Line) {
+bool GoLastLine(const TTextLines& Lines, int32_t& Line) {
   if (Lines.size() < 2) return false;
   Line = static_cast<int32_t>(Lines.size()) - 1;
   return true;
 }
 
-bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Block, std::string& ErrText) {
+bool GetPrevCanStr(const TTextLines& Lines, int32_t& Line, bool Block, std::string& ErrText) {
   ErrText.clear();
   const int32_t N = static_cast<int32_t>(Lines.size());
   if (N == 0) {
@@ -349,7 +349,7 @@ bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Bl
   return true;
 }
 
-bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
+bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
                  std::string& ErrText) {
   int32_t L = CaretCol == 0 ? CaretLine - 1 : CaretLine;
   if (!GetPrevCanStr(Lines, L, true, ErrText)) return false;
@@ -357,7 +357,7 @@ bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32
   return true;
 }
 
-bool GoNextBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t& Line,
+bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line,
                  std::string& ErrText) {
   ErrText.clear();
   const int64_t Start = static_cast<int64_t>(CaretLine) + 1;
@@ -413,7 +413,7 @@ bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Directi
 
 // Whether S holds a decimal digit, eight bytes at a time: a line without
 // one gives no time, and most subtitle text lines have none.
-bool HasDigit(const std::string& S) {
+bool HasDigit(std::string_view S) {
   const char* P = S.data();
   size_t N = S.size();
   const uint64_t Ones = ~uint64_t(0) / 255, High = Ones * 128, Low7 = Ones * 127;
@@ -435,7 +435,7 @@ const char* NavPrefix(int32_t Direction, const char* Whole, const char* Before, 
 
 }  // namespace
 
-bool GoBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
                    int32_t& NumberLine, int32_t Direction, std::string& ErrText) {
   ErrText.clear();
   try {
@@ -467,7 +467,7 @@ bool GoBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int
   return false;
 }
 
-bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol,
+bool GoTime(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol,
             int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest) {
   ErrText.clear();
   try {
@@ -477,7 +477,7 @@ bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t Caret
     int32_t Found = -1, Best = -1;
     int64_t BestDist = 0;
     for (int32_t I = From; I <= To; ++I) {
-      const std::string& L = Lines[I];
+      const std::string_view L = Lines[I];
       int32_t T = 0;
       // An SRT time needs three digit runs, a separator and three digits:
       // nine characters at least (block numbers are shorter).

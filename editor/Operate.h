@@ -2,6 +2,7 @@
 // Times are milliseconds in int32_t, -1 = none or invalid. Text positions
 // are 1-based. Line lists are the editor's line copy, indexed from 0.
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,29 +10,29 @@
 
 // Lenient SRT time: three digit runs, one separator of any kind, three
 // millisecond digits. Pos moves past what was read; -1 on failure.
-int32_t ParseSrtTime(const std::string& S, int32_t& Pos);
+int32_t ParseSrtTime(std::string_view S, int32_t& Pos);
 
 // Two times with " --> " at characters 13 to 17: the position after the end
 // time, or 0 (the outputs untouched).
-int32_t ParseTimingLine(const std::string& Line, int32_t& StartTime, int32_t& EndTime);
+int32_t ParseTimingLine(std::string_view Line, int32_t& StartTime, int32_t& EndTime);
 
 // ASS/SSA "h:mm:ss.hh" between commas, from the first comma at or after Pos.
-bool ParseAssTime(const std::string& S, int32_t& Pos, int32_t& Time, bool AddHundredths);
+bool ParseAssTime(std::string_view S, int32_t& Pos, int32_t& Time, bool AddHundredths);
 
 // Start time of a line for navigation by time. Format is the current text's
 // TSubFormat (1 SRT, 2 ASS; anything else finds nothing).
-bool GetLineTime(const std::string& Line, uint8_t Format, int32_t& Time, bool KeepSeconds, bool KeepMs);
+bool GetLineTime(std::string_view Line, uint8_t Format, int32_t& Time, bool KeepSeconds, bool KeepMs);
 
 std::string FormatSrtTime(int32_t Time);                     // hh:mm:ss,mmm
 std::string FormatTimeShort(int32_t Time, bool AddSeconds);  // h:mm[:ss]
 
-int32_t StrToBlockNumber(const std::string& Line);      // digits only
-int32_t StrToBlockNumberTrim(const std::string& Line);  // digits, then blanks only
-bool StrToIntOk(const std::string& S, int32_t& Value);
+int32_t StrToBlockNumber(std::string_view Line);      // digits only
+int32_t StrToBlockNumberTrim(std::string_view Line);  // digits, then blanks only
+bool StrToIntOk(std::string_view S, int32_t& Value);
 
 // Navigation rule over all entries of Lines; -1 when none.
-int32_t FindPrevBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex);
-int32_t FindNextBlockStart(const std::vector<std::string>& Lines, int32_t LineIndex);
+int32_t FindPrevBlockStart(const TTextLines& Lines, int32_t LineIndex);
+int32_t FindNextBlockStart(const TTextLines& Lines, int32_t LineIndex);
 
 // Input checks of the timing operations: empty text = accepted, otherwise
 // the text of the error box to show.
@@ -51,12 +52,12 @@ struct TTimingBlock {
 // Timing rule walk over lines 0 .. Count - 1 (Count is clamped to the list).
 // OnBlock is called at each block's time line; returning false stops the
 // walk. Returns false when OnBlock stopped it.
-bool WalkTimingBlocks(const std::vector<std::string>& Lines, int32_t Count,
+bool WalkTimingBlocks(const TTextLines& Lines, int32_t Count,
                       const std::function<bool(const TTimingBlock&)>& OnBlock);
 
 // The rewritten time line: new times in the written form, then the rest of
 // the old line after TailPos without its trailing blanks.
-std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, const std::string& OldLine, int32_t TailPos);
+std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, std::string_view OldLine, int32_t TailPos);
 
 // ---- navigation ------------------------------------------------------------
 // The finders over the line copy (all its entries, the empty one after a
@@ -71,20 +72,20 @@ const int32_t NavBeforeCaret = 1;
 const int32_t NavAfterCaret = 2;
 
 // Empty when Line is an entry, else "Строки с заданной позицией (n) не существует".
-std::string CheckLinePos(const std::vector<std::string>& Lines, int32_t Line);
-bool GoFirstLine(const std::vector<std::string>& Lines, int32_t& Line);
-bool GoLastLine(const std::vector<std::string>& Lines, int32_t& Line);
+std::string CheckLinePos(const TTextLines& Lines, int32_t Line);
+bool GoFirstLine(const TTextLines& Lines, int32_t& Line);
+bool GoLastLine(const TTextLines& Lines, int32_t& Line);
 // The previous line (Block false) or the nearest block start at or above
 // Line (Block true).
-bool GetPrevCanStr(const std::vector<std::string>& Lines, int32_t& Line, bool Block, std::string& ErrText);
-bool GoPrevBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
+bool GetPrevCanStr(const TTextLines& Lines, int32_t& Line, bool Block, std::string& ErrText);
+bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
                  std::string& ErrText);
-bool GoNextBlock(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t& Line,
+bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line,
                  std::string& ErrText);
 // NumberLine: the block number in, its number line out.
-bool GoBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
                    int32_t& NumberLine, int32_t Direction, std::string& ErrText);
 // TimeLine: the wanted time in (already cut to the grain asked), the line
 // out. Format is the current text's TSubFormat.
-bool GoTime(const std::vector<std::string>& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol,
+bool GoTime(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol,
             int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest);

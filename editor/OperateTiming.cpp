@@ -37,12 +37,11 @@ const size_t kTimeLineGrowth = 2 * 13 + 5 - 22;
 // followed by CR LF, as SetMemoTextSp puts a line list into the editor.
 class TNewText {
  public:
-  TNewText(const std::vector<std::string>& Lines, int32_t Count, std::string& Out)
+  TNewText(const TTextLines& Lines, int32_t Count, std::string& Out)
       : FLines(Lines), FCount(Count), FOut(Out) {
     if (FCount > static_cast<int32_t>(Lines.size())) FCount = static_cast<int32_t>(Lines.size());
     if (FCount < 0) FCount = 0;
-    size_t Size = 16;
-    for (int32_t I = 0; I < FCount; ++I) Size += Lines[I].size() + 2;
+    size_t Size = 16 + LinesSizeCrLf(Lines, FCount);
     // Room for every time line to grow by its most: the result never moves,
     // so the old buffer and a doubled new one are never held together.
     Size += kTimeLineGrowth * (static_cast<size_t>(FCount) / 3 + 1);
@@ -58,16 +57,17 @@ class TNewText {
     AppendTime(StartTime);
     FOut += " --> ";
     AppendTime(EndTime);
-    const std::string& Old = FLines[B.TimeLine];
+    const std::string_view Old = FLines[B.TimeLine];
     const int32_t Keep = TrimRightLen(Old);
-    if (B.TailPos >= 1 && B.TailPos <= Keep) FOut.append(Old, B.TailPos - 1, Keep - B.TailPos + 1);
+    if (B.TailPos >= 1 && B.TailPos <= Keep)
+      FOut.append(Old.data() + B.TailPos - 1, static_cast<size_t>(Keep - B.TailPos + 1));
     FOut += "\r\n";
     FNext = B.TimeLine + 1;
   }
   void Finish() { CopyUpTo(FCount); }
 
  private:
-  const std::vector<std::string>& FLines;
+  const TTextLines& FLines;
   int32_t FCount;
   std::string& FOut;
   int32_t FNext = 0;
@@ -93,10 +93,9 @@ class TNewText {
   }
 
   void CopyUpTo(int32_t Line) {
-    for (; FNext < Line; ++FNext) {
-      FOut += FLines[FNext];
-      FOut += "\r\n";
-    }
+    if (FNext >= Line) return;
+    AppendLinesCrLf(FOut, FLines, static_cast<size_t>(FNext), static_cast<size_t>(Line));
+    FNext = Line;
   }
 };
 
@@ -160,7 +159,7 @@ bool ShiftTimingCheck(const TShiftOptions& Opt, int32_t LineCount, TTimingResult
   return true;
 }
 
-TTimingResult ShiftTimingLines(const std::vector<std::string>& Lines, int32_t Count,
+TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count,
                                const TShiftOptions& Opt) {
   TTimingResult Res;
   if (!ShiftTimingCheck(Opt, Count, Res)) return Res;
@@ -245,7 +244,7 @@ bool StretchTimingCheck(const TStretchOptions& Opt, TTimingResult& Res) {
   return true;
 }
 
-TTimingResult StretchTimingLines(const std::vector<std::string>& Lines, int32_t Count,
+TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count,
                                  const TStretchOptions& Opt) {
   TTimingResult Res;
   if (!StretchTimingCheck(Opt, Res)) return Res;

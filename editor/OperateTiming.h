@@ -4,6 +4,7 @@
 // the result says and, on Yes, puts NewText into the editor as SetMemoTextSp
 // does (the view kept).
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ struct TShiftOptions {
 bool ShiftTimingCheck(const TShiftOptions& Opt, int32_t LineCount, TTimingResult& Res);
 // The walk over lines 0 .. Count - 1 and its verdict. It repeats the
 // checks (with Count as the line count), so it is safe on its own.
-TTimingResult ShiftTimingLines(const std::vector<std::string>& Lines, int32_t Count,
+TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count,
                                const TShiftOptions& Opt);
 
 struct TStretchOptions {
@@ -75,5 +76,5 @@ struct TStretchOptions {
 };
 
 bool StretchTimingCheck(const TStretchOptions& Opt, TTimingResult& Res);
-TTimingResult StretchTimingLines(const std::vector<std::string>& Lines, int32_t Count,
+TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count,
                                  const TStretchOptions& Opt);

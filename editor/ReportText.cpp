@@ -15,7 +15,7 @@ void AddFault(std::vector<std::string>& Out, const std::string& Label, int32_t C
 }
 
 void AddSrtInfo(const TReportSource& S, std::vector<std::string>& Out) {
-  static const std::vector<std::string> NoLines;
+  static const TTextLines NoLines;
   TReporter R;
   if (!R.Scan(S.Lines ? *S.Lines : NoLines, S.Lines ? S.Count : 0, S.MinDurMs, S.MaxDurSec)) return;
   const std::string B12 = Blanks12;

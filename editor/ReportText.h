@@ -1,6 +1,7 @@
 // The report on the current file and text: plain lines, built from the
 // text's figures and one statistics pass.
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ struct TReportSource {
   int32_t LineCount = 0;  // the editor's line count
   TSubFormat Format = sfNone;
   // The line copy and its line count (the entry after a final break is no line).
-  const std::vector<std::string>* Lines = nullptr;
+  const TTextLines* Lines = nullptr;
   int32_t Count = 0;
   // The error-search box's "Длит <, ms" and "Длит >, sec" spin boxes.
   int32_t MinDurMs = 500;

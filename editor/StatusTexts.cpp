@@ -18,19 +18,19 @@ std::string BlockTimeText(int32_t StartTime) {
 // Number line of a block by the navigation rule, apart from the blank line
 // before it: the number (trailing blanks ignored) or -1. Digits followed only
 // by blanks is exactly the tolerant reading.
-static int32_t NavBlockNumber(const std::vector<std::string>& Lines, size_t I) {
+static int32_t NavBlockNumber(const TTextLines& Lines, size_t I) {
   if (I + 1 >= Lines.size()) return -1;
   const int32_t N = StrToBlockNumberTrim(Lines[I]);
   if (N < 0 || PosFrom(" --> ", Lines[I + 1], 12) <= 0) return -1;
   return N;
 }
 
-static int32_t StartTimeOf(const std::string& TimeLine) {
+static int32_t StartTimeOf(std::string_view TimeLine) {
   int32_t Pos = 1;
   return ParseSrtTime(TimeLine, Pos);
 }
 
-int32_t GetCurBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t& StartTime) {
+int32_t GetCurBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t& StartTime) {
   StartTime = -1;
   if (CaretLine < 0 || static_cast<size_t>(CaretLine) >= Lines.size()) return -1;
   const size_t Top = CaretLine >= 4 ? static_cast<size_t>(CaretLine) - 4 : 0;
@@ -44,7 +44,7 @@ int32_t GetCurBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLi
   return -1;
 }
 
-int32_t GetBlockNumber(const std::vector<std::string>& Lines, int32_t Line, int32_t& BlockNo,
+int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo,
                        int32_t& Ordinal, int32_t& StartTime) {
   int32_t Count = 0;
   BlockNo = -1;
@@ -74,7 +74,7 @@ int32_t GetBlockNumber(const std::vector<std::string>& Lines, int32_t Line, int3
   return Count;
 }
 
-void StatusPanelTexts(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+void StatusPanelTexts(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
                       TStatusTexts& Texts) {
   Texts.Pos = CaretPosText(CaretLine, CaretCol);
   int32_t T = -1;

@@ -2,6 +2,7 @@
 // The form's showPosition, GetCurBlockNumber and GetBlockNumber open the
 // text bracket, call these and write the panels.
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,12 +17,12 @@ std::string BlockTimeText(int32_t StartTime);
 // The block the caret line is in: the nearest block start among the caret
 // line and the four lines above it (navigation rule). Returns its number or
 // -1; StartTime gets its start time or -1. A line beyond the list gives -1.
-int32_t GetCurBlockNumber(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t& StartTime);
+int32_t GetCurBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t& StartTime);
 
 // One pass over all entries: the number of blocks, and of the last block
 // starting at or before Line its number (BlockNo, -1 when none), its 1-based
 // position (Ordinal, 0 when none) and start time (-1 when none/unreadable).
-int32_t GetBlockNumber(const std::vector<std::string>& Lines, int32_t Line, int32_t& BlockNo,
+int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo,
                        int32_t& Ordinal, int32_t& StartTime);
 
 struct TStatusTexts {
@@ -32,5 +33,5 @@ struct TStatusTexts {
 
 // All three panels for the caret at CaretLine/CaretCol (0-based). Panels 1
 // and 2 are for the form to skip while the go-to window owns them.
-void StatusPanelTexts(const std::vector<std::string>& Lines, int32_t CaretLine, int32_t CaretCol,
+void StatusPanelTexts(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
                       TStatusTexts& Texts);

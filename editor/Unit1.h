@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-// Splits T at line breaks into Lines (reusing its strings). A CR ends a line;
-// the LF right after it belongs to the break, any other byte starts the next
-// line. When the text is empty or ends with CR LF one artificial empty entry
-// is appended and TrailEmpty is set. Returns the number of real lines.
-int32_t SplitTextLines(const std::string& T, std::vector<std::string>& Lines, bool& TrailEmpty);
+#include "TextLines.h"
+
+// Lines := a copy of T split at its line breaks (TTextLines::Assign).
+int32_t SplitTextLines(const std::string& T, TTextLines& Lines, bool& TrailEmpty);
 
 class TTextWork {
  public:
-  std::vector<std::string> TextLines;
+  TTextLines TextLines;
   bool TextLinesStale = true;
   bool TextLinesTrailEmpty = false;
   int32_t TextWorkDepth = 0;
@@ -35,6 +34,8 @@ class TTextWork {
   void BeginTextWork(bool Force);
   void EndTextWork(bool Reset);
   int32_t TextLinesCount() const;
+  // Reads the text anew. A failure leaves the copy empty and stale and
+  // goes on to the caller: a part of the text must never pass for all of it.
   void RebuildTextLines();
   int32_t TextLen();
   int32_t LineCount();

@@ -14,26 +14,22 @@ namespace {
 const std::string kArrow = " --> ";
 const char* const kApplyQst = " Применить изменения?";
 
-int32_t ClampCount(const std::vector<std::string>& Lines, int32_t Count) {
+int32_t ClampCount(const TTextLines& Lines, int32_t Count) {
   if (Count < 0) return 0;
   return std::min<int32_t>(Count, static_cast<int32_t>(Lines.size()));
 }
 
 // Room for the whole new text: every line and its CR LF.
-size_t TextSizeOf(const std::vector<std::string>& Lines, int32_t Count) {
-  size_t N = 0;
-  for (int32_t I = 0; I < Count; ++I) N += Lines[I].size() + 2;
-  return N + 16;
-}
+size_t TextSizeOf(const TTextLines& Lines, int32_t Count) { return LinesSizeCrLf(Lines, Count) + 16; }
 
 // Navigation's time-line test: the arrow at character 12 or later.
-inline bool HasArrowFrom12(const std::string& Line) { return PosFrom(kArrow, Line, 12) > 0; }
+inline bool HasArrowFrom12(std::string_view Line) { return PosFrom(kArrow, Line, 12) > 0; }
 
 // The same test on the line as normalisation writes it: without its
 // trailing blanks when those go, a line ending in " --> " and blanks is no
 // time line, so a second pass sees the blocks the first one saw; a kept line
 // is judged as navigation judges it.
-inline bool HasWrittenArrowFrom12(const std::string& Line, bool RSpace) {
+inline bool HasWrittenArrowFrom12(std::string_view Line, bool RSpace) {
   const int32_t P = PosFrom(kArrow, Line, 12);
   if (!RSpace) return P > 0;
   return P > 0 && P - 1 + static_cast<int32_t>(kArrow.size()) <= TrimRightLen(Line);
@@ -53,19 +49,26 @@ std::string ReflectFailText(bool PassFinished) {
   return S;
 }
 
-TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count, const TNormOptions& Opt,
+TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOptions& Opt,
                            int32_t TopLine, int32_t CaretLine) {
   TNormResult R;
   Count = ClampCount(Lines, Count);
   std::string& Out = R.NewText;
   Out.reserve(TextSizeOf(Lines, Count));
   int32_t Kept = 0;  // lines in the new list so far
+  // Lines left as they are go out in runs, one append each.
+  size_t RunFrom = 0;
+  auto Flush = [&](int32_t I) {
+    AppendLinesCrLf(Out, Lines, RunFrom, static_cast<size_t>(I));
+    RunFrom = static_cast<size_t>(I) + 1;
+  };
   bool PrevBlank = true, InBlock = false;
   for (int32_t I = 0; I < Count; ++I) {
-    const std::string& S = Lines[I];
+    const std::string_view S = Lines[I];
     const int32_t Trimmed = TrimRightLen(S);
     const int32_t Len = Opt.RSpace ? Trimmed : static_cast<int32_t>(S.size());
     if (Opt.RSpace) R.SpacesRemoved += static_cast<int32_t>(S.size()) - Trimmed;
+    const bool Cut = Len != static_cast<int32_t>(S.size());
     if (Trimmed > 0) {
       PrevBlank = false;
       bool Replaced = false;
@@ -76,29 +79,39 @@ TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count,
           InBlock = true;
           ++R.Blocks;
           if (Opt.Renum && N != R.Blocks) {
+            Flush(I);
             Out += std::to_string(R.Blocks);
+            Out += "\r\n";
             ++R.Renumbered;
             Replaced = true;
           }
         }
       }
-      if (!Replaced) Out.append(S, 0, static_cast<size_t>(Len));
-      Out += "\r\n";
+      if (!Replaced && Cut) {
+        Flush(I);
+        Out.append(S.data(), static_cast<size_t>(Len));
+        Out += "\r\n";
+      }
       ++Kept;
     } else {
       InBlock = false;
       if (Opt.Strs && PrevBlank) {
+        Flush(I);
         ++R.LinesRemoved;
         if (Kept <= TopLine) --TopLine;
         if (Kept <= CaretLine) --CaretLine;
       } else {
-        Out.append(S, 0, static_cast<size_t>(Len));
-        Out += "\r\n";
+        if (Cut) {
+          Flush(I);
+          Out.append(S.data(), static_cast<size_t>(Len));
+          Out += "\r\n";
+        }
         ++Kept;
       }
       PrevBlank = true;
     }
   }
+  AppendLinesCrLf(Out, Lines, RunFrom, static_cast<size_t>(Count));
   R.TopLine = std::max<int32_t>(TopLine, 0);
   R.CaretLine = std::max<int32_t>(CaretLine, 0);
 
@@ -136,28 +149,29 @@ TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count,
   return R;
 }
 
-TReflectResult ReflectLines(const std::vector<std::string>& Lines, int32_t Count) {
+TReflectResult ReflectLines(const TTextLines& Lines, int32_t Count) {
   TReflectResult R;
   const int32_t LineCount = Count;
   Count = ClampCount(Lines, Count);
   std::string& Out = R.NewText;
   Out.reserve(TextSizeOf(Lines, Count));
+  size_t RunFrom = 0;  // lines left as they are go out in runs
   bool AfterBlank = true, InBlock = false, InText = false;
   for (int32_t I = 0; I < Count; ++I) {
-    const std::string& L = Lines[I];
+    const std::string_view L = Lines[I];
     if (TrimRightLen(L) == 0) {
       InBlock = false;
       AfterBlank = true;
-      Out += L;
     } else {
       if (InBlock && InText) {
         if (L.size() >= 2) {
+          AppendLinesCrLf(Out, Lines, RunFrom, static_cast<size_t>(I));
+          RunFrom = static_cast<size_t>(I) + 1;
           const size_t At = Out.size();
           Out += L;
           std::reverse(Out.begin() + static_cast<std::ptrdiff_t>(At), Out.end());
+          Out += "\r\n";
           ++R.Reversed;
-        } else {
-          Out += L;
         }
       } else {
         if (InBlock) {
@@ -168,12 +182,11 @@ TReflectResult ReflectLines(const std::vector<std::string>& Lines, int32_t Count
           InBlock = StrToBlockNumberTrim(L) >= 0;
           InText = false;
         }
-        Out += L;
       }
       AfterBlank = false;
     }
-    Out += "\r\n";
   }
+  AppendLinesCrLf(Out, Lines, RunFrom, static_cast<size_t>(Count));
   if (R.Reversed == 0) {
     R.Mess = "Не найдено строк для отражения. Операция отменена.";
     std::string().swap(R.NewText);

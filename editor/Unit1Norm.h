@@ -2,6 +2,7 @@
 // and mirroring of the line copy. The form runs the structure pre-check,
 // asks Question, and on Yes sets the editor text to NewText.
 #pragma once
+#include "TextLines.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ struct TNormResult {
 
 // Lines 0 .. Count - 1 of the line copy (Count = LineCount, clamped to the
 // list). The form beeps and stops on an empty text before calling this.
-TNormResult NormalizeLines(const std::vector<std::string>& Lines, int32_t Count, const TNormOptions& Opt,
+TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOptions& Opt,
                            int32_t TopLine, int32_t CaretLine);
 
 struct TReflectResult {
@@ -61,4 +62,4 @@ struct TReflectResult {
 
 // Mirrors the text lines of the blocks in lines 0 .. Count - 1; Count is
 // also the line count the message names.
-TReflectResult ReflectLines(const std::vector<std::string>& Lines, int32_t Count);
+TReflectResult ReflectLines(const TTextLines& Lines, int32_t Count);

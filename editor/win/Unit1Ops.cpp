@@ -18,7 +18,7 @@ TSubFormat TextFormat = sfNone;
 namespace {
 
 // The line copy's lines for the portable passes.
-const std::vector<std::string>& Lines() { return TextWork.TextLines; }
+const TTextLines& Lines() { return TextWork.TextLines; }
 
 const TMsgDlgButtons mbYesCancel = mbYes | mbCancel;
 }  // namespace

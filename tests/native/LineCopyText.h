@@ -11,8 +11,8 @@
 
 // Count gets the number of real lines (the empty entry after a final break
 // is not one).
-inline std::vector<std::string> LineCopyOf(const std::string& Text, int32_t& Count) {
-  std::vector<std::string> L;
+inline TTextLines LineCopyOf(const std::string& Text, int32_t& Count) {
+  TTextLines L;
   bool TrailEmpty = false;
   Count = SplitTextLines(Text, L, TrailEmpty);
   return L;

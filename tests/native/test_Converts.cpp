@@ -108,7 +108,7 @@ std::string Block(int N, const std::string& Times, const std::string& Text) {
 // block, no empty block, no blank line inside a block, no line ending in a
 // blank (the statistics would suggest normalising it).
 void ExpectCleanBlocks(const std::string& Out, int32_t Blocks, const std::string& Name) {
-  std::vector<std::string> Lines;
+  TTextLines Lines;
   bool TrailEmpty = false;
   const int32_t Count = SplitTextLines(Out, Lines, TrailEmpty);
   TReporter R;

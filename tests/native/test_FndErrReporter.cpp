@@ -35,7 +35,7 @@ class ReporterScan : public TCaseTableTest<ReporterCase> {};
 TEST_P(ReporterScan, Table) {
   const ReporterCase& C = GetParam();
   int32_t Count = 0;
-  const std::vector<std::string> Lines = LineCopyOf(C.Text, Count);
+  const TTextLines Lines = LineCopyOf(C.Text, Count);
   TReporter R;
   ASSERT_TRUE(R.Scan(Lines, Count, C.MinDurMs, C.MaxDurSec));
   EXPECT_EQ(Counts(R), C.Want);
@@ -135,7 +135,7 @@ TEST(ReporterScanMany, FortyThousandBlocks) {
   for (int32_t I = 1; I <= 40000; ++I)
     Text += std::to_string(I) + "\r\n00:00:01,000 --> 00:00:02,000\r\nText\r\n\r\n";
   int32_t Count = 0;
-  const std::vector<std::string> Lines = LineCopyOf(Text, Count);
+  const TTextLines Lines = LineCopyOf(Text, Count);
   TReporter R;
   ASSERT_TRUE(R.Scan(Lines, Count, 500, 20));
   EXPECT_EQ(R.BlockCount, 40000);
@@ -167,7 +167,7 @@ class StructQuestion : public TCaseTableTest<QuestionCase> {};
 TEST_P(StructQuestion, Table) {
   const QuestionCase& C = GetParam();
   int32_t Count = 0;
-  const std::vector<std::string> Lines = LineCopyOf(C.Text, Count);
+  const TTextLines Lines = LineCopyOf(C.Text, Count);
   EXPECT_EQ(StructErrQuestion(C.IsSrt, Lines, Count, Count, C.OpName, C.Level), C.Want);
 }
 

@@ -58,7 +58,7 @@ class TimingShift : public TCaseTableTest<ShiftCase> {};
 TEST_P(TimingShift, Table) {
   const ShiftCase& C = GetParam();
   int32_t Count = 0;
-  const std::vector<std::string> Lines = LineCopyOf(C.Text, Count);
+  const TTextLines Lines = LineCopyOf(C.Text, Count);
   CheckResult(ShiftTimingLines(Lines, Count, C.Opt), C.Want);
 }
 
@@ -194,7 +194,7 @@ std::string ManyBlocks(int32_t N, int32_t Changed = 0, const std::string& NewTim
 TEST(TimingShiftMany, BlocksBeyond32000KeepTheirTimes) {
   const std::string Text = ManyBlocks(33000);
   int32_t Count = 0;
-  const std::vector<std::string> Lines = LineCopyOf(Text, Count);
+  const TTextLines Lines = LineCopyOf(Text, Count);
   const TTimingResult R = ShiftTimingLines(Lines, Count, {true, 1, 0, 0, 32000});
   ASSERT_EQ(R.Outcome, toConfirm);
   EXPECT_EQ(R.Processed, 33000);
@@ -239,7 +239,7 @@ class TimingStretch : public TCaseTableTest<StretchCase> {};
 TEST_P(TimingStretch, Table) {
   const StretchCase& C = GetParam();
   int32_t Count = 0;
-  const std::vector<std::string> Lines = LineCopyOf(C.Text, Count);
+  const TTextLines Lines = LineCopyOf(C.Text, Count);
   const TTimingResult R = StretchTimingLines(Lines, Count, C.Opt);
   CheckResult(R, C.Want);
   EXPECT_EQ(R.RecordNow, C.RecordNow);
@@ -448,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimingStretch, ::testing::ValuesIn(StretchCases)
 TEST(TimingStretchMany, BlocksBeyond32000AreMoved) {
   const std::string Text = ManyBlocks(33000);
   int32_t Count = 0;
-  const std::vector<std::string> Lines = LineCopyOf(Text, Count);
+  const TTextLines Lines = LineCopyOf(Text, Count);
   // Every block starts at the reference, so the scaled ones move by 0 and
   // the end grows by a tenth of the duration.
   const TTimingResult R = StretchTimingLines(Lines, Count, {true, true, true, false, true, 100, 0, 32000});

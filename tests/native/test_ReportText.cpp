@@ -17,7 +17,7 @@ TLines Report(const std::string& Text, TSubFormat Format, const std::string& Fil
               int32_t MinDurMs = 500, int32_t MaxDurSec = 20) {
   TReportSource S;
   int32_t Count = 0;
-  static TLines Copy;
+  static TTextLines Copy;
   Copy = LineCopyOf(Text, Count);
   S.FileName = File;
   S.TextLen = static_cast<int32_t>(Text.size());

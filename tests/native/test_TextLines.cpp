@@ -37,7 +37,7 @@ TEST_F(SplitTextLinesTest, Table) {
       {"a\nb", {"a\nb"}, false, 1},
   };
   for (const auto& C : Cases) {
-    TLines L = {"stale", "entries", "from", "before", "x"};
+    TTextLines L = TLines{"stale", "entries", "from", "before", "x"};
     bool Trail = !C.TrailEmpty;
     EXPECT_EQ(SplitTextLines(C.Text, L, Trail), C.Count) << ::testing::PrintToString(C.Text);
     EXPECT_EQ(L, C.Lines) << ::testing::PrintToString(C.Text);
@@ -48,11 +48,11 @@ TEST_F(SplitTextLinesTest, Table) {
 // Every whole-text result is rebuilt from the lines: nothing may be lost.
 TEST_F(SplitTextLinesTest, JoinGivesBackTheTextWithCrLfBreaks) {
   const std::string T = "1\r\n00:00:01,000 --> 00:00:02,000\rТекст\r\n\r\nконец";
-  TLines L;
+  TTextLines L;
   bool Trail = false;
   SplitTextLines(T, L, Trail);
   std::string Joined;
-  for (size_t i = 0; i < L.size(); ++i) Joined += (i ? "\r\n" : "") + L[i];
+  for (size_t i = 0; i < L.size(); ++i) (Joined += i ? "\r\n" : "") += L[i];
   EXPECT_EQ(Joined, "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n\r\nконец");
 }
 
@@ -74,7 +74,7 @@ TEST_F(SplitTextLinesTest, FreshListHoldsNoSpareEntries) {
        1001},
   };
   for (const auto& C : Cases) {
-    TLines L;
+    TTextLines L;
     bool Trail = false;
     SplitTextLines(C.Text, L, Trail);
     EXPECT_EQ(L.size(), C.Entries) << ::testing::PrintToString(C.Text.substr(0, 40));
@@ -101,7 +101,7 @@ class TextWorkTest : public ::testing::Test {
     };
     W.GetLineCount = [this] {
       ++CountAsks;
-      TLines L;
+      TTextLines L;
       bool T;
       return SplitTextLines(Text, L, T);
     };

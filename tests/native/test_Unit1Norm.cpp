@@ -72,7 +72,7 @@ TEST_F(NormalizeTest, Table) {
   };
   for (const auto& C : Cases) {
     int32_t Count = 0;
-    const std::vector<std::string> Lines = LineCopyOf(C.In, Count);
+    const TTextLines Lines = LineCopyOf(C.In, Count);
     const TNormResult R = NormalizeLines(Lines, Count, C.Opt, 0, 0);
     EXPECT_EQ(R.Changed, C.Changed) << C.Name;
     EXPECT_EQ(R.NewText, C.Out) << C.Name;
@@ -109,10 +109,10 @@ TEST_F(NormalizeTest, TwiceEqualsOnce) {
   };
   for (const auto& C : Cases) {
     int32_t Count = 0;
-    const std::vector<std::string> Lines = LineCopyOf(C.In, Count);
+    const TTextLines Lines = LineCopyOf(C.In, Count);
     const TNormResult Once = NormalizeLines(Lines, Count, C.Opt, 0, 0);
     EXPECT_EQ(Once.NewText, C.Once) << C.Name;
-    const std::vector<std::string> Again = LineCopyOf(Once.NewText, Count);
+    const TTextLines Again = LineCopyOf(Once.NewText, Count);
     const TNormResult Twice = NormalizeLines(Again, Count, C.Opt, 0, 0);
     EXPECT_FALSE(Twice.Changed) << C.Name << ": " << Twice.Mess;
   }
@@ -122,7 +122,7 @@ TEST_F(NormalizeTest, ViewMovesUpByRemovedLinesAtOrAbove) {
   // 0 "", 1 "", 2 "1", 3 time, 4 "A", 5 "", 6 "", 7 "2", 8 time, 9 "B"
   const std::string In = N + N + "1" + N + T + N + "A" + N + N + N + "2" + N + T + N + "B" + N;
   int32_t Count = 0;
-  const std::vector<std::string> Lines = LineCopyOf(In, Count);
+  const TTextLines Lines = LineCopyOf(In, Count);
   struct Case {
     int32_t Top, Caret, WantTop, WantCaret;
   } Cases[] = {{0, 0, 0, 0}, {1, 2, 0, 0}, {3, 6, 1, 3}, {7, 9, 4, 6}, {6, 5, 3, 3}};
@@ -179,7 +179,7 @@ TEST_F(ReflectTest, Table) {
   };
   for (const auto& C : Cases) {
     int32_t Count = 0;
-    const std::vector<std::string> Lines = LineCopyOf(C.In, Count);
+    const TTextLines Lines = LineCopyOf(C.In, Count);
     const TReflectResult R = ReflectLines(Lines, Count);
     EXPECT_EQ(R.Changed, C.Changed) << C.Name;
     EXPECT_EQ(R.NewText, C.Out) << C.Name;
@@ -191,10 +191,10 @@ TEST_F(ReflectTest, Table) {
 TEST_F(ReflectTest, TwiceGivesTheTextBack) {
   const std::string In = "1" + N + T + N + "Привет, мир!" + N + "ab " + N + N;
   int32_t Count = 0;
-  const std::vector<std::string> First = LineCopyOf(In, Count);
+  const TTextLines First = LineCopyOf(In, Count);
   const TReflectResult Once = ReflectLines(First, Count);
   ASSERT_EQ(Once.Reversed, 2);
-  const std::vector<std::string> Second = LineCopyOf(Once.NewText, Count);
+  const TTextLines Second = LineCopyOf(Once.NewText, Count);
   EXPECT_EQ(ReflectLines(Second, Count).NewText, In);
 }
 
