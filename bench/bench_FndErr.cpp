@@ -55,8 +55,7 @@ struct TScanSetup {
 
 // A whole walk of the corpus with every criterion on: "Сначала", then ">"
 // from each error to the next until the end message.
-int32_t WalkAllErrors(TFindErr& Scanner, const TTextLines& Lines,
-                      const TFindErrCriteria& Crit) {
+int32_t WalkAllErrors(TFindErr& Scanner, const TTextLines& Lines, const TFindErrCriteria& Crit) {
   int32_t Errors = 0;
   for (bool Found = Scanner.ScanFromStart(Lines, Crit); Found && Errors <= static_cast<int32_t>(Lines.size());
        Found = Scanner.ScanNext(Lines, Crit))

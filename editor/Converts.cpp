@@ -316,6 +316,13 @@ TSubFormat DetectFormatOfLines(const TTextLines& Lines) {
   return DetectFormat(Text);
 }
 
+std::string ConvertFailText(TSubFormat Target, bool Replaced) {
+  std::string S =
+      "Ошибка! Сбой при попытке осуществить конвертацию текста в " + FormatName(Target, true) + "!";
+  if (!Replaced) S += " Текст оставлен без изменений.";
+  return S;
+}
+
 std::string FormatName(TSubFormat Format, bool LowerCase) {
   switch (Format) {
     case sfSrt:

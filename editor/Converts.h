@@ -47,4 +47,8 @@ struct TConvertPlan {
 
 // The conversion command on the editor text; Current is CurrentFormat().
 // After a replacement the form clears ExtNotSrtAccepted and detects again.
+// The error box of a failed conversion into Target; Replaced: the editor
+// already holds the converted text.
+std::string ConvertFailText(TSubFormat Target, bool Replaced);
+
 TConvertPlan ConvertTextPlan(const std::string& Text, TSubFormat Current, TSubFormat Target);

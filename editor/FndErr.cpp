@@ -156,8 +156,7 @@ bool TFindErr::ScanNext(const TTextLines& Lines, const TFindErrCriteria& Criteri
   return Scan(-1, Lines, Criteria);
 }
 
-bool TFindErr::ScanFromLine(int32_t Line, const TTextLines& Lines,
-                            const TFindErrCriteria& Criteria) {
+bool TFindErr::ScanFromLine(int32_t Line, const TTextLines& Lines, const TFindErrCriteria& Criteria) {
   return Scan(Line < 0 ? 0 : Line, Lines, Criteria);
 }
 
@@ -479,8 +478,7 @@ int32_t TFindErr::Resync(const TTextLines& Lines) {
   return -1;
 }
 
-bool TFindErr::Scan(int32_t StartLine, const TTextLines& Lines,
-                    const TFindErrCriteria& Criteria) {
+bool TFindErr::Scan(int32_t StartLine, const TTextLines& Lines, const TFindErrCriteria& Criteria) {
   // Nothing stopped at an error: ">" has nothing to go on from.
   if (StartLine < 0 && FCurLine < 0) {
     FOutput->Beep();

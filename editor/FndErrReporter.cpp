@@ -51,8 +51,7 @@ bool TReporter::CheckTimeLine(bool LooksOnly) {
   return P > static_cast<int32_t>(Line.size()) && IsSrtTimeLine(Line);
 }
 
-bool TReporter::Scan(const TTextLines& Lines, int32_t Count, int32_t MinDurMs,
-                     int32_t MaxDurSec) {
+bool TReporter::Scan(const TTextLines& Lines, int32_t Count, int32_t MinDurMs, int32_t MaxDurSec) {
   Reset(MinDurMs, MaxDurSec);
   try {
     if (Count > static_cast<int32_t>(Lines.size())) Count = static_cast<int32_t>(Lines.size());
@@ -136,8 +135,8 @@ void AddFault(std::string& List, const char* Label, int32_t Count) {
 
 }  // namespace
 
-std::string StructErrQuestion(bool IsSrt, const TTextLines& Lines, int32_t Count,
-                              int32_t LineCount, const std::string& OpName, uint8_t Level) {
+std::string StructErrQuestion(bool IsSrt, const TTextLines& Lines, int32_t Count, int32_t LineCount,
+                              const std::string& OpName, uint8_t Level) {
   std::string Q;
   if (!IsSrt) {
     if (LineCount <= 2) return Q;

@@ -64,5 +64,5 @@ class TReporter {
 // 3 timing shift, 4 timing stretch. IsSrt is the current format's verdict,
 // LineCount the editor's line count. Returns the text of the Yes/Cancel
 // warning to ask, or an empty text when the operation goes on at once.
-std::string StructErrQuestion(bool IsSrt, const TTextLines& Lines, int32_t Count,
-                              int32_t LineCount, const std::string& OpName, uint8_t Level);
+std::string StructErrQuestion(bool IsSrt, const TTextLines& Lines, int32_t Count, int32_t LineCount,
+                              const std::string& OpName, uint8_t Level);

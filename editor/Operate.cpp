@@ -60,9 +60,7 @@ int32_t NavBlockNumberAt(const TTextLines& Lines, size_t I) {
   return N;
 }
 
-inline bool IsNavBlockNumberAt(const TTextLines& Lines, size_t I) {
-  return NavBlockNumberAt(Lines, I) >= 0;
-}
+inline bool IsNavBlockNumberAt(const TTextLines& Lines, size_t I) { return NavBlockNumberAt(Lines, I) >= 0; }
 
 }  // namespace
 
@@ -357,8 +355,7 @@ bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, i
   return true;
 }
 
-bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line,
-                 std::string& ErrText) {
+bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line, std::string& ErrText) {
   ErrText.clear();
   const int64_t Start = static_cast<int64_t>(CaretLine) + 1;
   if (Start >= static_cast<int64_t>(Lines.size())) {
@@ -435,8 +432,8 @@ const char* NavPrefix(int32_t Direction, const char* Whole, const char* Before, 
 
 }  // namespace
 
-bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
-                   int32_t& NumberLine, int32_t Direction, std::string& ErrText) {
+bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& NumberLine,
+                   int32_t Direction, std::string& ErrText) {
   ErrText.clear();
   try {
     int32_t From = 0, To = 0;
@@ -467,8 +464,8 @@ bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
   return false;
 }
 
-bool GoTime(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol,
-            int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest) {
+bool GoTime(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol, int32_t& TimeLine,
+            int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest) {
   ErrText.clear();
   try {
     int32_t From = 0, To = 0;

@@ -80,12 +80,11 @@ bool GoLastLine(const TTextLines& Lines, int32_t& Line);
 bool GetPrevCanStr(const TTextLines& Lines, int32_t& Line, bool Block, std::string& ErrText);
 bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
                  std::string& ErrText);
-bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line,
-                 std::string& ErrText);
+bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line, std::string& ErrText);
 // NumberLine: the block number in, its number line out.
-bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
-                   int32_t& NumberLine, int32_t Direction, std::string& ErrText);
+bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& NumberLine,
+                   int32_t Direction, std::string& ErrText);
 // TimeLine: the wanted time in (already cut to the grain asked), the line
 // out. Format is the current text's TSubFormat.
-bool GoTime(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol,
-            int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest);
+bool GoTime(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol, int32_t& TimeLine,
+            int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest);

@@ -159,8 +159,7 @@ bool ShiftTimingCheck(const TShiftOptions& Opt, int32_t LineCount, TTimingResult
   return true;
 }
 
-TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count,
-                               const TShiftOptions& Opt) {
+TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count, const TShiftOptions& Opt) {
   TTimingResult Res;
   if (!ShiftTimingCheck(Opt, Count, Res)) return Res;
   int32_t Shift = -1;
@@ -244,8 +243,7 @@ bool StretchTimingCheck(const TStretchOptions& Opt, TTimingResult& Res) {
   return true;
 }
 
-TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count,
-                                 const TStretchOptions& Opt) {
+TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count, const TStretchOptions& Opt) {
   TTimingResult Res;
   if (!StretchTimingCheck(Opt, Res)) return Res;
   const TStretchWords& W = WordsOf(Opt.Stretch);

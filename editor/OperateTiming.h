@@ -61,8 +61,7 @@ struct TShiftOptions {
 bool ShiftTimingCheck(const TShiftOptions& Opt, int32_t LineCount, TTimingResult& Res);
 // The walk over lines 0 .. Count - 1 and its verdict. It repeats the
 // checks (with Count as the line count), so it is safe on its own.
-TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count,
-                               const TShiftOptions& Opt);
+TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count, const TShiftOptions& Opt);
 
 struct TStretchOptions {
   bool Stretch = true;          // BitBtn4 stretches, BitBtn5 compresses
@@ -76,5 +75,4 @@ struct TStretchOptions {
 };
 
 bool StretchTimingCheck(const TStretchOptions& Opt, TTimingResult& Res);
-TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count,
-                                 const TStretchOptions& Opt);
+TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count, const TStretchOptions& Opt);

@@ -8,6 +8,8 @@
 
 namespace {
 
+const char* const ReportScanFailedText = "Сбой при проверке текста: сведения о блоках не получены";
+
 std::string Num(int64_t V) { return std::to_string(V); }
 
 void AddFault(std::vector<std::string>& Out, const std::string& Label, int32_t Count) {
@@ -15,10 +17,15 @@ void AddFault(std::vector<std::string>& Out, const std::string& Label, int32_t C
 }
 
 void AddSrtInfo(const TReportSource& S, std::vector<std::string>& Out) {
-  static const TTextLines NoLines;
-  TReporter R;
-  if (!R.Scan(S.Lines ? *S.Lines : NoLines, S.Lines ? S.Count : 0, S.MinDurMs, S.MaxDurSec)) return;
   const std::string B12 = Blanks12;
+  TReporter R;
+  // Without all the lines counted the figures would describe part of the
+  // text as if it were the whole: the report says the section is missing.
+  const bool HaveLines = S.Lines && S.Count >= 0 && static_cast<size_t>(S.Count) <= S.Lines->size();
+  if (!HaveLines || !R.Scan(*S.Lines, S.Count, S.MinDurMs, S.MaxDurSec)) {
+    Out.push_back(B12 + ReportScanFailedText);
+    return;
+  }
   Out.push_back(B12 + "Блоков: " + Num(R.BlockCount));
   if (!(R.MinNumber == 1 && R.MaxNumber == R.BlockCount))
     Out.push_back(B12 + "Нумерация блоков min/max: " + Num(R.MinNumber) + "/" + Num(R.MaxNumber));

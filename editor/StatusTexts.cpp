@@ -44,8 +44,8 @@ int32_t GetCurBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t& S
   return -1;
 }
 
-int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo,
-                       int32_t& Ordinal, int32_t& StartTime) {
+int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo, int32_t& Ordinal,
+                       int32_t& StartTime) {
   int32_t Count = 0;
   BlockNo = -1;
   Ordinal = 0;
@@ -74,8 +74,7 @@ int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo,
   return Count;
 }
 
-void StatusPanelTexts(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
-                      TStatusTexts& Texts) {
+void StatusPanelTexts(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, TStatusTexts& Texts) {
   Texts.Pos = CaretPosText(CaretLine, CaretCol);
   int32_t T = -1;
   const int32_t B = GetCurBlockNumber(Lines, CaretLine, T);

@@ -22,8 +22,8 @@ int32_t GetCurBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t& S
 // One pass over all entries: the number of blocks, and of the last block
 // starting at or before Line its number (BlockNo, -1 when none), its 1-based
 // position (Ordinal, 0 when none) and start time (-1 when none/unreadable).
-int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo,
-                       int32_t& Ordinal, int32_t& StartTime);
+int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo, int32_t& Ordinal,
+                       int32_t& StartTime);
 
 struct TStatusTexts {
   std::string Pos;    // panel 0
@@ -33,5 +33,4 @@ struct TStatusTexts {
 
 // All three panels for the caret at CaretLine/CaretCol (0-based). Panels 1
 // and 2 are for the form to skip while the go-to window owns them.
-void StatusPanelTexts(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
-                      TStatusTexts& Texts);
+void StatusPanelTexts(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, TStatusTexts& Texts);

@@ -26,8 +26,8 @@ int32_t TTextLines::Assign(std::string T, bool& TrailEmpty) {
     // Every CR ends one line and one more may follow: reserving exactly
     // keeps a growing list from holding up to twice the entries it needs.
     size_t Entries = 1;
-    for (const char* P = B; (P = static_cast<const char*>(std::memchr(P, '\r', static_cast<size_t>(E - P)))) != nullptr;
-         ++P)
+    for (const char* P = B;
+         (P = static_cast<const char*>(std::memchr(P, '\r', static_cast<size_t>(E - P)))) != nullptr; ++P)
       ++Entries;
     if (FEnds.capacity() < Entries) {
       std::vector<uint32_t>().swap(FEnds);
@@ -35,7 +35,8 @@ int32_t TTextLines::Assign(std::string T, bool& TrailEmpty) {
     }
     bool LastBreakCrLf = true;  // the empty text counts as ending after a break
     const char* S = B;
-    for (const char* P; S < E && (P = static_cast<const char*>(std::memchr(S, '\r', static_cast<size_t>(E - S)))) != nullptr;) {
+    for (const char* P; S < E && (P = static_cast<const char*>(
+                                      std::memchr(S, '\r', static_cast<size_t>(E - S)))) != nullptr;) {
       FEnds.push_back(static_cast<uint32_t>(P - B));
       // Only an LF belongs to the break; skipping any byte would lose text.
       LastBreakCrLf = P + 1 < E && P[1] == '\n';
@@ -80,7 +81,7 @@ void AppendLinesCrLf(std::string& Out, const TTextLines& L, size_t From, size_t 
   while (From < To) {
     // A run of lines parted by CR LF is already the text to write.
     size_t Last = From;
-    while (Last + 1 < To && L.End(Last) + 2 == L.Start(Last + 1) ) ++Last;
+    while (Last + 1 < To && L.End(Last) + 2 == L.Start(Last + 1)) ++Last;
     Out.append(L.Text(), L.Start(From), L.End(Last) - L.Start(From));
     Out += "\r\n";
     From = Last + 1;

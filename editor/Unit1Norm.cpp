@@ -49,8 +49,8 @@ std::string ReflectFailText(bool PassFinished) {
   return S;
 }
 
-TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOptions& Opt,
-                           int32_t TopLine, int32_t CaretLine) {
+TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOptions& Opt, int32_t TopLine,
+                           int32_t CaretLine) {
   TNormResult R;
   Count = ClampCount(Lines, Count);
   std::string& Out = R.NewText;

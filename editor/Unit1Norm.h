@@ -47,8 +47,8 @@ struct TNormResult {
 
 // Lines 0 .. Count - 1 of the line copy (Count = LineCount, clamped to the
 // list). The form beeps and stops on an empty text before calling this.
-TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOptions& Opt,
-                           int32_t TopLine, int32_t CaretLine);
+TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOptions& Opt, int32_t TopLine,
+                           int32_t CaretLine);
 
 struct TReflectResult {
   bool Changed = false;  // false: ShowMess(Mess, mtInformation) only

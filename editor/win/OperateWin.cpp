@@ -38,8 +38,7 @@ std::string CheckLinePos(int32_t Line) {
 }
 
 // The first or last line: a text of one line only beeps.
-static bool GoEdgeLine(TWinControl* Sender, int32_t& Line,
-                       bool (*Finder)(const TTextLines&, int32_t&)) {
+static bool GoEdgeLine(TWinControl* Sender, int32_t& Line, bool (*Finder)(const TTextLines&, int32_t&)) {
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
   TTextWorkBracket B(TextWork);

@@ -416,6 +416,7 @@ void TCuemendForm::StretchTiming(bool Stretch, bool MoveFollowing) {
 
 void TCuemendForm::ConvertText(TSubFormat Target) {
   TWaitCursor Wait;
+  bool Failed = false, Updating = false, Replaced = false;
   try {
     std::string Text = Memo1->Text();
     // A text too short to convert is not even detected.
@@ -425,16 +426,21 @@ void TCuemendForm::ConvertText(TSubFormat Target) {
     if (Plan.HasMess) ShowMess(Plan.Mess, Plan.Kind, false);
     if (Plan.Replace) {
       Memo1->BeginUpdate();
+      Updating = true;
       Memo1->SelectAll();
       Memo1->SetSelText(Plan.NewText, true);
+      Replaced = true;
       Memo1->EndUpdate();
+      Updating = false;
       ExtNotSrtAccepted = false;
       TextConvertedToSrt = true;
       CurrentFormat();
     }
   } catch (...) {
-    // The command drops its failures; the beep below still tells it ended.
+    Failed = true;  // told below, after the editor is drawn again
   }
+  if (Updating) Memo1->EndUpdate();
+  if (Failed) MessageDlg(ConvertFailText(Target, Replaced), mtError, mbOK);
   if (Memo1->CanFocus()) Memo1->SetFocus();
-  MessageBeepSp(0);
+  if (!Failed) MessageBeepSp(0);
 }

@@ -227,4 +227,34 @@ TEST_F(ReportText, HundredThousandBlocksWithEveryFault) {
   EXPECT_EQ(LineOf(R, "Время"), "            Время: 0:00:01 - 98:46:23");
 }
 
+// A line copy that does not hold the lines counted (a failed rebuild) gives
+// no block figures: the report says so instead of describing part of the text.
+TEST_F(ReportText, ALineCopyShortOfTheCountIsReportedAsAFailedCheck) {
+  const TTextLines Two = {"1", "00:00:01,000 --> 00:00:02,000"};
+  struct Case {
+    const char* Name;
+    const TTextLines* Lines;
+    int32_t Count;
+  };
+  const Case Cases[] = {{"no copy", nullptr, 3}, {"short copy", &Two, 3}, {"negative count", &Two, -1}};
+  for (const Case& C : Cases) {
+    TReportSource S;
+    S.TextLen = 41;
+    S.LineCount = 3;
+    S.Format = sfSrt;
+    S.Lines = C.Lines;
+    S.Count = C.Count;
+    const TLines Want = {
+        "  Текст:",
+        "        Размер: 41 байт",
+        "        Строк: 3",
+        "        Формат субтитров: SRT",
+        "",
+        "        SRT Info:",
+        "            Сбой при проверке текста: сведения о блоках не получены",
+    };
+    EXPECT_EQ(BuildReportLines(S), Want) << C.Name;
+  }
+}
+
 }  // namespace

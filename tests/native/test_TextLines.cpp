@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,6 +80,67 @@ TEST_F(SplitTextLinesTest, FreshListHoldsNoSpareEntries) {
     SplitTextLines(C.Text, L, Trail);
     EXPECT_EQ(L.size(), C.Entries) << ::testing::PrintToString(C.Text.substr(0, 40));
     EXPECT_EQ(L.capacity(), C.Entries) << ::testing::PrintToString(C.Text.substr(0, 40));
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+// Lines are read in place: each view is the bytes between the breaks, and a
+// copy made by hand reads back the same lines.
+TEST(TextLinesBuffer, ViewsStartsAndHandMadeCopies) {
+  struct {
+    std::string Text;
+    std::vector<size_t> Starts;
+  } const Cases[] = {
+      {"", {0}},          {"a\r\nbc\rd", {0, 3, 6}}, {"a\r\r\n", {0, 2, 4}}, {"\r\n\r\n", {0, 2, 4}},
+      {"x\n\ry", {0, 3}},
+  };
+  for (const auto& C : Cases) {
+    TTextLines L;
+    bool Trail = false;
+    L.Assign(C.Text, Trail);
+    ASSERT_EQ(L.size(), C.Starts.size()) << ::testing::PrintToString(C.Text);
+    std::vector<std::string> Back;
+    for (size_t I = 0; I < L.size(); ++I) {
+      EXPECT_EQ(L.Start(I), C.Starts[I]) << ::testing::PrintToString(C.Text) << " line " << I;
+      EXPECT_EQ(L[I].data(), L.Text().data() + L.Start(I)) << "read in place";
+      Back.emplace_back(L[I]);
+    }
+    std::vector<std::string> Iterated;
+    for (std::string_view V : L) Iterated.emplace_back(V);
+    EXPECT_EQ(Iterated, Back);
+    const TTextLines Hand(Back);
+    EXPECT_EQ(Hand, Back) << ::testing::PrintToString(C.Text);
+  }
+  EXPECT_TRUE(TTextLines(TLines{}).empty());
+}
+
+// The whole-text writers copy runs of lines: every line with CR LF after
+// it, whatever break it had, and the size known beforehand is exact.
+TEST(TextLinesBuffer, AppendWritesEachLineWithCrLf) {
+  struct {
+    std::string Text;
+    size_t From, To;
+    std::string Want;
+  } const Cases[] = {
+      {"a\r\nb\r\nc", 0, 3, "a\r\nb\r\nc\r\n"},
+      {"a\r\nb\r\nc", 1, 2, "b\r\n"},
+      {"a\rb\r\nc\rd", 0, 4, "a\r\nb\r\nc\r\nd\r\n"},
+      {"a\rb\r\nc\rd", 1, 3, "b\r\nc\r\n"},
+      {"a\r\n", 0, 2, "a\r\n\r\n"},
+      {"a\r\nb", 1, 1, ""},
+  };
+  for (const auto& C : Cases) {
+    TTextLines L;
+    bool Trail = false;
+    L.Assign(C.Text, Trail);
+    std::string Out = "<";
+    AppendLinesCrLf(Out, L, C.From, C.To);
+    EXPECT_EQ(Out, "<" + C.Want) << ::testing::PrintToString(C.Text) << " " << C.From << ".." << C.To;
+    if (C.From == 0) {
+      EXPECT_EQ(LinesSizeCrLf(L, static_cast<int32_t>(C.To)), C.Want.size())
+          << ::testing::PrintToString(C.Text);
+    }
   }
 }
 
@@ -202,6 +264,33 @@ TEST_F(TextWorkTest, BracketClosesOnException) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_EQ(W.TextWorkDepth, 0);
+}
+
+// A read that fails leaves no copy to pass for the text: the copy is empty
+// and stale, the failure reaches the caller, and the next bracket reads again.
+TEST_F(TextWorkTest, AFailedRebuildLeavesNoCopyAndReachesTheCaller) {
+  Change("old\r\ntext");
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  ASSERT_EQ(W.TextLines, (TLines{"old", "text"}));
+  Change("new");
+  W.GetText = []() -> std::string { throw std::bad_alloc(); };
+  EXPECT_THROW(W.BeginTextWork(false), std::bad_alloc);
+  EXPECT_TRUE(W.TextLines.empty());
+  EXPECT_TRUE(W.TextLinesStale);
+  EXPECT_FALSE(W.TextLinesTrailEmpty);
+  EXPECT_EQ(W.TextLinesCount(), 0);
+  EXPECT_EQ(W.TextWorkDepth, 0);
+  {
+    W.GetText = []() -> std::string { throw std::bad_alloc(); };
+    EXPECT_THROW(TTextWorkBracket B(W), std::bad_alloc);
+    EXPECT_EQ(W.TextWorkDepth, 0);
+  }
+  W.GetText = [this] { return Text; };
+  W.BeginTextWork(false);
+  EXPECT_EQ(W.TextLines, TLines{"new"});
+  EXPECT_FALSE(W.TextLinesStale);
+  W.EndTextWork(false);
 }
 
 TEST_F(TextWorkTest, FallbacksWithoutEditorCallbacks) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "EditorFixture.h"
 #include "FndErrReporter.h"
@@ -333,6 +334,39 @@ TEST_F(WholeTextOps, ConversionBoxShowsTheFormatAndConvertsAsOneUndoableStep) {
   // The format is read again only when asked.
   EXPECT_EQ(CuemendForm->Label9->Caption(), "SRT");
   CuemendForm->Button1->Click();
+  EXPECT_EQ(CuemendForm->Label9->Caption(), "ASS");
+}
+
+// A conversion that fails part way says so in an error box, with no beep
+// of success, and the editor keeps its text.
+TEST_F(WholeTextOps, AFailedConversionShowsAnErrorBoxAndKeepsTheText) {
+  const std::string ass =
+      "[Script Info]\r\nTitle: x\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\nStyle: "
+      "Default,Arial\r\n\r\n"
+      "[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+      "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\\NWorld\r\n";
+  SetText(ass);
+  CuemendForm->SetOperatePanel(6, "");
+  Seam.Asked.clear();
+  Seam.Answer(mrOk);
+  Seam.Answer(mrOk);
+  bool Thrown = false;
+  Seam.WhileAsked = [&Thrown](const TAsked&) {
+    if (Thrown) return;
+    Thrown = true;
+    throw std::runtime_error("no memory");
+  };
+  CuemendForm->BitBtn6->Click();
+  Seam.WhileAsked = nullptr;
+  auto msgs = Seam.Messages();
+  ASSERT_EQ(msgs.size(), 2u);
+  EXPECT_EQ(msgs[0].Text, "Конвертация из ass в srt: Блоков добавлено: 1, ошибок при конвертации: 0");
+  EXPECT_EQ(msgs[1].Text,
+            "Ошибка! Сбой при попытке осуществить конвертацию текста в srt! Текст оставлен без изменений.");
+  EXPECT_EQ(msgs[1].DlgType, mtError);
+  EXPECT_EQ(msgs[1].Buttons, (unsigned)mbOK);
+  EXPECT_EQ(Seam.Beeps(), 0);
+  EXPECT_EQ(Text(), ass);
   EXPECT_EQ(CuemendForm->Label9->Caption(), "ASS");
 }
 
