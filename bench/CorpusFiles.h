@@ -20,6 +20,8 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -27,6 +29,7 @@
 #endif
 #if defined(__unix__)
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -185,9 +188,12 @@ inline void BM_MemchrLineBreaks(benchmark::State& St, bool Ass) {
 // The first run of Op in a process, in seconds: each of Runs children of a
 // fork runs it once, its result's pages all new to it as in an editor that
 // has just opened the text; the best of them. 0 where there is no fork.
+// CpuBest gets the best processor time of a child (user and system, the
+// page faults included), which a loaded machine stretches far less.
 template <class TOp>
-double FreshRunSeconds(TOp&& Op, int Runs = 3) {
+double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
   double Best = 0;
+  if (CpuBest) *CpuBest = 0;
 #if defined(__unix__)
   for (int R = 0; R < Runs; ++R) {
     int Pipe[2];
@@ -196,18 +202,23 @@ double FreshRunSeconds(TOp&& Op, int Runs = 3) {
     if (Child == 0) {
       close(Pipe[0]);
       ReleaseFreedMemory();
+      timespec C0{}, C1{};
+      clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &C0);
       const auto T0 = std::chrono::steady_clock::now();
       Op();
-      const double D = std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count();
-      const ssize_t W = write(Pipe[1], &D, sizeof(D));
+      const double D[2] = {std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count(),
+                           (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &C1),
+                            static_cast<double>(C1.tv_sec - C0.tv_sec) + (C1.tv_nsec - C0.tv_nsec) / 1e9)};
+      const ssize_t W = write(Pipe[1], D, sizeof(D));
       _exit(W == static_cast<ssize_t>(sizeof(D)) ? 0 : 1);
     }
     close(Pipe[1]);
-    double D = 0;
-    const bool Got = Child > 0 && read(Pipe[0], &D, sizeof(D)) == static_cast<ssize_t>(sizeof(D));
+    double D[2] = {0, 0};
+    const bool Got = Child > 0 && read(Pipe[0], D, sizeof(D)) == static_cast<ssize_t>(sizeof(D));
     close(Pipe[0]);
     if (Child > 0) waitpid(Child, nullptr, 0);
-    if (Got && (Best == 0 || D < Best)) Best = D;
+    if (Got && (Best == 0 || D[0] < Best)) Best = D[0];
+    if (Got && CpuBest && (*CpuBest == 0 || D[1] < *CpuBest)) *CpuBest = D[1];
   }
 #else
   (void)Op;
@@ -217,11 +228,26 @@ double FreshRunSeconds(TOp&& Op, int Runs = 3) {
 }
 
 // fresh_ms: the first run in a process (FreshRunSeconds), fresh_x_memchr
-// the same over the memchr baseline; x_memchr (SetCorpusCounters) is the
-// warm figure.
+// the same over the memchr baseline, fresh_cpu_ms its processor time;
+// x_memchr (SetCorpusCounters) is the warm figure. At other sizes than
+// 100 000 blocks, per_block_x_100k is the fresh time per block over that of
+// the same benchmark at 100 000 (run first), by processor time.
 template <class TOp>
 void SetFreshCounters(benchmark::State& St, const std::string& Text, TOp&& Op) {
-  const double Fresh = FreshRunSeconds(Op);
+  double Cpu = 0;
+  const double Fresh = FreshRunSeconds(Op, 3, &Cpu);
   St.counters["fresh_ms"] = Fresh * 1000;
+  St.counters["fresh_cpu_ms"] = Cpu * 1000;
   St.counters["fresh_x_memchr"] = Fresh / MemchrBaselineSeconds(Text);
+  static std::map<std::type_index, double> PerBlock100k;
+  const int64_t Blocks = St.range(0);
+  if (Blocks <= 0) return;
+  const double PerBlock = Cpu / static_cast<double>(Blocks);
+  const std::type_index Key(typeid(TOp));
+  if (Blocks == 100000) {
+    PerBlock100k[Key] = PerBlock;
+  } else {
+    auto It = PerBlock100k.find(Key);
+    if (It != PerBlock100k.end() && It->second > 0) St.counters["per_block_x_100k"] = PerBlock / It->second;
+  }
 }

@@ -21,8 +21,8 @@ std::string TempFile(const std::string& Name) {
   return d + Name;
 }
 
-std::vector<std::string> SplitLines(const std::string& T, int32_t& Count) {
-  std::vector<std::string> L;
+TTextLines SplitLines(const std::string& T, int32_t& Count) {
+  TTextLines L;
   bool Trail = false;
   Count = SplitTextLines(T, L, Trail);
   return L;
@@ -62,7 +62,7 @@ struct TOpCase {
   std::function<void(TCuemendForm*)> Run;
   std::string Question;
   std::string NewText;  // the bytes saved after Yes
-  std::function<std::string(const std::vector<std::string>&, int32_t)> Native;
+  std::function<std::string(const TTextLines&, int32_t)> Native;
   uint8_t Kind;
 };
 
@@ -77,7 +77,7 @@ std::vector<TOpCase> OpCases() {
                "Нормализация звершена. Перенумеровано блоков 2 из 2. Удалено лишних пробелов: 4. "
                "Удалено лишних строк: 1. Применить изменения?",
                "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n",
-               [](const std::vector<std::string>& L, int32_t N) {
+               [](const TTextLines& L, int32_t N) {
                  return NormalizeLines(L, N, TNormOptions{true, true, true}, 0, 0).NewText;
                },
                mtInformation});
@@ -90,7 +90,7 @@ std::vector<TOpCase> OpCases() {
        [](TCuemendForm* F) { F->BitBtn1->Click(); },
        "Ренумерация завершена. Перенумеровано блоков 1. Всего обработано блоков: 1. Применить изменения?",
        "1\r\n00:00:01,000 --> 00:00:02,000\r\nA  \r\n",
-       [](const std::vector<std::string>& L, int32_t N) {
+       [](const TTextLines& L, int32_t N) {
          return NormalizeLines(L, N, TNormOptions{true, false, false}, 0, 0).NewText;
        },
        mtInformation});
@@ -102,8 +102,7 @@ std::vector<TOpCase> OpCases() {
                },
                "Отражение завершено. Отражено строк 1 из 3. Всего обработано блоков: 1. Применить изменения?",
                "1\r\n00:00:01,000 --> 00:00:02,000\r\nc ba\r\n",
-               [](const std::vector<std::string>& L, int32_t N) { return ReflectLines(L, N).NewText; },
-               mtInformation});
+               [](const TTextLines& L, int32_t N) { return ReflectLines(L, N).NewText; }, mtInformation});
   v.push_back(
       {"shift forwards", kTwoBlocks,
        [](TCuemendForm* F) {
@@ -116,7 +115,7 @@ std::vector<TOpCase> OpCases() {
        "Смещение тайминга завершено. Диапазон блоков: 0-32000, Обработано блоков: 2, смещено блоков: 2. "
        "Применить изменения?",
        "5\r\n00:00:02,500 --> 00:00:03,500\r\nA  \r\n\r\n\r\n6\r\n00:00:04,500 --> 00:00:05,500\r\nB\r\n",
-       [](const std::vector<std::string>& L, int32_t N) {
+       [](const TTextLines& L, int32_t N) {
          return ShiftTimingLines(L, N, TShiftOptions{true, 1, 500, 0, 32000}).NewText;
        },
        mtConfirmation});
@@ -131,7 +130,7 @@ std::vector<TOpCase> OpCases() {
                "Растяжение тайминга завершено. Растянуто блоков: 1 (№ 1-1). Линейно смещено блоков: 0. "
                "Всего обработано блоков: 1. Применить изменения?",
                "1\r\n00:00:11,000 --> 00:00:13,200\r\nA\r\n",
-               [](const std::vector<std::string>& L, int32_t N) {
+               [](const TTextLines& L, int32_t N) {
                  TStretchOptions O;
                  O.Rate = 100;
                  O.EndBlock = 5;
@@ -152,7 +151,7 @@ std::vector<TOpCase> OpCases() {
                "Сжатие тайминга завершено. Сжато блоков: 1 (№ 1-1). Линейно смещено блоков: 0. "
                "Всего обработано блоков: 1. Применить изменения?",
                "1\r\n00:00:09,990 --> 00:00:11,990\r\nA\r\n",
-               [](const std::vector<std::string>& L, int32_t N) {
+               [](const TTextLines& L, int32_t N) {
                  TStretchOptions O;
                  O.Stretch = false;
                  O.UnitMs = false;
@@ -168,7 +167,7 @@ TEST_F(WholeTextOps, EachOperationAsksThenYesWritesTheNativeResultAndNoKeepsTheT
   for (const TOpCase& c : OpCases()) {
     SCOPED_TRACE(c.Name);
     int32_t n = 0;
-    std::vector<std::string> lines = SplitLines(c.Input, n);
+    TTextLines lines = SplitLines(c.Input, n);
     EXPECT_EQ(c.Native(lines, n), c.NewText);
     for (int answer : {mrCancel, mrYes}) {
       SetText(c.Input);
