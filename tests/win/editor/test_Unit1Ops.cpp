@@ -304,12 +304,16 @@ TEST_F(WholeTextOps, SetMemoTextSpKeepsTheCaretOffsetAndTheTopLine) {
   EXPECT_EQ(Text(), u);
 }
 
+// An ASS script of one dialogue line with a line break in its text.
+std::string OneDialogueAss() {
+  return "[Script Info]\r\nTitle: x\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\nStyle: "
+         "Default,Arial\r\n\r\n"
+         "[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+         "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\\NWorld\r\n";
+}
+
 TEST_F(WholeTextOps, ConversionBoxShowsTheFormatAndConvertsAsOneUndoableStep) {
-  const std::string ass =
-      "[Script Info]\r\nTitle: x\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\nStyle: "
-      "Default,Arial\r\n\r\n"
-      "[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
-      "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\\NWorld\r\n";
+  const std::string ass = OneDialogueAss();
   SetText(ass);
   CuemendForm->SetOperatePanel(6, "");
   EXPECT_EQ(CuemendForm->Label9->Caption(), "ASS");
@@ -339,11 +343,7 @@ TEST_F(WholeTextOps, ConversionBoxShowsTheFormatAndConvertsAsOneUndoableStep) {
 // A conversion that fails part way says so in an error box, with no beep
 // of success, and the editor keeps its text.
 TEST_F(WholeTextOps, AFailedConversionShowsAnErrorBoxAndKeepsTheText) {
-  const std::string ass =
-      "[Script Info]\r\nTitle: x\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\nStyle: "
-      "Default,Arial\r\n\r\n"
-      "[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
-      "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\\NWorld\r\n";
+  const std::string ass = OneDialogueAss();
   SetText(ass);
   CuemendForm->SetOperatePanel(6, "");
   Seam.Asked.clear();
