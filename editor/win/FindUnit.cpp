@@ -37,9 +37,7 @@ TFindForm::~TFindForm() {
 
 void FindStepInEditor(const std::string& S, bool Forward, bool CaseSensitive) {
   TCuemendForm* M = CuemendForm;
-  if ((int32_t)S.size() > M->TextLen()) return;
-  FindInEdit(M->Memo1.get(), Forward, CaseSensitive, S, false);
-  M->SetStatus();
+  FindStepInEdit(M->Memo1.get(), M->TextLen(), Forward, CaseSensitive, S, false, [M] { M->SetStatus(); });
 }
 
 void TFindForm::FindText() {

@@ -119,24 +119,12 @@ void TReplform::Button1Click(TObject*) {
 
 void TReplform::Button2Click(TObject*) {
   TMemo* Memo = CuemendForm->Memo1.get();
-  const std::string What = Edit1->Text();
-  if (What.empty()) {
-    MessageBeepSp(0);
-    return;
-  }
-  if (Memo->SelLength() != (int)What.size() || !SameStrCase(Memo->SelText(), What, CheckBox1->Checked())) {
-    Button1Click(nullptr);
-    return;
-  }
-  const int P = Memo->SelStart();
-  if (FullUndoText.empty()) SetUndo(Memo->Text());
-  const std::string With = Edit2->Text();
-  Memo->SetSelText(With, true);
-  // Upwards the inserted text stays selected, so the next search starts
-  // strictly before it: a replacement that contains the pattern ("a" by
-  // "ab") is never found again.
-  if (RadioButton1->Checked()) Memo->Select(P, P + (int)With.size());
-  Button1Click(nullptr);
+  ReplaceThenFind(
+      Memo, !RadioButton1->Checked(), CheckBox1->Checked(), Edit1->Text(), Edit2->Text(),
+      [&] {
+        if (FullUndoText.empty()) SetUndo(Memo->Text());
+      },
+      [this] { Button1Click(nullptr); });
 }
 
 void TReplform::Button3Click(TObject*) {
