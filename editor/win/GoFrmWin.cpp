@@ -7,6 +7,7 @@
 #include "ReplUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
+#include "ToolWindow.h"
 #include "Unit1Win.h"
 
 TGoForm* GoForm = nullptr;
@@ -270,17 +271,11 @@ void TGoForm::NormalizeScale() {
 }
 
 void TGoForm::FormShow(TObject*) {
-  if (TToolButton* B = CuemendForm ? CuemendForm->ToolButton17 : nullptr) {
-    B->SetImageIndex(13);
-    B->SetDown(true);
-  }
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton17, 13, true);
 }
 
 void TGoForm::FormClose(TObject*) {
-  if (TToolButton* B = CuemendForm ? CuemendForm->ToolButton17 : nullptr) {
-    B->SetImageIndex(12);
-    B->SetDown(false);
-  }
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton17, 12, false);
 }
 
 // ---- the main window's side ------------------------------------------------

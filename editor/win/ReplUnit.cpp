@@ -14,8 +14,7 @@ std::string FullUndoText;
 bool EditsUpdating = false;
 
 TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) {
-  Label1.reset(Named(new TLabel(this, "Что:", 12, 20), "Label1"));
-  Edit1.reset(Named(new TEdit(this, 60, 16, 400, 24), "Edit1"));
+  CreateWhatRow(this);
   Label2.reset(Named(new TLabel(this, "Чем:", 12, 54), "Label2"));
   Edit2.reset(Named(new TEdit(this, 60, 50, 400, 24), "Edit2"));
   Button6.reset(Named(new TButton(this, "Оч.", 60, 84, 52, 26), "Button6", "Очистить поля"));
@@ -26,12 +25,7 @@ TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) 
   Button9.reset(Named(new TButton(this, "Зап", 228, 84, 52, 26), "Button9", "Запомнить значения полей"));
   Button10.reset(Named(new TButton(this, "Обм", 284, 84, 52, 26), "Button10",
                        "Обменять местами значения полей из памяти с текущими значениями"));
-  CheckBox1.reset(Named(new TCheckBox(this, "С учётом регистра", 12, 132, 200, 24), "CheckBox1",
-                        "Поиск текста с учётом регистра букв"));
-  GroupBox1.reset(Named(new TGroupBox(this, "Направление", 250, 112, 210, 62), "GroupBox1"));
-  RadioButton1.reset(Named(new TRadioButton(GroupBox1.get(), "Вверх", 14, 28, 86, 24), "RadioButton1"));
-  RadioButton2.reset(Named(new TRadioButton(GroupBox1.get(), "Вниз", 110, 28, 86, 24), "RadioButton2"));
-  RadioButton2->SetChecked(true);
+  CreateOptionRows(this, 132, 112, 62, 28);
   Button1.reset(Named(new TButton(this, "Найти далее", 474, 10, 132, 28), "Button1"));
   Button2.reset(Named(new TButton(this, "Заменить", 474, 43, 132, 28), "Button2"));
   Button3.reset(Named(new TButton(this, "Заменить всё", 474, 76, 132, 28), "Button3"));
