@@ -179,61 +179,24 @@ void TGoForm::SetMemoPos(int32_t Line) {
   if (CheckBox3->Checked() && GoMemo->CanFocus()) GoMemo->SetFocus();
 }
 
-static TWinControl* SenderControl(TObject* S) { return dynamic_cast<TWinControl*>(S); }
-
-void TGoForm::Button1Click(TObject*) {
-  const int32_t L = UpDown1->Position() - 1;
-  std::string Err = CheckLinePos(L);
-  if (!Err.empty())
-    GoShowError(Err);
-  else
-    SetMemoPos(L);
+void TGoForm::Go(const TNavFind& Find) {
+  Navigate(
+      Find, [this](int32_t L) { SetMemoPos(L); }, [this](const std::string& E) { GoShowError(E); });
 }
 
-void TGoForm::Button2Click(TObject* S) {
-  int32_t Line = 0;
-  if (GoFirstLine(SenderControl(S), Line)) SetMemoPos(Line);
-}
-
-void TGoForm::Button3Click(TObject* S) {
-  int32_t Line = 0;
-  if (GoLastLine(SenderControl(S), Line)) SetMemoPos(Line);
-}
-
-void TGoForm::Button30Click(TObject* S) {
-  int32_t Line = 0;
-  std::string Err;
-  if (GoPrevBlock(SenderControl(S), true, Line, Err))
-    SetMemoPos(Line);
-  else
-    GoShowError(Err);
-}
-
-void TGoForm::Button31Click(TObject* S) {
-  int32_t Line = 0;
-  std::string Err;
-  if (GoNextBlock(SenderControl(S), Line, Err))
-    SetMemoPos(Line);
-  else
-    GoShowError(Err);
-}
+void TGoForm::Button1Click(TObject*) { Go(LinePosFind(UpDown1->Position() - 1)); }
+void TGoForm::Button2Click(TObject* S) { Go(FirstLineFind(S)); }
+void TGoForm::Button3Click(TObject* S) { Go(LastLineFind(S)); }
+void TGoForm::Button30Click(TObject* S) { Go(PrevBlockFind(S)); }
+void TGoForm::Button31Click(TObject* S) { Go(NextBlockFind(S)); }
 
 void TGoForm::GoBlcstr(TObject* Sender, int32_t Mode) {
-  int32_t N = UpDown10->Position();
-  std::string Err;
-  if (GoBlockNumber(SenderControl(Sender), N, Mode, Err))
-    SetMemoPos(N);
-  else
-    GoShowError(Err);
+  Go(BlockNumberFind(Sender, UpDown10->Position(), Mode));
 }
 
 void TGoForm::GoTimeStr(TObject* Sender, int32_t Mode) {
-  int32_t T = TimeToMs(!CheckBox6->Checked(), DateTimePicker1->Time());
-  std::string Err;
-  if (GoTime(SenderControl(Sender), T, Mode, Err, CheckBox6->Checked(), CheckBox1->Checked()))
-    SetMemoPos(T);
-  else
-    GoShowError(Err);
+  const bool Sec = CheckBox6->Checked();
+  Go(TimeFind(Sender, TimeToMs(!Sec, DateTimePicker1->Time()), Mode, Sec, CheckBox1->Checked()));
 }
 
 void TGoForm::Button4Click(TObject*) {
