@@ -86,10 +86,12 @@ bool GoNextBlock(TWinControl* Sender, int32_t& Line, std::string& ErrText) {
   ErrText.clear();
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
-  TTextWorkBracket B(TextWork);
   try {
+    TTextWorkBracket B(TextWork);
     return GoNextBlock(TextWork.TextLines, Caret().Y, Line, ErrText);
   } catch (...) {
+    // The line copy could not be made: a jump that cannot be made beeps.
+    MessageBeepSp(0);
     return false;
   }
 }

@@ -168,10 +168,12 @@ void TCuemendForm::ShowNavError(const std::string& Text) {
 
 bool TCuemendForm::GetPrevCanStr(int32_t& Line, bool Block, std::string& ErrText) {
   ErrText.clear();
-  TTextWorkBracket B(TextWork);
   try {
+    TTextWorkBracket B(TextWork);
     return ::GetPrevCanStr(TextWork.TextLines, Line, Block, ErrText);
   } catch (...) {
+    // The line copy could not be made: a jump that cannot be made beeps.
+    MessageBeepSp(0);
     return false;
   }
 }
