@@ -9,15 +9,15 @@ TFindForm* FindForm = nullptr;
 
 TFindForm::TFindForm() : TForm("Найти", 615, 138, bsDialog, fsStayOnTop) {
   CreateWhatRow(this);
-  Button1.reset(Named(new TButton(this, "Найти далее", 474, 14, 132, 30), "Button1"));
-  Button2.reset(Named(new TButton(this, "Закрыть", 474, 52, 132, 30), "Button2"));
+  Make(Button1, new TButton(this, "Найти далее", 474, 14, 132, 30), "Button1");
+  Make(Button2, new TButton(this, "Закрыть", 474, 52, 132, 30), "Button2");
   CreateOptionRows(this, 76, 56, 68, 30);
 
-  Button1->OnClick = [this](TObject* S) { Button1Click(S); };
-  Button2->OnClick = [this](TObject* S) { Button2Click(S); };
-  Edit1->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
-  OnShow = [this](TObject* S) { FormShow(S); };
-  OnClose = [this](TObject* S, TCloseAction& A) { FormClose(S, A); };
+  Bind(Button1->OnClick, &TFindForm::Button1Click);
+  Bind(Button2->OnClick, &TFindForm::Button2Click);
+  Bind(Edit1->OnKeyPress, &TFindForm::Edit1KeyPress);
+  Bind(OnShow, &TFindForm::FormShow);
+  Bind(OnClose, &TFindForm::FormClose);
   Application.RegisterDialogWindow(FHandle);
   DoCreate();
 }

@@ -48,15 +48,15 @@ void ShowToolWindow(TForm* F, bool& Placed) {
 }
 
 void TFindRows::CreateWhatRow(TForm* F) {
-  Label1.reset(Named(new TLabel(F, "Что:", 12, 20), "Label1"));
-  Edit1.reset(Named(new TEdit(F, 60, 16, 400, 24), "Edit1"));
+  Make(Label1, new TLabel(F, "Что:", 12, 20), "Label1");
+  Make(Edit1, new TEdit(F, 60, 16, 400, 24), "Edit1");
 }
 
 void TFindRows::CreateOptionRows(TForm* F, int CaseTop, int GroupTop, int GroupHeight, int RadioTop) {
-  CheckBox1.reset(Named(new TCheckBox(F, "С учётом регистра", 12, CaseTop, 200, 24), "CheckBox1",
-                        "Поиск текста с учётом регистра букв"));
-  GroupBox1.reset(Named(new TGroupBox(F, "Направление", 250, GroupTop, 210, GroupHeight), "GroupBox1"));
-  RadioButton1.reset(Named(new TRadioButton(GroupBox1.get(), "Вверх", 14, RadioTop, 86, 24), "RadioButton1"));
-  RadioButton2.reset(Named(new TRadioButton(GroupBox1.get(), "Вниз", 110, RadioTop, 86, 24), "RadioButton2"));
-  RadioButton2->SetChecked(true);
+  Make(CheckBox1, new TCheckBox(F, "С учётом регистра", 12, CaseTop, 200, 24), "CheckBox1",
+       "Поиск текста с учётом регистра букв");
+  TGroupBox* G =
+      Make(GroupBox1, new TGroupBox(F, "Направление", 250, GroupTop, 210, GroupHeight), "GroupBox1");
+  Make(RadioButton1, new TRadioButton(G, "Вверх", 14, RadioTop, 86, 24), "RadioButton1");
+  Make(RadioButton2, new TRadioButton(G, "Вниз", 110, RadioTop, 86, 24), "RadioButton2")->SetChecked(true);
 }
