@@ -498,13 +498,16 @@ RECT EntryRect(HWND L, int I, int Part = LVIR_BOUNDS) {
   SendMessageW(L, LVM_GETITEMRECT, I, (LPARAM)&r);
   return r;
 }
-// A click as the mouse gives it, in the middle of the entry's text.
+// A click as the mouse gives it.
+void ClickAt(HWND L, int X, int Y, WPARAM Keys = 0) {
+  PostMessageW(L, WM_LBUTTONDOWN, MK_LBUTTON | Keys, MAKELPARAM(X, Y));
+  PostMessageW(L, WM_LBUTTONUP, Keys, MAKELPARAM(X, Y));
+  PumpKeys();
+}
+// ... in the middle of the entry's text.
 void ClickEntry(HWND L, int I, WPARAM Keys = 0) {
   const RECT r = EntryRect(L, I, LVIR_LABEL);
-  const LPARAM At = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  PostMessageW(L, WM_LBUTTONDOWN, MK_LBUTTON | Keys, At);
-  PostMessageW(L, WM_LBUTTONUP, Keys, At);
-  PumpKeys();
+  ClickAt(L, (r.left + r.right) / 2, (r.top + r.bottom) / 2, Keys);
 }
 // Pixels of R in the list as painted on the screen: how many are not the
 // list's background (Bg) or, with Only, how many have the colour Only.
@@ -521,11 +524,14 @@ int PaintedIn(HWND L, const RECT& R, COLORREF Only = CLR_INVALID) {
   ReleaseDC(L, dc);
   return n;
 }
-// The list as the start reads it from the settings.
-void LoadList(const std::string& Stored) {
+// The list as the start reads it from the settings, shown as the window
+// opens: its control.
+HWND LoadList(const std::string& Stored) {
   ExtData->Clear();
   ExtData->SetExtList(Stored);
+  MainOptForm1->SetStart();
   PumpKeys();
+  return MainOptForm1->ListView1->Handle();
 }
 std::string ReversedList(int N) {
   std::string S = ".";
@@ -587,10 +593,7 @@ TEST_F(ProgramOptions, TheEntriesArePaintedOnTheirRowsAndNothingBelow) {
 
 // Keys move the selection and the buttons follow it.
 TEST_F(ProgramOptions, KeysMoveTheSelectionAndTheButtonsFollow) {
-  LoadList(".a.b.c.d.e.srt.");
-  F->SetStart();
-  Pump();
-  const HWND L = F->ListView1->Handle();
+  const HWND L = LoadList(".a.b.c.d.e.srt.");
   F->ListView1->SetFocus();
   ClickEntry(L, 0);
   ASSERT_EQ(SelectedTexts(L), "*a ");
@@ -635,10 +638,7 @@ TEST_F(ProgramOptions, KeysMoveTheSelectionAndTheButtonsFollow) {
 // Clicks pick entries as in any list: alone, added with Ctrl, a run with
 // Shift; a click below the last entry picks none.
 TEST_F(ProgramOptions, ClicksPickEntriesAndTheButtonsFollow) {
-  LoadList(".a.b.c.d.");
-  F->SetStart();
-  Pump();
-  const HWND L = F->ListView1->Handle();
+  const HWND L = LoadList(".a.b.c.d.");
   ClickEntry(L, 2);
   EXPECT_EQ(SelectedTexts(L), "*c ");
   EXPECT_EQ(GetFocus(), L);
@@ -649,11 +649,8 @@ TEST_F(ProgramOptions, ClicksPickEntriesAndTheButtonsFollow) {
   EXPECT_EQ(SelectedTexts(L), "a b c *d ");
   ClickEntry(L, 1);
   EXPECT_EQ(SelectedTexts(L), "*b ");
-  RECT Below = EntryRect(L, 3);
-  const LPARAM At = MAKELPARAM(Below.left + 20, Below.bottom + (Below.bottom - Below.top) * 2);
-  PostMessageW(L, WM_LBUTTONDOWN, MK_LBUTTON, At);
-  PostMessageW(L, WM_LBUTTONUP, 0, At);
-  PumpKeys();
+  const RECT Below = EntryRect(L, 3);
+  ClickAt(L, Below.left + 20, Below.bottom + (Below.bottom - Below.top) * 2);
   EXPECT_EQ(F->ListView1->SelCount(), 0);
   EXPECT_FALSE(F->Button2->Enabled());
   EXPECT_FALSE(F->Button3->Enabled());
@@ -662,10 +659,7 @@ TEST_F(ProgramOptions, ClicksPickEntriesAndTheButtonsFollow) {
 // "+" adds at the end and "-" takes the selected entries out: the rest keep
 // their selection and focus, on the same names.
 TEST_F(ProgramOptions, AddAndDeleteKeepTheOtherEntriesAsTheyWere) {
-  LoadList(".a.b.c.d.");
-  F->SetStart();
-  Pump();
-  const HWND L = F->ListView1->Handle();
+  const HWND L = LoadList(".a.b.c.d.");
   ClickEntry(L, 1);
   F->Edit1->SetText("e");
   F->Button1->Click();
@@ -699,10 +693,7 @@ TEST_F(ProgramOptions, AddAndDeleteKeepTheOtherEntriesAsTheyWere) {
 // The type registered to the editor is marked blue on its own row, after
 // the order by name moved it.
 TEST_F(ProgramOptions, TheEditorsOwnTypeIsMarkedOnItsOwnRow) {
-  LoadList(".zz.srt.a.");
-  F->SetStart();
-  Pump();
-  const HWND L = F->ListView1->Handle();
+  const HWND L = LoadList(".zz.srt.a.");
   ASSERT_EQ(ShownTexts(L), "a|srt|zz");
   Select({"srt"});
   F->Button3->Click();  // nobody owns it: no question
