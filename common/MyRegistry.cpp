@@ -438,7 +438,10 @@ static void ReadTypeCommand(TRegistry& Reg, const std::string& Ext, std::string&
   Command.clear();
   std::string Cmd;
   const TDefaultValue Type = ReadDefault(Reg, "\\." + Ext, TypeName, Strict);
-  TDefaultValue Found = ReadDefault(Reg, "\\." + Ext + "\\shell\\open\\command", Cmd, Strict);
+  // Nothing is below a missing key: a long list of unregistered types reads
+  // each with one look.
+  TDefaultValue Found =
+      Type == dvNoKey ? dvNoKey : ReadDefault(Reg, "\\." + Ext + "\\shell\\open\\command", Cmd, Strict);
   if (Found == dvNoKey && Type == dvOdd) Found = dvOdd;  // names something we cannot read
   if (Found == dvNoKey && !TypeName.empty()) {
     Found = ReadDefault(Reg, "\\" + TypeName + "\\shell\\open\\command", Cmd, Strict);

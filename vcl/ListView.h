@@ -2,13 +2,15 @@
 // entries selectable, whole-row selection kept visible without the focus,
 // captions not editable, each entry carrying a pointer. An empty small image
 // list of a given width reserves the space left of each caption, which the
-// owner paints through OnDrawItem after the list drew the entry.
+// owner paints through OnDrawItem after the list drew the entry. The entries
+// live here; the control only shows them (LVS_OWNERDATA).
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Controls.h"
 
@@ -40,13 +42,22 @@ class TListView : public TWinControl {
 
   // After an entry was painted: its whole bounds and its caption's rectangle.
   std::function<void(TListView* Sender, int Index, HDC DC, const RECT& Bounds, const RECT& Label)> OnDrawItem;
-  // A change of an entry's selection (not while Delete, Clear or a sort run).
+  // A change of an entry's selection (not while Delete, Clear or a sort run);
+  // Index is the first of a run, -1 for every entry.
   std::function<void(TListView* Sender, int Index, bool Selected)> OnSelectItem;
 
   LRESULT Notify(NMHDR* N) override;
 
  private:
+  struct TEntry {
+    std::wstring Caption;
+    void* Data;
+  };
   void FitColumn();
+  void SyncCount();
+  int FindCaption(const wchar_t* Text, int Start, bool Partial, bool Wrap) const;
+  std::vector<TEntry> FItems;
+  bool FCountStale = false;
   HIMAGELIST FImages = nullptr;
   int FUpdate = 0;
   int FDeleting = 0;

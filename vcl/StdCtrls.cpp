@@ -317,9 +317,14 @@ void TCustomEdit::Select(int Start, int End) { SendMessageW(FHandle, EM_SETSEL, 
 std::string TCustomEdit::SelText() const {
   DWORD s = 0, e = 0;
   SendMessageW(FHandle, EM_GETSEL, (WPARAM)&s, (LPARAM)&e);
+  return TextRange((int)s, (int)e);
+}
+
+std::string TCustomEdit::TextRange(int From, int To) const {
   std::string R;
+  if (From < 0 || To <= From) return R;
   ReadOwnText([&](const wchar_t* P, size_t N) {
-    if (s < N) R = FromWide(P + s, std::min<size_t>(e, N) - s);
+    if ((size_t)From < N) R = FromWide(P + From, std::min<size_t>((size_t)To, N) - From);
   });
   return R;
 }

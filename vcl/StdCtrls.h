@@ -82,6 +82,8 @@ class TCustomEdit : public TWinControl {
   void Select(int Start, int End);
   // Reads only the selected characters.
   std::string SelText() const;
+  // The characters From..To (0-based, To excluded, both cut to the text).
+  std::string TextRange(int From, int To) const;
   // Replaces the selection as one undoable step.
   void SetSelText(const std::string& S, bool CanUndo = true);
   bool ReadOnly() const;

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "Dialogs.h"
+#include "MyStrUnit.h"
 #include "OtherProcs.h"
 
 #include "Sp_Procs.h"
@@ -142,8 +143,16 @@ void FindInEdit(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::
     MessageBeepSp(0);
     return MessageDlg(Text, mtInformation, Question ? mbYesNo : mbOKButton) == mrYes;
   };
-  if (!FindInText(Edit->Text(), Edit->SelStart(), Edit->SelLength(), Forward, CaseSensitive, FindText,
-                  FromEdge, Ask, Found))
+  // Forwards the next match mostly lies near: a stretch after the selection
+  // is read first, the whole text only when that stretch holds none.
+  if (Forward && !FromEdge && TrimRightLen(FindText) != 0) {
+    const int From = Edit->SelStart() + Edit->SelLength();
+    const std::string Near = Edit->TextRange(From, From + 65536 + (int)FindText.size());
+    const int32_t Q = CaseSensitive ? PosFrom(FindText, Near, 1) : PosText(FindText, Near, 1);
+    if (Q > 0) Found = From + Q - 1;
+  }
+  if (Found < 0 && !FindInText(Edit->Text(), Edit->SelStart(), Edit->SelLength(), Forward, CaseSensitive,
+                               FindText, FromEdge, Ask, Found))
     return;
   Edit->Select(Found, Found + (int)FindText.size());
   SendMessageW(Edit->Handle(), EM_SCROLLCARET, 0, 0);

@@ -1,4 +1,6 @@
 // The status bar: caret position, block and start time under the caret.
+#include <algorithm>
+
 #include "GoFrmWin.h"
 #include "ReplUnit.h"
 #include "Sp_ProcsWin.h"
@@ -60,9 +62,20 @@ int32_t TCuemendForm::GetCurBlockNumber(int32_t& StartTime) {
   int32_t R = -1;
   TCaretPos P;
   GetCaretLineCol(Memo1.get(), P);
-  TTextWorkBracket B(TextWork);
   try {
-    R = ::GetCurBlockNumber(TextWork.TextLines, P.Y, StartTime);
+    if (TextWork.TextLinesStale) {
+      // The block head lies at most a few lines above the caret: after a
+      // change (a key, a replacement) those lines are read from the control
+      // instead of copying the whole text for the status.
+      const int32_t From = P.Y > 5 ? P.Y - 5 : 0;
+      const int32_t To =
+          std::min<int32_t>(P.Y + 2, (int32_t)SendMessageW(Memo1->Handle(), EM_GETLINECOUNT, 0, 0));
+      std::vector<std::string> Near;
+      for (int32_t L = From; L < To; ++L) Near.push_back(Memo1->Line(L));
+      R = ::GetCurBlockNumber(Near, P.Y - From, StartTime);
+    } else {
+      R = ::GetCurBlockNumber(TextWork.TextLines, P.Y, StartTime);
+    }
   } catch (...) {
     // For the status bar at every caret move: it shows no block rather than a box at each key.
   }

@@ -186,6 +186,31 @@ TEST_F(FindReplWindows, F3FindsWithoutAWindowOpensItWhenEmptyAndWaitsForTheRepla
   EXPECT_TRUE(Seam.Asked.empty());
 }
 
+// F3 finds the next match near the caret and far from it, case ignored,
+// and asks to go round only past the last one.
+TEST_F(FindReplWindows, F3FindsTheNextMatchNearAndFarAndGoesRoundOnlyWhenAsked) {
+  const std::string Pad(70000, 'a');
+  const std::string Text = "x Город " + Pad + " гоРОД " + Pad + " end";
+  const int Near = 2, Far = 8 + 70000 + 1;
+  Put(Text, 0, 0);
+  FindForm->Edit1->SetText("город");
+  FindForm->CheckBox1->SetChecked(false);
+  FindForm->RadioButton2->SetChecked(true);
+  M->SetFocus();
+  struct {
+    int Start;
+    const char* Sel;
+  } Steps[] = {{Near, "Город"}, {Far, "гоРОД"}, {Near, "Город"}};
+  for (size_t i = 0; i < 3; ++i) {
+    if (i == 2) Seam.Answer(mrYes);
+    Key(M->Handle(), VK_F3);
+    EXPECT_EQ(M->SelStart(), Steps[i].Start) << i;
+    EXPECT_EQ(Sel(), Steps[i].Sel) << i;
+  }
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Не удаётся найти \"город\". Начать поиск сначала?");
+}
+
 TEST_F(FindReplWindows, EnterInTheFindFieldSearchesAndEscCloses) {
   Put("ab ab", 0, 0);
   F->ActionFindExecute(nullptr);

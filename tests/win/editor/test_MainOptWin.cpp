@@ -459,3 +459,251 @@ TEST_F(ProgramOptions, TheSuffixTakesOnlyNameCharactersAndAFailedRenameNamesTheF
   RemoveDirectoryW(ToWide(Dir).c_str());
   SendMessageW(F->CheckBox6->Handle(), BM_CLICK, 0, 0);
 }
+
+// ---- the extension list as a person uses it --------------------------------
+
+namespace {
+// What the list control itself gives back, as another program reads it.
+std::string ShownText(HWND L, int I) {
+  wchar_t buf[64] = {};
+  LVITEMW it = {};
+  it.pszText = buf;
+  it.cchTextMax = 64;
+  const int n = (int)SendMessageW(L, LVM_GETITEMTEXTW, I, (LPARAM)&it);
+  return FromWide(buf, n > 0 ? (size_t)n : 0);
+}
+std::string ShownTexts(HWND L) {
+  std::string S;
+  const int n = (int)SendMessageW(L, LVM_GETITEMCOUNT, 0, 0);
+  for (int i = 0; i < n; ++i) S += (i ? "|" : "") + ShownText(L, i);
+  return S;
+}
+// The selected entries' texts, the focused one marked with "*".
+std::string SelectedTexts(HWND L) {
+  std::string S;
+  const int n = (int)SendMessageW(L, LVM_GETITEMCOUNT, 0, 0);
+  for (int i = 0; i < n; ++i) {
+    const UINT st = (UINT)SendMessageW(L, LVM_GETITEMSTATE, i, LVIS_SELECTED | LVIS_FOCUSED);
+    if (st & LVIS_FOCUSED) S += "*";
+    if (st & LVIS_SELECTED)
+      S += ShownText(L, i) + " ";
+    else if (st & LVIS_FOCUSED)
+      S += "(" + ShownText(L, i) + ") ";
+  }
+  return S;
+}
+RECT EntryRect(HWND L, int I, int Part = LVIR_BOUNDS) {
+  RECT r = {};
+  r.left = Part;
+  SendMessageW(L, LVM_GETITEMRECT, I, (LPARAM)&r);
+  return r;
+}
+// A click as the mouse gives it.
+void ClickAt(HWND L, int X, int Y, WPARAM Keys = 0) {
+  PostMessageW(L, WM_LBUTTONDOWN, MK_LBUTTON | Keys, MAKELPARAM(X, Y));
+  PostMessageW(L, WM_LBUTTONUP, Keys, MAKELPARAM(X, Y));
+  PumpKeys();
+}
+// ... in the middle of the entry's text.
+void ClickEntry(HWND L, int I, WPARAM Keys = 0) {
+  const RECT r = EntryRect(L, I, LVIR_LABEL);
+  ClickAt(L, (r.left + r.right) / 2, (r.top + r.bottom) / 2, Keys);
+}
+// Pixels of R in the list as painted on the screen: how many are not the
+// list's background (Bg) or, with Only, how many have the colour Only.
+int PaintedIn(HWND L, const RECT& R, COLORREF Only = CLR_INVALID) {
+  RedrawWindow(L, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  const COLORREF Bg = GetSysColor(COLOR_WINDOW);
+  HDC dc = GetDC(L);
+  int n = 0;
+  for (int y = R.top; y < R.bottom; ++y)
+    for (int x = R.left; x < R.right; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      n += Only == CLR_INVALID ? c != Bg : c == Only;
+    }
+  ReleaseDC(L, dc);
+  return n;
+}
+// The list as the start reads it from the settings, shown as the window
+// opens: its control.
+HWND LoadList(const std::string& Stored) {
+  ExtData->Clear();
+  ExtData->SetExtList(Stored);
+  MainOptForm1->SetStart();
+  PumpKeys();
+  return MainOptForm1->ListView1->Handle();
+}
+std::string ReversedList(int N) {
+  std::string S = ".";
+  for (int i = N; i-- > 0;) S += "x" + std::to_string(1000 + i) + ".";
+  return S;
+}
+}  // namespace
+
+// The stored order does not matter: the list shows its entries ordered by
+// name, case ignored, each entry carrying its own extension.
+TEST_F(ProgramOptions, TheListShowsEveryEntryOrderedByName) {
+  struct {
+    std::string Stored, Shown;
+  } Cases[] = {
+      {".srt.ass.ssa.", "ass|srt|ssa"},
+      {".zz.B.a.10.9.", "10|9|a|B|zz"},
+      {".Sub.srt.abc.SRT2.", "abc|srt|SRT2|Sub"},
+      {".", ""},
+  };
+  const HWND L = F->ListView1->Handle();
+  for (const auto& C : Cases) {
+    LoadList(C.Stored);
+    Pump();
+    EXPECT_EQ(ShownTexts(L), C.Shown) << C.Stored;
+    std::string Data;
+    for (int i = 0; i < F->ListView1->Count(); ++i)
+      Data += (i ? "|" : "") + static_cast<TExtDataItem*>(F->ListView1->Data(i))->Ext;
+    EXPECT_EQ(Data, C.Shown) << C.Stored;
+  }
+  LoadList(ReversedList(1000));
+  ASSERT_EQ(SendMessageW(L, LVM_GETITEMCOUNT, 0, 0), 1000);
+  for (int i : {0, 1, 499, 998, 999}) EXPECT_EQ(ShownText(L, i), "x" + std::to_string(1000 + i));
+  EXPECT_EQ(SelectedTexts(L), "");
+}
+
+// Each entry's text is painted on its own row and nothing below the last.
+TEST_F(ProgramOptions, TheEntriesArePaintedOnTheirRowsAndNothingBelow) {
+  const HWND L = F->ListView1->Handle();
+  ASSERT_EQ(F->ListView1->Count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_GT(PaintedIn(L, EntryRect(L, i, LVIR_LABEL)), 10) << i;
+  RECT Below = EntryRect(L, 2);
+  OffsetRect(&Below, 0, Below.bottom - Below.top);
+  EXPECT_EQ(PaintedIn(L, Below), 0);
+  // A long list scrolled to its end shows its last entries' texts.
+  LoadList(ReversedList(1000));
+  F->ListView1->SetFocus();
+  F->ListView1->SetSelected(0, true);
+  F->ListView1->SetItemFocused(0);
+  PressKey(VK_END);
+  EXPECT_EQ(SelectedTexts(L), "*x1999 ");
+  EXPECT_GT(SendMessageW(L, LVM_GETTOPINDEX, 0, 0), 900);
+  RECT C;
+  GetClientRect(L, &C);
+  const RECT Last = EntryRect(L, 999);
+  EXPECT_LE(Last.bottom, C.bottom);
+  EXPECT_GT(PaintedIn(L, EntryRect(L, 999, LVIR_LABEL)), 10);
+  EXPECT_GT(PaintedIn(L, EntryRect(L, 990, LVIR_LABEL)), 10);
+}
+
+// Keys move the selection and the buttons follow it.
+TEST_F(ProgramOptions, KeysMoveTheSelectionAndTheButtonsFollow) {
+  const HWND L = LoadList(".a.b.c.d.e.srt.");
+  F->ListView1->SetFocus();
+  ClickEntry(L, 0);
+  ASSERT_EQ(SelectedTexts(L), "*a ");
+  ASSERT_TRUE(F->Button2->Enabled());
+  struct {
+    WORD Vk;
+    BYTE Held;
+    const char* Selected;
+  } Steps[] = {
+      {VK_DOWN, 0, "*b "},
+      {VK_DOWN, 0, "*c "},
+      {VK_DOWN, VK_SHIFT, "c *d "},
+      {VK_DOWN, VK_SHIFT, "c d *e "},
+      {VK_UP, 0, "*d "},
+      {VK_END, 0, "*srt "},
+      {VK_HOME, VK_SHIFT, "*a b c d e srt "},
+      {VK_DOWN, 0, "*b "},
+      {VK_NEXT, 0, "*srt "},
+  };
+  for (const auto& S : Steps) {
+    if (S.Held) {
+      THeldKey H(S.Held);
+      PressKey(S.Vk);
+    } else {
+      PressKey(S.Vk);
+    }
+    EXPECT_EQ(SelectedTexts(L), S.Selected) << S.Vk << " " << (int)S.Held;
+    EXPECT_TRUE(F->Button2->Enabled()) << S.Vk;
+  }
+  // The first letters of a name go to it.
+  PressKey(VK_HOME);
+  TypeText(L"c");
+  EXPECT_EQ(SelectedTexts(L), "*c ");
+  Sleep(1100);  // a new search, not "cs"
+  TypeText(L"s");
+  EXPECT_EQ(SelectedTexts(L), "*srt ");
+  // Nobody owns "srt" here: only "Рег+" can be used.
+  EXPECT_TRUE(F->Button3->Enabled());
+  EXPECT_FALSE(F->Button4->Enabled());
+}
+
+// Clicks pick entries as in any list: alone, added with Ctrl, a run with
+// Shift; a click below the last entry picks none.
+TEST_F(ProgramOptions, ClicksPickEntriesAndTheButtonsFollow) {
+  const HWND L = LoadList(".a.b.c.d.");
+  ClickEntry(L, 2);
+  EXPECT_EQ(SelectedTexts(L), "*c ");
+  EXPECT_EQ(GetFocus(), L);
+  EXPECT_TRUE(F->Button2->Enabled());
+  ClickEntry(L, 0, MK_CONTROL);
+  EXPECT_EQ(SelectedTexts(L), "*a c ");
+  ClickEntry(L, 3, MK_SHIFT);
+  EXPECT_EQ(SelectedTexts(L), "a b c *d ");
+  ClickEntry(L, 1);
+  EXPECT_EQ(SelectedTexts(L), "*b ");
+  const RECT Below = EntryRect(L, 3);
+  ClickAt(L, Below.left + 20, Below.bottom + (Below.bottom - Below.top) * 2);
+  EXPECT_EQ(F->ListView1->SelCount(), 0);
+  EXPECT_FALSE(F->Button2->Enabled());
+  EXPECT_FALSE(F->Button3->Enabled());
+}
+
+// "+" adds at the end and "-" takes the selected entries out: the rest keep
+// their selection and focus, on the same names.
+TEST_F(ProgramOptions, AddAndDeleteKeepTheOtherEntriesAsTheyWere) {
+  const HWND L = LoadList(".a.b.c.d.");
+  ClickEntry(L, 1);
+  F->Edit1->SetText("e");
+  F->Button1->Click();
+  EXPECT_EQ(ShownTexts(L), "a|b|c|d|e");
+  EXPECT_EQ(SelectedTexts(L), "*b ");
+  EXPECT_GT(PaintedIn(L, EntryRect(L, 4, LVIR_LABEL)), 10) << "the added entry is shown";
+  ClickEntry(L, 0);
+  ClickEntry(L, 2, MK_CONTROL);
+  ClickEntry(L, 4, MK_CONTROL);
+  F->ListView1->SetItemFocused(3);
+  ASSERT_EQ(SelectedTexts(L), "a c *(d) e ");
+  Seam.Answer(mrYes);
+  F->Button2->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(ShownTexts(L), "b|d");
+  EXPECT_EQ(SelectedTexts(L), "*(d) ");
+  EXPECT_FALSE(F->Button2->Enabled());
+  std::string Kept;
+  for (int i = 0; i < F->ListView1->Count(); ++i)
+    Kept += static_cast<TExtDataItem*>(F->ListView1->Data(i))->Ext;
+  EXPECT_EQ(Kept, "bd");
+  // What "-" left is painted, the rows it emptied are not.
+  EXPECT_GT(PaintedIn(L, EntryRect(L, 1, LVIR_LABEL)), 10);
+  RECT Gone = EntryRect(L, 1);
+  OffsetRect(&Gone, 0, Gone.bottom - Gone.top);
+  EXPECT_EQ(PaintedIn(L, Gone), 0);
+  ClickEntry(L, 1);
+  EXPECT_EQ(SelectedTexts(L), "*d ");
+}
+
+// The type registered to the editor is marked blue on its own row, after
+// the order by name moved it.
+TEST_F(ProgramOptions, TheEditorsOwnTypeIsMarkedOnItsOwnRow) {
+  const HWND L = LoadList(".zz.srt.a.");
+  ASSERT_EQ(ShownTexts(L), "a|srt|zz");
+  Select({"srt"});
+  F->Button3->Click();  // nobody owns it: no question
+  ASSERT_TRUE(IsOurFileType("srt"));
+  const COLORREF Blue = RGB(0, 0, 255);
+  EXPECT_EQ(PaintedIn(L, EntryRect(L, 0), Blue), 0);
+  EXPECT_GT(PaintedIn(L, EntryRect(L, 1), Blue), 4);
+  EXPECT_EQ(PaintedIn(L, EntryRect(L, 2), Blue), 0);
+  Seam.Answer(mrYes);
+  F->Button4->Click();
+  EXPECT_FALSE(IsOurFileType("srt"));
+  EXPECT_EQ(PaintedIn(L, EntryRect(L, 1), Blue), 0);
+}

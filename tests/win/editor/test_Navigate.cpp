@@ -444,6 +444,52 @@ TEST_F(NavTest, ReplaceStepsThroughEachOccurrenceOnceInBothDirections) {
   }
 }
 
+// After a change the status reads the block under the caret from the lines
+// around it, as the whole line copy would give it, without copying the text.
+TEST_F(NavTest, TheStatusAfterAChangeNamesTheBlockUnderTheCaret) {
+  const std::string Blocks =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n"
+      "2\r\n00:00:03,000 --> 00:00:04,000\r\nl1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\n\r\n"
+      "3\r\n00:00:05,000 --> 00:00:06,000\r\nC";
+  struct {
+    const char* Tail;
+    int Line;
+    const char *Block, *Time;
+  } Cases[] = {
+      {"", 0, "Блок №: 1", "Время: 0:00:01"},
+      {"", 1, "Блок №: 1", "Время: 0:00:01"},
+      {"", 3, "Блок №: 1", "Время: 0:00:01"},
+      {"", 4, "Блок №: 2", "Время: 0:00:03"},
+      {"", 8, "Блок №: 2", "Время: 0:00:03"},
+      {"", 9, "", ""},
+      {"", 12, "", ""},
+      {"", 13, "Блок №: 3", "Время: 0:00:05"},
+      {"", 15, "Блок №: 3", "Время: 0:00:05"},
+      {"\r\n", 16, "Блок №: 3", "Время: 0:00:05"},
+  };
+  for (const auto& C : Cases) {
+    F()->Memo1->SetText(Blocks + C.Tail);
+    BeginTextWork();
+    EndTextWork();
+    // A change through the control, as a replacement makes it.
+    const int A = F()->Memo1->LineIndex(2);
+    F()->Memo1->Select(A, A + 1);
+    SendMessageW(F()->Memo1->Handle(), EM_REPLACESEL, TRUE, (LPARAM)L"B");
+    Pump();
+    ASSERT_TRUE(TextWork.TextLinesStale);
+    Caret(C.Line, 0);
+    F()->SetStatus();
+    EXPECT_EQ(F()->StatusBar1->PanelText(1), C.Block) << C.Line;
+    EXPECT_EQ(F()->StatusBar1->PanelText(2), C.Time) << C.Line;
+    EXPECT_TRUE(TextWork.TextLinesStale) << "no whole copy for the status";
+    BeginTextWork();
+    EndTextWork();
+    F()->SetStatus();
+    EXPECT_EQ(F()->StatusBar1->PanelText(1), C.Block) << C.Line << " from the line copy";
+    EXPECT_EQ(F()->StatusBar1->PanelText(2), C.Time) << C.Line << " from the line copy";
+  }
+}
+
 // ---- the go-to window ------------------------------------------------------
 
 TEST_F(NavTest, GoToSwitchesBetweenModalAndTopMostInPlace) {
