@@ -4,6 +4,11 @@
 
 #include "Controls.h"
 
+void CenterOnScreen(TForm& F, bool KeepTop) {
+  F.SetBounds(std::max(0, (Screen.Width() - F.Width()) / 2),
+              KeepTop ? F.Top() : std::max(0, (Screen.Height() - F.Height()) / 2), F.Width(), F.Height());
+}
+
 void TForm::SetVisible(bool V) {
   if (V)
     Show();
