@@ -210,14 +210,6 @@ class TWinControl : public TObject {
   bool HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result);
 };
 
-// Gives a control made in code its designer name and hint.
-template <class C>
-C* Named(C* Ctl, const char* Name, const char* Hint = nullptr) {
-  Ctl->Name = Name;
-  if (Hint) Ctl->Hint = Hint;
-  return Ctl;
-}
-
 // Makes one control of a form, as a line of a dialog template: the form's
 // member Field owns it, it gets its designer name and hint, and it comes
 // back (as the class made) for the lines that set it up further. The order
