@@ -10,7 +10,6 @@
 #include "Wide.h"
 
 TScreen Screen;
-TApplication Application;
 const wchar_t* const VclWindowClass = L"CuemendVclWindow";
 static const wchar_t* const kObjProp = L"CuemendVclObject";
 
@@ -487,13 +486,6 @@ void TForm::SetStayOnTop(bool V) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm::SetVisible(bool V) {
-  if (V)
-    Show();
-  else
-    Hide();
-}
-
 static void CollectHinted(TWinControl* C, std::vector<TWinControl*>& Out) {
   for (auto* ch : C->Controls()) {
     if (!ch->Hint.empty()) Out.push_back(ch);
@@ -545,133 +537,6 @@ bool TForm::HintNotify(NMHDR* N, LRESULT& Result) {
   return true;
 }
 
-void TForm::Show() {
-  UpdateHints();
-  bool was = Visible();
-  ShowWindow(FHandle, SW_SHOW);
-  if (!was && OnShow) OnShow(this);
-}
-
-void TForm::Hide() {
-  bool was = Visible();
-  ShowWindow(FHandle, SW_HIDE);
-  if (was && OnHide) OnHide(this);
-}
-
-void TForm::Close() {
-  if (FModal) {
-    ModalResult = mrCancel;
-    return;
-  }
-  TCloseAction a = this == Application.MainForm ? caFree : caHide;
-  if (OnClose) OnClose(this, a);
-  if (a == caNone) return;
-  if (this == Application.MainForm) {
-    Application.Terminate();
-  } else if (a == caMinimize) {
-    ShowWindow(FHandle, SW_MINIMIZE);
-  } else {
-    Hide();
-  }
-}
-
-namespace {
-struct TProgramWindows {
-  HWND Self, Owner;
-  std::vector<HWND>& Disable;
-  std::vector<HWND>& StepDown;
-};
-// The program's other visible windows, topmost first.
-BOOL CALLBACK CollectProgramWindows(HWND h, LPARAM p) {
-  auto* w = reinterpret_cast<TProgramWindows*>(p);
-  if (h == w->Self || !IsWindowVisible(h)) return TRUE;
-  if (h != w->Owner && IsWindowEnabled(h)) w->Disable.push_back(h);
-  if (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST) w->StepDown.push_back(h);
-  return TRUE;
-}
-}  // namespace
-
-int TWaitCursor::FDepth = 0;
-
-TWaitCursor::TWaitCursor() : FPrevious(SetCursor(LoadCursor(nullptr, IDC_WAIT))) { ++FDepth; }
-
-TWaitCursor::~TWaitCursor() {
-  --FDepth;
-  SetCursor(FPrevious);
-}
-
-TModalScope::TModalScope(HWND Self, HWND Owner) {
-  TProgramWindows w{Self, Owner, FDisabled, FSteppedDown};
-  EnumThreadWindows(GetCurrentThreadId(), CollectProgramWindows, reinterpret_cast<LPARAM>(&w));
-  for (HWND h : FDisabled) EnableWindow(h, FALSE);
-  // Lowest first, so that they keep their order among themselves.
-  for (auto it = FSteppedDown.rbegin(); it != FSteppedDown.rend(); ++it)
-    SetWindowPos(*it, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  // A question waits on the person: no hourglass over it.
-  FWaitDepth = TWaitCursor::FDepth;
-  if (FWaitDepth) {
-    TWaitCursor::FDepth = 0;
-    SetCursor(LoadCursor(nullptr, IDC_ARROW));
-  }
-}
-
-void TModalScope::End() {
-  if (FEnded) return;
-  FEnded = true;
-  for (HWND h : FDisabled)
-    if (IsWindow(h)) EnableWindow(h, TRUE);
-  for (auto it = FSteppedDown.rbegin(); it != FSteppedDown.rend(); ++it)
-    if (IsWindow(*it)) SetWindowPos(*it, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (FWaitDepth) {
-    TWaitCursor::FDepth = FWaitDepth;
-    SetCursor(LoadCursor(nullptr, IDC_WAIT));
-  }
-}
-
-int TForm::ShowModal() {
-  if (FModal || Visible()) return mrCancel;
-  HWND owner = GetWindow(FHandle, GW_OWNER);
-  HWND before = GetActiveWindow();
-  // Every other window of the program is disabled while this one runs, and
-  // none of them covers it.
-  TModalScope scope(FHandle);
-  const std::vector<HWND>& disabled = scope.Disabled();
-  // The window to activate again at the end: the active one, or (when this
-  // form took the activation while it was made) the topmost of the others.
-  if (std::find(disabled.begin(), disabled.end(), before) == disabled.end())
-    before = disabled.empty() ? owner : disabled.front();
-  FModal = true;
-  ModalResult = mrNone;
-  Show();
-  SetForegroundWindow(FHandle);
-  while (true) {
-    if (ModalResult != mrNone) {
-      TCloseAction a = caHide;
-      if (OnClose) Guarded([&] { OnClose(this, a); });
-      if (a != caNone) break;
-      ModalResult = mrNone;
-    }
-    MSG m;
-    BOOL got = GetMessageW(&m, nullptr, 0, 0);
-    if (got <= 0) {
-      // Leave WM_QUIT for the outer loop.
-      PostQuitMessage((int)m.wParam);
-      if (ModalResult == mrNone) ModalResult = mrCancel;
-      break;
-    }
-    Application.HandleMessage(m);
-  }
-  scope.End();
-  FModal = false;
-  // The window that was active gets the activation back before this one
-  // hides: a box over a modal window returns to it, not to the disabled
-  // main window behind it.
-  if (!before || !IsWindow(before) || !IsWindowVisible(before)) before = owner;
-  if (before && IsWindow(before)) SetActiveWindow(before);
-  Hide();
-  return ModalResult;
-}
-
 bool TForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
   switch (Msg) {
     case kFocusPastMsg:
@@ -702,84 +567,4 @@ bool TForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
       break;
   }
   return TWinControl::WndProc(Msg, W, L, Result);
-}
-
-// ---- TApplication ----------------------------------------------------------
-
-void TApplication::Initialize() {
-  RegisterVclClasses();
-  Terminated = false;
-}
-
-void TApplication::Terminate() {
-  if (Terminated) return;
-  Terminated = true;
-  // A menu's loop (the bar in keyboard mode, a context menu) would take the
-  // quit for itself and run on with a window that can no longer close.
-  EndMenu();
-  PostQuitMessage(0);
-}
-
-bool TApplication::HandleMessage(MSG& M) {
-  if (M.message == WM_KEYDOWN || M.message == WM_SYSKEYDOWN) {
-    bool done = false;
-    Guarded([&] {
-      for (auto& h : ShortCutHandlers)
-        if (h && h(M)) {
-          done = true;
-          break;
-        }
-    });
-    if (done) return true;
-  }
-  if (M.message == WM_KEYDOWN || M.message == WM_CHAR || M.message == WM_SYSCHAR) {
-    bool done = false;
-    if (TForm* f = ParentFormOf(M.hwnd)) Guarded([&] { done = f->DialogKey(M); });
-    if (done) return true;
-  }
-  for (HWND d : FDialogs) {
-    if (ParentFormOf(d)) continue;  // our forms handle their keys themselves
-    if (IsWindow(d) && IsWindowVisible(d) && (M.hwnd == d || IsChild(d, M.hwnd)) && IsDialogMessageW(d, &M))
-      return true;
-  }
-  TranslateMessage(&M);
-  DispatchMessageW(&M);
-  return true;
-}
-
-void TApplication::Run() {
-  MSG m;
-  // A loop of the platform's (a window being moved, say) may swallow the
-  // quit: a finished close still ends this one.
-  while (!Terminated) {
-    BOOL got = GetMessageW(&m, nullptr, 0, 0);
-    if (got <= 0) break;
-    HandleMessage(m);
-  }
-  Terminated = true;
-}
-
-bool TApplication::ProcessMessages() {
-  MSG m;
-  while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
-    if (m.message == WM_QUIT) {
-      Terminated = true;
-      return false;
-    }
-    HandleMessage(m);
-  }
-  return true;
-}
-
-void TApplication::HandleException(const char* What) {
-  std::string text = What && *What ? What : "Внутренняя ошибка программы";
-  MessageDlg(text, mtError, mbOKButton);
-}
-
-void TApplication::RegisterDialogWindow(HWND H) {
-  if (std::find(FDialogs.begin(), FDialogs.end(), H) == FDialogs.end()) FDialogs.push_back(H);
-}
-
-void TApplication::UnregisterDialogWindow(HWND H) {
-  FDialogs.erase(std::remove(FDialogs.begin(), FDialogs.end(), H), FDialogs.end());
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "MsgDlgTypes.h"
@@ -208,14 +210,6 @@ class TWinControl : public TObject {
   bool HandleParentMessage(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result);
 };
 
-// Gives a control made in code its designer name and hint.
-template <class C>
-C* Named(C* Ctl, const char* Name, const char* Hint = nullptr) {
-  Ctl->Name = Name;
-  if (Hint) Ctl->Hint = Hint;
-  return Ctl;
-}
-
 // Makes one control of a form, as a line of a dialog template: the form's
 // member Field owns it, it gets its designer name and hint, and it comes
 // back (as the class made) for the lines that set it up further. The order
@@ -262,18 +256,13 @@ class TForm : public TWinControl {
 
   bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
 
-  // Binds an event of a control to a handler of this form (or of the form
-  // class F it is): Bind(Button1->OnClick, &TForm1::Button1Click). The
-  // handler takes the event's arguments, or none at all.
-  template <class F, class... A>
-  void Bind(std::function<void(A...)>& Event, void (F::*Handler)(A...)) {
+  // Binds an event of a control (or of this form) to a handler of this form,
+  // of the form class F it is: Bind(Button1->OnClick, &TForm1::Button1Click).
+  // The handler takes the event's arguments, those after the sender, or none.
+  template <class F, class H, class... A>
+  void Bind(std::function<void(A...)>& Event, H F::*Handler) {
     F* Form = static_cast<F*>(this);
-    Event = [Form, Handler](A... Args) { (Form->*Handler)(std::forward<A>(Args)...); };
-  }
-  template <class F, class A0, class... A>
-  void Bind(std::function<void(A0, A...)>& Event, void (F::*Handler)()) {
-    F* Form = static_cast<F*>(this);
-    Event = [Form, Handler](A0, A...) { (Form->*Handler)(); };
+    Event = [Form, Handler](A... Args) { CallHandler(Form, Handler, std::forward<A>(Args)...); };
   }
 
   // Keyboard as in a dialog (FormKeys.cpp). The control that had the focus
@@ -303,6 +292,15 @@ class TForm : public TWinControl {
   void UpdateHints();
 
  private:
+  template <class F, class M, class S, class... A>
+  static void CallHandler(F* Form, M Handler, S&& Sender, A&&... Args) {
+    if constexpr (std::is_invocable_v<M, F*, S, A...>)
+      (Form->*Handler)(std::forward<S>(Sender), std::forward<A>(Args)...);
+    else if constexpr (std::is_invocable_v<M, F*, A...>)
+      (Form->*Handler)(std::forward<A>(Args)...);
+    else
+      (Form->*Handler)();
+  }
   bool HintNotify(NMHDR* N, LRESULT& Result);
   bool FModal = false;
   TBorderStyle FBorder = bsSizeable;
@@ -315,6 +313,10 @@ class TForm : public TWinControl {
   std::vector<HWND> FHinted;
   std::wstring FHintText;
 };
+
+// Puts the window in the middle of the screen (KeepTop: across only, at the
+// height it has), never past the screen's top left corner.
+void CenterOnScreen(TForm& F, bool KeepTop = false);
 
 // While a box or dialog of the program is up: every other window of the
 // program is disabled, its stay-on-top windows step down so that nothing of

@@ -182,7 +182,7 @@ class TMessageForm : public TForm {
       btn->ModalResult = MsgDlgButtonResult(b);
       bool isDefault = DefaultButton ? btn->ModalResult == DefaultButton : first;
       if (isDefault) {
-        SendMessageW(btn->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        btn->SetDefault(true);
         FDefault = btn;
       }
       if (b == mbCancel || (b == mbNo && !(Buttons & mbCancel)) || (b == mbOK && !(Buttons & mbCancel)))

@@ -87,21 +87,20 @@ TCuemendAbtFrm::TCuemendAbtFrm() : TForm("О программе Cuemend...", 433
   int x = 138;
   for (int i = 0; i < 7; ++i) {
     const TLetter& L = kLetters[i];
-    imgs[i]->reset(
-        Named(new TImage(this, x, kRowBottom - L.H, L.W, L.H), ("Image" + std::to_string(i + 1)).c_str()));
+    Make(*imgs[i], new TImage(this, x, kRowBottom - L.H, L.W, L.H), "Image" + std::to_string(i + 1));
     x += L.W + kLetterGap;
   }
   // Letters met again are stored once: the second "e" gets its picture in setPics.
   for (int i = 0; i < 7; ++i)
     if (i != 4) (*imgs[i])->SetPicture(MakeLetter(kLetters[i]));
-  Label1.reset(Named(new TLabel(this, "Редактор субтитров SRT", 0, 76, 433, 24), "Label1"));
+  Make(Label1, new TLabel(this, "Редактор субтитров SRT", 0, 76, 433, 24), "Label1");
+  Make(Label2, new TLabel(this, "ver  1.031", 0, 106), "Label2");
+  Make(Label3, new TLinkLabel(this, "cuemend.example", 0, 0), "Label3");
   SetWindowLongW(Label1->Handle(), GWL_STYLE, GetWindowLongW(Label1->Handle(), GWL_STYLE) | SS_CENTER);
   Label1->Font.SetHeight(-DesignToScreen(17));
-  Label2.reset(Named(new TLabel(this, "ver  1.031", 0, 106), "Label2"));
   Label2->Font.SetStyle(fsBold);
   Label2->AutoSize();
   Label2->SetLeft((ClientWidth() - Label2->Width()) / 2);
-  Label3.reset(Named(new TLinkLabel(this, "cuemend.example", 0, 0), "Label3"));
   Label3->Font.SetColor(0x00FF0000);
   Label3->Font.SetStyle(fsUnderline);
   Label3->AutoSize();
@@ -109,7 +108,7 @@ TCuemendAbtFrm::TCuemendAbtFrm() : TForm("О программе Cuemend...", 433
                     ClientHeight() - DesignToScreen(6) - Label3->Height(), Label3->Width(), Label3->Height());
   FLinkRight = ClientWidth() - (Label3->Left() + Label3->Width());
   FLinkBottom = ClientHeight() - (Label3->Top() + Label3->Height());
-  Label3->OnClick = [this](TObject* S) { Label3Click(S); };
+  Bind(Label3->OnClick, &TCuemendAbtFrm::Label3Click);
   CenterOnScreen(*this);
   DoCreate();
 }

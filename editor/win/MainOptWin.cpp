@@ -63,33 +63,20 @@ TMainOptForm1::TMainOptForm1() : TForm("Настройки программы", 
        "Запоминать позицию и размеры окна редактора");
   Make(CheckBox4, new TCheckBox(G, "Показывать подсказки", 14, 46, 240, 22), "CheckBox4",
        "Разрешает всплывающие подсказки, подобные этой");
-  CheckBox4->SetChecked(true);
-  CheckBox4->OnClick = [this](TObject* S) { CheckBox4Click(S); };
-
   G = Make(GroupBox2, new TGroupBox(this, "Размер файлов", 8, 84, 262, 56), "GroupBox2");
   Make(Label1, new TLabel(G, "Max, Кб:", 14, 27), "Label1");
   Make(Edit2, new TEdit(G, 96, 22, 64, 24, "512"), "Edit2");
   Make(UpDown1, new TUpDown(G, 160, 22, 20, 24, 1, 8000, 512), "UpDown1");
-  UpDown1->SetAssociate(Edit2.get());
-  Edit2->OnChange = [this](TObject* S) { Edit2Change(S); };
-  Edit2->OnKeyPress = [this](TObject* S, char& K) { Edit2KeyPress(S, K); };
-  Edit2->OnExit = [this](TObject* S) { Edit2Exit(S); };
-
   G = Make(GroupBox3, new TGroupBox(this, "Панель операций", 8, 144, 262, 52), "GroupBox3");
   Make(CheckBox5, new TCheckBox(G, "Показывть при запуске", 14, 22, 240, 22), "CheckBox5",
        "Указывает, делать ли видимой панель операций при запуске программы, если при последнем её "
        "закрытии отображение панели было отключено");
-  CheckBox5->SetChecked(true);
-
   G = Make(GroupBox4, new TGroupBox(this, "Сохранение:", 8, 200, 262, 80), "GroupBox4");
   Make(CheckBox6, new TCheckBox(G, "Сохранять предыдущий", 14, 22, 240, 22), "CheckBox6",
        "При сохранении файла его предыдущая версия будет перименована, а не перезаписана");
   Make(Label2, new TLabel(G, "Имя +", 14, 51), "Label2");
   Make(Edit3, new TEdit(G, 70, 47, 178, 24, "_before"), "Edit3",
        "Будет добавлено к имени предыдущей версии файла");
-  Edit3->OnKeyPress = [this](TObject* S, char& K) { Edit3KeyPress(S, K); };
-  Edit3->OnChange = [this](TObject* S) { Edit3Change(S); };
-
   G = Make(GroupBox5, new TGroupBox(this, "Конвертация", 8, 284, 262, 94), "GroupBox5");
   Make(RadioButton1, new TRadioButton(G, "Автоматически", 14, 22, 240, 22), "RadioButton1",
        "При открытии субтитров конвертировать их в srt-формат автоматически");
@@ -97,60 +84,64 @@ TMainOptForm1::TMainOptForm1() : TForm("Настройки программы", 
        "При открытии субтитров спрашивать, следует ли сконвертировать их в srt-формат");
   Make(RadioButton3, new TRadioButton(G, "Не конвертировать", 14, 68, 240, 22), "RadioButton3",
        "Не конвертировать субтитры при их открытии");
-  RadioButton1->SetChecked(true);
-
   G = Make(GroupBox6, new TGroupBox(this, "Диапазон", 8, 382, 262, 52), "GroupBox6");
   Make(CheckBox7, new TCheckBox(G, "Запоминать", 14, 22, 116, 22), "CheckBox7",
        "Диапазон блоков, заданый в секции настрокий диапазонов, будет запоминаться и восстанавливаться при  "
        "следующем запуске программы");
   Make(CheckBox8, new TCheckBox(G, "Выделять", 134, 22, 116, 22), "CheckBox8",
        "Поля секции настроки диапазонов будут выделены цветом");
-  CheckBox8->SetChecked(true);
-
   G = Make(GroupBox7, new TGroupBox(this, "Типы файлов", 278, 6, 274, 428), "GroupBox7");
   Make(ListView1, new TListView(G, 12, 24, 250, 286, 20), "ListView1");
-  ListView1->Font.SetName("MS Sans Serif");
-  ListView1->Font.SetStyle(fsBold);
-  ListView1->OnSelectItem = [this](TListView*, int, bool) { ListView1SelectItem(ListView1.get()); };
-  ListView1->OnDrawItem = [this](TListView*, int I, HDC DC, const RECT& B, const RECT& L) {
-    ListView1AdvancedCustomDrawItem(I, DC, B, L);
-  };
   Make(Label3, new TLabel(G, "Новый:", 12, 338), "Label3");
   Make(Edit1, new TEdit(G, 72, 334, 190, 24), "Edit1");
-  Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
-  Edit1->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
-  Edit1->OnExit = [this](TObject* S) { Edit1Exit(S); };
   Make(Button1, new TButton(G, "+", 12, 364, 40, 28), "Button1", "Добавить новое расширение");
   Make(Button2, new TButton(G, "-", 51, 364, 40, 28), "Button2", "Удалить выбранные расширения");
   Make(Button3, new TButton(G, "Рег+", 110, 364, 74, 28), "Button3",
        "Зарегистрировать выбранные расширения на программу редактора");
   Make(Button4, new TButton(G, "Рег-", 188, 364, 74, 28), "Button4",
        "Снять регистрацию с выбранных расширений");
-  Button1->OnClick = [this](TObject* S) { Button1Click(S); };
-  Button2->OnClick = [this](TObject* S) { Button2Click(S); };
-  Button3->OnClick = [this](TObject* S) { Button3Click(S); };
-  Button4->OnClick = [this](TObject* S) { Button4Click(S); };
   Make(CheckBox2, new TCheckBox(G, "Подтв.", 12, 400, 110, 22), "CheckBox2",
        "Запрашивать подтверждения при выполнении действий с расширениями");
-  CheckBox2->SetChecked(true);
   Make(CheckBox3, new TCheckBox(G, "Цвет", 136, 400, 110, 22), "CheckBox3",
        "Подсвечивать недоступные для регистрации (красным) и нежелательные для регистрации (жёлтым) "
        "расширения");
-  CheckBox3->OnClick = [this](TObject* S) { CheckBox3Click(S); };
-
   Make(BitBtn1, new TButton(this, "OK", 466, 440, 86, 26), "BitBtn1");
-  SendMessageW(BitBtn1->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-  BitBtn1->OnClick = [this](TObject* S) { BitBtn1Click(S); };
 
+  // Design states, set before the handlers are bound.
+  CheckBox4->SetChecked(true);
+  UpDown1->SetAssociate(Edit2.get());
+  CheckBox5->SetChecked(true);
+  RadioButton1->SetChecked(true);
+  CheckBox8->SetChecked(true);
+  ListView1->Font.SetName("MS Sans Serif");
+  ListView1->Font.SetStyle(fsBold);
+  CheckBox2->SetChecked(true);
+  BitBtn1->SetDefault(true);
+  for (TButton* B : {Button1.get(), Button2.get(), Button3.get(), Button4.get()}) B->SetEnabled(false);
   FExtView.reset(new TOptExtView(ListView1.get()));
-  Button1->SetEnabled(false);
-  Button2->SetEnabled(false);
-  Button3->SetEnabled(false);
-  Button4->SetEnabled(false);
-  OnClose = [this](TObject* S, TCloseAction& A) { FormClose(S, A); };
+
+  Bind(CheckBox4->OnClick, &TMainOptForm1::CheckBox4Click);
+  Bind(Edit2->OnChange, &TMainOptForm1::Edit2Change);
+  Bind(Edit2->OnKeyPress, &TMainOptForm1::Edit2KeyPress);
+  Bind(Edit2->OnExit, &TMainOptForm1::Edit2Exit);
+  Bind(Edit3->OnKeyPress, &TMainOptForm1::Edit3KeyPress);
+  Bind(Edit3->OnChange, &TMainOptForm1::Edit3Change);
+  ListView1->OnSelectItem = [this](TListView*, int, bool) { ListView1SelectItem(ListView1.get()); };
+  ListView1->OnDrawItem = [this](TListView*, int I, HDC DC, const RECT& B, const RECT& L) {
+    ListView1AdvancedCustomDrawItem(I, DC, B, L);
+  };
+  Bind(Edit1->OnChange, &TMainOptForm1::Edit1Change);
+  Bind(Edit1->OnKeyPress, &TMainOptForm1::Edit1KeyPress);
+  Bind(Edit1->OnExit, &TMainOptForm1::Edit1Exit);
+  Bind(Button1->OnClick, &TMainOptForm1::Button1Click);
+  Bind(Button2->OnClick, &TMainOptForm1::Button2Click);
+  Bind(Button3->OnClick, &TMainOptForm1::Button3Click);
+  Bind(Button4->OnClick, &TMainOptForm1::Button4Click);
+  Bind(CheckBox3->OnClick, &TMainOptForm1::CheckBox3Click);
+  Bind(BitBtn1->OnClick, &TMainOptForm1::BitBtn1Click);
+  Bind(OnClose, &TMainOptForm1::FormClose);
   Application.RegisterDialogWindow(FHandle);
-  // Centred on the screen.
-  SetBounds((Screen.Width() - Width()) / 2, (Screen.Height() - Height()) / 2, Width(), Height());
+  CenterOnScreen(*this);
   DoCreate();
 }
 

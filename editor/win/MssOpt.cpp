@@ -8,31 +8,30 @@
 TMessOptForm* MessOptForm = nullptr;
 
 TMessOptForm::TMessOptForm() : TForm("Настрока шрифта окна сообщений", 540, 300, bsDialog, fsNormal) {
-  RichEdit1.reset(Named(new TRichEdit(this, 8, 8, 524, 92), "RichEdit1"));
-  RichEdit1->SetText("\r\n     Пример");
-  BitBtn3.reset(Named(new TButton(this, "Сменить шрифт", 8, 108, 150, 30), "BitBtn3"));
-  GroupBox1.reset(Named(new TGroupBox(this, "Шрифт", 8, 146, 524, 102), "GroupBox1"));
-  TGroupBox* G = GroupBox1.get();
-  Label1.reset(new TLabel(G, "Имя:", 14, 28));
-  Label5.reset(Named(new TLabel(G, "", 84, 28, 180, 18), "Label5"));
-  Label2.reset(new TLabel(G, "Размер:", 14, 62));
-  Label6.reset(Named(new TLabel(G, "", 84, 62, 60, 18), "Label6"));
+  Make(RichEdit1, new TRichEdit(this, 8, 8, 524, 92), "RichEdit1");
+  Make(BitBtn3, new TButton(this, "Сменить шрифт", 8, 108, 150, 30), "BitBtn3");
+  TGroupBox* G = Make(GroupBox1, new TGroupBox(this, "Шрифт", 8, 146, 524, 102), "GroupBox1");
   const TColorBox::TItems Colors = FontWindowColors();
-  Label3.reset(new TLabel(G, "Цвет", 276, 28));
-  ColorBox1.reset(Named(new TColorBox(G, 320, 23, 192, 26, Colors, true), "ColorBox1"));
-  Label4.reset(new TLabel(G, "Фон", 276, 62));
-  ColorBox2.reset(Named(new TColorBox(G, 320, 57, 192, 26, Colors, true), "ColorBox2"));
-  BitBtn1.reset(Named(new TButton(this, "OK", 324, 258, 97, 33), "BitBtn1"));
-  BitBtn2.reset(Named(new TButton(this, "Отмена", 435, 258, 97, 33), "BitBtn2"));
+  Make(Label1, new TLabel(G, "Имя:", 14, 28), "Label1");
+  Make(Label5, new TLabel(G, "", 84, 28, 180, 18), "Label5");
+  Make(Label2, new TLabel(G, "Размер:", 14, 62), "Label2");
+  Make(Label6, new TLabel(G, "", 84, 62, 60, 18), "Label6");
+  Make(Label3, new TLabel(G, "Цвет", 276, 28), "Label3");
+  Make(ColorBox1, new TColorBox(G, 320, 23, 192, 26, Colors, true), "ColorBox1");
+  Make(Label4, new TLabel(G, "Фон", 276, 62), "Label4");
+  Make(ColorBox2, new TColorBox(G, 320, 57, 192, 26, Colors, true), "ColorBox2");
+  Make(BitBtn1, new TButton(this, "OK", 324, 258, 97, 33), "BitBtn1");
+  Make(BitBtn2, new TButton(this, "Отмена", 435, 258, 97, 33), "BitBtn2");
+  RichEdit1->SetText("\r\n     Пример");
   PaintInside(*G);
   CenterOnScreen(*this);
   BitBtn1->SetDefault(true);
   BitBtn2->ModalResult = mrCancel;
-  ColorBox1->OnChange = [this](TObject* S) { ColorBox1Change(S); };
-  ColorBox2->OnChange = [this](TObject* S) { ColorBox2Change(S); };
-  BitBtn3->OnClick = [this](TObject* S) { BitBtn3Click(S); };
-  BitBtn1->OnClick = [this](TObject* S) { BitBtn1Click(S); };
-  OnCreate = [this](TObject* S) { FormCreate(S); };
+  Bind(ColorBox1->OnChange, &TMessOptForm::ColorBox1Change);
+  Bind(ColorBox2->OnChange, &TMessOptForm::ColorBox2Change);
+  Bind(BitBtn3->OnClick, &TMessOptForm::BitBtn3Click);
+  Bind(BitBtn1->OnClick, &TMessOptForm::BitBtn1Click);
+  Bind(OnCreate, &TMessOptForm::FormCreate);
   DoCreate();
 }
 

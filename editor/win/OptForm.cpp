@@ -62,49 +62,39 @@ bool ChooseFontFor(const TFont& Font, unsigned Options, TFont& Chosen) {
 }
 
 TPostOptForm::TPostOptForm() : TForm("Настройка текста", 600, 300, bsDialog, fsNormal) {
-  GroupBox1.reset(Named(new TGroupBox(this, "Шрифт", 8, 6, 584, 240), "GroupBox1"));
-  TGroupBox* G = GroupBox1.get();
+  TGroupBox* G = Make(GroupBox1, new TGroupBox(this, "Шрифт", 8, 6, 584, 240), "GroupBox1");
   const TColorBox::TItems Colors = FontWindowColors();
-  struct TColumn {
-    int X;
-    const char* Caption;
-    std::unique_ptr<TLabel>* Title;
-    std::unique_ptr<TMemo>* Sample;
-    std::unique_ptr<TColorBox>*Fore, *Back;
-    const char *SampleName, *ForeName, *BackName;
-    std::unique_ptr<TLabel>*ForeLabel, *BackLabel;
-  };
-  TColumn Cols[2] = {
-      {16, "В режиме запрещённого ввода", &Label1, &Memo1, &ColorBox2, &ColorBox3, "Memo1", "ColorBox2",
-       "ColorBox3", &Label3, &Label4},
-      {304, "В режиме редактирования", &Label2, &Memo2, &ColorBox4, &ColorBox5, "Memo2", "ColorBox4",
-       "ColorBox5", &Label5, &Label6},
-  };
-  for (TColumn& C : Cols) {
-    C.Title->reset(new TLabel(G, C.Caption, C.X, 24));
-    C.Sample->reset(Named(new TMemo(G, C.X, 46, 272, 104), C.SampleName));
-    (*C.Sample)->SetReadOnly(true);
-    (*C.Sample)->SetText(kSample);
-    C.ForeLabel->reset(new TLabel(G, "Цвет", C.X, 167));
-    C.Fore->reset(Named(new TColorBox(G, C.X + 44, 162, 228, 26, Colors, true), C.ForeName));
-    C.BackLabel->reset(new TLabel(G, "Фон", C.X, 203));
-    C.Back->reset(Named(new TColorBox(G, C.X + 44, 198, 228, 26, Colors, true), C.BackName));
+  Make(Label1, new TLabel(G, "В режиме запрещённого ввода", 16, 24), "Label1");
+  Make(Memo1, new TMemo(G, 16, 46, 272, 104), "Memo1",
+       "Вид, который будет иметь текст, если включен запрет на его редактирование с клавиатуры");
+  Make(Label3, new TLabel(G, "Цвет", 16, 167), "Label3");
+  Make(ColorBox2, new TColorBox(G, 60, 162, 228, 26, Colors, true), "ColorBox2");
+  Make(Label4, new TLabel(G, "Фон", 16, 203), "Label4");
+  Make(ColorBox3, new TColorBox(G, 60, 198, 228, 26, Colors, true), "ColorBox3");
+  Make(Label2, new TLabel(G, "В режиме редактирования", 304, 24), "Label2");
+  Make(Memo2, new TMemo(G, 304, 46, 272, 104), "Memo2");
+  Make(Label5, new TLabel(G, "Цвет", 304, 167), "Label5");
+  Make(ColorBox4, new TColorBox(G, 348, 162, 228, 26, Colors, true), "ColorBox4");
+  Make(Label6, new TLabel(G, "Фон", 304, 203), "Label6");
+  Make(ColorBox5, new TColorBox(G, 348, 198, 228, 26, Colors, true), "ColorBox5");
+  Make(Button2, new TButton(this, "Выбрать шрифт", 8, 258, 150, 33), "Button2");
+  Make(BitBtn1, new TButton(this, "OK", 384, 258, 97, 33), "BitBtn1");
+  Make(BitBtn2, new TButton(this, "Отмена", 495, 258, 97, 33), "BitBtn2");
+  for (TMemo* M : {Memo1.get(), Memo2.get()}) {
+    M->SetReadOnly(true);
+    M->SetText(kSample);
   }
-  Memo1->Hint = "Вид, который будет иметь текст, если включен запрет на его редактирование с клавиатуры";
-  Button2.reset(Named(new TButton(this, "Выбрать шрифт", 8, 258, 150, 33), "Button2"));
-  BitBtn1.reset(Named(new TButton(this, "OK", 384, 258, 97, 33), "BitBtn1"));
-  BitBtn2.reset(Named(new TButton(this, "Отмена", 495, 258, 97, 33), "BitBtn2"));
   PaintInside(*G);
   CenterOnScreen(*this);
   BitBtn1->SetDefault(true);
   BitBtn2->ModalResult = mrCancel;
-  ColorBox2->OnChange = [this](TObject* S) { ColorBox2Change(S); };
-  ColorBox3->OnChange = [this](TObject* S) { ColorBox3Change(S); };
-  ColorBox4->OnChange = [this](TObject* S) { ColorBox4Change(S); };
-  ColorBox5->OnChange = [this](TObject* S) { ColorBox5Change(S); };
-  Button2->OnClick = [this](TObject* S) { Button2Click(S); };
-  BitBtn1->OnClick = [this](TObject* S) { BitBtn1Click(S); };
-  OnCreate = [this](TObject* S) { FormCreate(S); };
+  Bind(ColorBox2->OnChange, &TPostOptForm::ColorBox2Change);
+  Bind(ColorBox3->OnChange, &TPostOptForm::ColorBox3Change);
+  Bind(ColorBox4->OnChange, &TPostOptForm::ColorBox4Change);
+  Bind(ColorBox5->OnChange, &TPostOptForm::ColorBox5Change);
+  Bind(Button2->OnClick, &TPostOptForm::Button2Click);
+  Bind(BitBtn1->OnClick, &TPostOptForm::BitBtn1Click);
+  Bind(OnCreate, &TPostOptForm::FormCreate);
   DoCreate();
 }
 

@@ -13,10 +13,10 @@ TReportForm::TReportForm() : TForm("Отчёт", 336, 554, bsSizeable, fsNormal,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   // The designed 336 by 554 is the window's outer size.
   SetBounds(Left(), Top(), DesignToScreen(336), DesignToScreen(554));
-  RichEdit1.reset(Named(new TRichEdit(this, 0, 0, 336, 459, false), "RichEdit1"));
+  Make(RichEdit1, new TRichEdit(this, 0, 0, 336, 459, false), "RichEdit1");
+  Make(BitBtn1, new TButton(this, "OK", 228, 510, 97, 33), "BitBtn1");
   RichEdit1->Font.SetName("MS Sans Serif");
   RichEdit1->Font.SetHeight(-DesignToScreen(13));
-  BitBtn1.reset(Named(new TButton(this, "OK", 228, 510, 97, 33), "BitBtn1"));
   BitBtn1->ModalResult = mrOk;
   BitBtn1->SetDefault(true);
   PlaceOk();
@@ -65,10 +65,7 @@ void TReportForm::SwitchWide(bool Wide) {
     SetWidth(Tag);
   }
   InvalidateRect(RichEdit1->Handle(), nullptr, TRUE);
-  if (Width() != before) {
-    int left = (Screen.Width() - Width()) / 2;
-    if (left > 0) SetLeft(left);
-  }
+  if (Width() != before) CenterOnScreen(*this, true);
 }
 
 void TReportForm::NormalizeScale() {

@@ -7,90 +7,71 @@
 #include "Unit1Win.h"
 
 void TCuemendForm::CreateEditBox() {
-  TGroupBox* G = new TGroupBox(Panel5.get(), "Редактирование", 8, 144, 217, 329);
-  GroupBox6.reset(Named(G, "GroupBox6"));
+  TGroupBox* G =
+      Make(GroupBox6, new TGroupBox(Panel5.get(), "Редактирование", 8, 144, 217, 329), "GroupBox6");
   G->SetVisible(false);
-
-  auto button = [G](std::unique_ptr<TButton>& B, TButton* Made, const char* Name, const char* Hint) {
-    B.reset(Named(Made, Name, Hint));
-    return Made;
-  };
   CreateEditFindRows();
   // Clipboard row, between two lines.
-  Bevel7.reset(Named(new TBevel(G, 8, 118, 201, 2), "Bevel7"));
-  struct {
-    std::unique_ptr<TButton>* B;
-    const char *Caption, *Name, *Hint;
-  } const clip[] = {{&BitBtn7, "отм", "BitBtn7", "Отменить"},
-                    {&BitBtn8, "выр", "BitBtn8", "Вырезать"},
-                    {&BitBtn9, "коп", "BitBtn9", "Копировать"},
-                    {&BitBtn10, "вст", "BitBtn10", "Вставить"},
-                    {&BitBtn11, "удл", "BitBtn11", "Удалить"}};
-  int left = 10;
-  for (const auto& c : clip) {
-    button(*c.B, new TBitBtn(G, c.Caption, left, 126, 40, 30), c.Name, c.Hint);
-    left += 39;
-  }
-  BitBtn7->OnClick = [this](TObject* S) { BitBtn7Click(S); };
-  BitBtn8->OnClick = [this](TObject* S) { BitBtn8Click(S); };
-  BitBtn9->OnClick = [this](TObject* S) { BitBtn9Click(S); };
-  BitBtn10->OnClick = [this](TObject* S) { ActionPasteExecute(S); };
-  BitBtn11->OnClick = [this](TObject* S) { BitBtn11Click(S); };
-
+  Make(Bevel7, new TBevel(G, 8, 118, 201, 2), "Bevel7");
+  Make(BitBtn7, new TBitBtn(G, "отм", 10, 126, 40, 30), "BitBtn7", "Отменить");
+  Make(BitBtn8, new TBitBtn(G, "выр", 49, 126, 40, 30), "BitBtn8", "Вырезать");
+  Make(BitBtn9, new TBitBtn(G, "коп", 88, 126, 40, 30), "BitBtn9", "Копировать");
+  Make(BitBtn10, new TBitBtn(G, "вст", 127, 126, 40, 30), "BitBtn10", "Вставить");
+  Make(BitBtn11, new TBitBtn(G, "удл", 166, 126, 40, 30), "BitBtn11", "Удалить");
   // The navigation section: every control from Bevel6 down folds away.
-  Bevel6.reset(Named(new TBevel(G, 8, 168, 201, 2), "Bevel6"));
-  Label13.reset(Named(new TLabel(G, "Поз:", 8, 180), "Label13"));
-  button(Button22, new TButton(G, "н", 44, 176, 26, 24), "Button22", "На начало");
-  button(Button23, new TButton(G, "к", 69, 176, 26, 24), "Button23", "В конец");
-  button(Button24, new TButton(G, "поз:", 94, 176, 38, 24), "Button24",
-         "На строку с указанной позицией в тексте");
-  Edit11.reset(Named(new TEdit(G, 136, 176, 53, 24, "1"), "Edit11"));
-  UpDown7.reset(Named(new TUpDown(G, 189, 176, 20, 24, 1, 32767, 1), "UpDown7"));
+  Make(Bevel6, new TBevel(G, 8, 168, 201, 2), "Bevel6");
+  Make(Label13, new TLabel(G, "Поз:", 8, 180), "Label13");
+  Make(Button22, new TButton(G, "н", 44, 176, 26, 24), "Button22", "На начало");
+  Make(Button23, new TButton(G, "к", 69, 176, 26, 24), "Button23", "В конец");
+  Make(Button24, new TButton(G, "поз:", 94, 176, 38, 24), "Button24",
+       "На строку с указанной позицией в тексте");
+  Make(Edit11, new TEdit(G, 136, 176, 53, 24, "1"), "Edit11");
+  Make(UpDown7, new TUpDown(G, 189, 176, 20, 24, 1, 32767, 1), "UpDown7");
+  Make(Label14, new TLabel(G, "Блк:", 8, 210), "Label14");
+  Make(Button30, new TButton(G, "<", 44, 206, 26, 24), "Button30", "На предыдущий блок");
+  Make(Button31, new TButton(G, ">", 69, 206, 26, 24), "Button31", "На следующий блок");
+  Make(Button32, new TButton(G, "№:", 94, 206, 38, 24), "Button32", "На блок с заданным номером");
+  Make(Edit17, new TEdit(G, 136, 206, 53, 24, "0"), "Edit17");
+  Make(UpDown10, new TUpDown(G, 189, 206, 20, 24, 0, 32767, 0), "UpDown10");
+  Make(Label17, new TLabel(G, "Вр:", 8, 240), "Label17");
+  Make(Button10, new TButton(G, "<", 44, 236, 26, 24), "Button10", "Перейти на пердыдущее заданное время");
+  Make(Button11, new TButton(G, ">", 69, 236, 26, 24), "Button11", "Перейти на следующее заданное время");
+  Make(Button9, new TButton(G, "T", 94, 236, 26, 24), "Button9", "Перейти на заданное время");
+  Make(DateTimePicker1, new TDateTimePicker(G, 122, 236, 87, 24), "DateTimePicker1");
+  Make(CheckBox7, new TCheckBox(G, "Ближ.", 8, 268, 66, 20), "CheckBox7",
+       "При переходах на время будет переходить на наиболее близкое время к заданному, если заданного не "
+       "найдено");
+  Make(CheckBox6, new TCheckBox(G, "Cек", 76, 268, 46, 20), "CheckBox6", "Задавать время включая секунды");
+  Make(CheckBox10, new TCheckBox(G, "Ошибки", 124, 268, 85, 20), "CheckBox10",
+       "Выводить сообщение об ошибке при попытке некорректного перехода");
+  Make(Button16, new TButton(G, "X", 189, 304, 20, 20), "Button16", "Скрыть секцию перехода");
+  Make(Button17, new TButton(G, "V", 189, 168, 20, 20), "Button17", "Показать секцию перехода");
   UpDown7->SetAssociate(Edit11.get());
-
-  Label14.reset(Named(new TLabel(G, "Блк:", 8, 210), "Label14"));
-  button(Button30, new TButton(G, "<", 44, 206, 26, 24), "Button30", "На предыдущий блок");
-  button(Button31, new TButton(G, ">", 69, 206, 26, 24), "Button31", "На следующий блок");
-  button(Button32, new TButton(G, "№:", 94, 206, 38, 24), "Button32", "На блок с заданным номером");
-  Edit17.reset(Named(new TEdit(G, 136, 206, 53, 24, "0"), "Edit17"));
-  UpDown10.reset(Named(new TUpDown(G, 189, 206, 20, 24, 0, 32767, 0), "UpDown10"));
   UpDown10->SetAssociate(Edit17.get());
-
-  Label17.reset(Named(new TLabel(G, "Вр:", 8, 240), "Label17"));
-  button(Button10, new TButton(G, "<", 44, 236, 26, 24), "Button10", "Перейти на пердыдущее заданное время");
-  button(Button11, new TButton(G, ">", 69, 236, 26, 24), "Button11", "Перейти на следующее заданное время");
-  button(Button9, new TButton(G, "T", 94, 236, 26, 24), "Button9", "Перейти на заданное время");
-  DateTimePicker1.reset(Named(new TDateTimePicker(G, 122, 236, 87, 24), "DateTimePicker1"));
-
-  CheckBox7.reset(Named(new TCheckBox(G, "Ближ.", 8, 268, 66, 20), "CheckBox7",
-                        "При переходах на время будет переходить на наиболее близкое время к "
-                        "заданному, если заданного не найдено"));
-  CheckBox6.reset(
-      Named(new TCheckBox(G, "Cек", 76, 268, 46, 20), "CheckBox6", "Задавать время включая секунды"));
-  CheckBox10.reset(Named(new TCheckBox(G, "Ошибки", 124, 268, 85, 20), "CheckBox10",
-                         "Выводить сообщение об ошибке при попытке некорректного перехода"));
-
-  button(Button16, new TButton(G, "X", 189, 304, 20, 20), "Button16", "Скрыть секцию перехода");
-  button(Button17, new TButton(G, "V", 189, 168, 20, 20), "Button17", "Показать секцию перехода");
   Button16->Font.SetStyle(fsBold);
   Button17->Font.SetStyle(fsBold);
   Button17->SetVisible(false);
 
-  Button16->OnClick = [this](TObject* S) { Button16Click(S); };
-  Button17->OnClick = [this](TObject* S) { Button17Click(S); };
-  Button22->OnClick = [this](TObject* S) { Button22Click(S); };
-  Button23->OnClick = [this](TObject* S) { Button23Click(S); };
-  Button24->OnClick = [this](TObject* S) { Button24Click(S); };
-  Button30->OnClick = [this](TObject* S) { Button30Click(S); };
-  Button31->OnClick = [this](TObject* S) { Button31Click(S); };
-  Button32->OnClick = [this](TObject* S) { Button32Click(S); };
-  Button9->OnClick = [this](TObject* S) { Button9Click(S); };
-  Button10->OnClick = [this](TObject* S) { Button10Click(S); };
-  Button11->OnClick = [this](TObject* S) { Button11Click(S); };
-  Edit11->OnChange = [this](TObject* S) { Edit11Change(S); };
-  Edit17->OnChange = [this](TObject* S) { Edit17Change(S); };
-  Edit11->OnKeyPress = [this](TObject* S, char& K) { Edit11KeyPress(S, K); };
-  Edit17->OnKeyPress = [this](TObject* S, char& K) { Edit17KeyPress(S, K); };
+  Bind(BitBtn7->OnClick, &TCuemendForm::BitBtn7Click);
+  Bind(BitBtn8->OnClick, &TCuemendForm::BitBtn8Click);
+  Bind(BitBtn9->OnClick, &TCuemendForm::BitBtn9Click);
+  Bind(BitBtn10->OnClick, &TCuemendForm::ActionPasteExecute);
+  Bind(BitBtn11->OnClick, &TCuemendForm::BitBtn11Click);
+  Bind(Button16->OnClick, &TCuemendForm::Button16Click);
+  Bind(Button17->OnClick, &TCuemendForm::Button17Click);
+  Bind(Button22->OnClick, &TCuemendForm::Button22Click);
+  Bind(Button23->OnClick, &TCuemendForm::Button23Click);
+  Bind(Button24->OnClick, &TCuemendForm::Button24Click);
+  Bind(Button30->OnClick, &TCuemendForm::Button30Click);
+  Bind(Button31->OnClick, &TCuemendForm::Button31Click);
+  Bind(Button32->OnClick, &TCuemendForm::Button32Click);
+  Bind(Button9->OnClick, &TCuemendForm::Button9Click);
+  Bind(Button10->OnClick, &TCuemendForm::Button10Click);
+  Bind(Button11->OnClick, &TCuemendForm::Button11Click);
+  Bind(Edit11->OnChange, &TCuemendForm::Edit11Change);
+  Bind(Edit17->OnChange, &TCuemendForm::Edit17Change);
+  Bind(Edit11->OnKeyPress, &TCuemendForm::Edit11KeyPress);
+  Bind(Edit17->OnKeyPress, &TCuemendForm::Edit17KeyPress);
 }
 
 void TCuemendForm::SetFullOpEditPanel(bool Show) {

@@ -33,33 +33,27 @@ void MarkDirButton(TButton* B, bool Enabled, bool Marked) {
 
 void TCuemendForm::CreateEditFindRows() {
   TGroupBox* G = GroupBox6.get();
-  Label11.reset(Named(new TLabel(G, "Пск", 8, 28), "Label11"));
-  Edit9.reset(Named(new TEdit(G, 40, 24, 169, 24), "Edit9"));
-  Label12.reset(Named(new TLabel(G, "Зам", 8, 56), "Label12"));
-  Edit10.reset(Named(new TEdit(G, 40, 52, 169, 24), "Edit10"));
-  auto* b3 = new TDirButton(G, "<", 8, 84, 26, 28);
-  auto* b6 = new TDirButton(G, ">", 33, 84, 26, 28);
-  Button3.reset(Named(b3, "Button3", "Предыдущее"));
-  Button6.reset(Named(b6, "Button6", "Следующее"));
-  Button7.reset(Named(new TButton(G, "н", 66, 84, 26, 28), "Button7", "Сначала"));
-  Button8.reset(Named(new TButton(G, "к", 91, 84, 26, 28), "Button8", "С конца"));
-  Button14.reset(Named(new TButton(G, "зам", 124, 84, 40, 28), "Button14", "Заменить"));
-  CheckBox8.reset(Named(new TCheckBox(G, "рег", 168, 88, 44, 20), "CheckBox8", "С учётом регистра"));
+  Make(Label11, new TLabel(G, "Пск", 8, 28), "Label11");
+  Make(Edit9, new TEdit(G, 40, 24, 169, 24), "Edit9");
+  Make(Label12, new TLabel(G, "Зам", 8, 56), "Label12");
+  Make(Edit10, new TEdit(G, 40, 52, 169, 24), "Edit10");
+  TDirButton* Back = Make(Button3, new TDirButton(G, "<", 8, 84, 26, 28), "Button3", "Предыдущее");
+  TDirButton* Forth = Make(Button6, new TDirButton(G, ">", 33, 84, 26, 28), "Button6", "Следующее");
+  Make(Button7, new TButton(G, "н", 66, 84, 26, 28), "Button7", "Сначала");
+  Make(Button8, new TButton(G, "к", 91, 84, 26, 28), "Button8", "С конца");
+  Make(Button14, new TButton(G, "зам", 124, 84, 40, 28), "Button14", "Заменить");
+  Make(CheckBox8, new TCheckBox(G, "рег", 168, 88, 44, 20), "CheckBox8", "С учётом регистра");
 
-  Edit9->OnChange = [this](TObject* S) { Edit9Change(S); };
-  Edit9->OnKeyPress = [this](TObject* S, char& K) { Edit9KeyPress(S, K); };
-  Edit10->OnKeyPress = [this](TObject* S, char& K) { Edit9KeyPress(S, K); };
-  Button3->OnClick = [this](TObject* S) { Button3Click(S); };
-  Button6->OnClick = [this](TObject* S) { Button6Click(S); };
-  Button7->OnClick = [this](TObject* S) { Button7Click(S); };
-  Button8->OnClick = [this](TObject* S) { Button8Click(S); };
-  Button14->OnClick = [this](TObject* S) { Button14Click(S); };
-  b3->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
-    Button3MouseDown(S, B, Sh, X, Y);
-  };
-  b6->OnMouseDown = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
-    Button6MouseDown(S, B, Sh, X, Y);
-  };
+  Bind(Edit9->OnChange, &TCuemendForm::Edit9Change);
+  Bind(Edit9->OnKeyPress, &TCuemendForm::Edit9KeyPress);
+  Bind(Edit10->OnKeyPress, &TCuemendForm::Edit9KeyPress);
+  Bind(Button3->OnClick, &TCuemendForm::Button3Click);
+  Bind(Button6->OnClick, &TCuemendForm::Button6Click);
+  Bind(Button7->OnClick, &TCuemendForm::Button7Click);
+  Bind(Button8->OnClick, &TCuemendForm::Button8Click);
+  Bind(Button14->OnClick, &TCuemendForm::Button14Click);
+  Bind(Back->OnMouseDown, &TCuemendForm::Button3MouseDown);
+  Bind(Forth->OnMouseDown, &TCuemendForm::Button6MouseDown);
 }
 
 void TCuemendForm::SetOpEditFndBtns(bool Enable) {

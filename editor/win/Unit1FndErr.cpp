@@ -70,44 +70,40 @@ void TCuemendForm::FreeFindErr() {
 }
 
 void TCuemendForm::CreateFindErrBox() {
-  TGroupBox* G = new TGroupBox(Panel5.get(), "Поиск ошибок", 8, 144, 217, 345);
-  GroupBox3.reset(G);
-  G->Name = "GroupBox3";
+  TGroupBox* G = Make(GroupBox3, new TGroupBox(Panel5.get(), "Поиск ошибок", 8, 144, 217, 345), "GroupBox3");
   // Created in the tab order of the box.
-  CheckBox4.reset(Named(new TCheckBox(G, "Длит <, ms", 16, 32, 100, 20), "CheckBox4",
-                        "Сичтать ошибочными блоки с длительностью отображения менее указанной"));
-  Edit6.reset(Named(new TEdit(G, 120, 24, 57, 24, "500"), "Edit6", nullptr));
-  UpDown6.reset(Named(new TUpDown(G, 177, 24, 20, 24, 1, 10000, 500), "UpDown6", nullptr));
-  CheckBox5.reset(Named(new TCheckBox(G, "Пересечения времени", 16, 88, 185, 20), "CheckBox5",
-                        "Считать ошибочными блоки, пересекающиеся по времени"));
-  CheckBox9.reset(Named(new TCheckBox(G, "Строк >", 16, 120, 92, 20), "CheckBox9",
-                        "Считать ошибочными блоки, где строк текста больше чем указано"));
-  Edit13.reset(Named(new TEdit(G, 112, 112, 65, 24, "2"), "Edit13", nullptr));
-  UpDown12.reset(Named(new TUpDown(G, 177, 112, 20, 24, 0, 32767, 2), "UpDown12", nullptr));
-  CheckBox14.reset(Named(new TCheckBox(G, "Спец символы", 16, 152, 185, 20), "CheckBox14",
-                         "Считать ошибкой присутствие в тексте нижеперчисленных символов или слов"));
-  Edit14.reset(Named(new TEdit(G, 16, 176, 185, 24, "[,],{,},/,\\"), "Edit14",
-                     "Список символов и слов, которые будут считаться ошибочными (перечисляются через "
-                     "запятую, например: [,],<i>,\\)"));
-  CheckBox11.reset(Named(new TCheckBox(G, "Ошибки структуры", 16, 216, 185, 20), "CheckBox11",
-                         "Считать ошибочными блоки, не разделённые пустой строкой, и текст вне блоков"));
-  CheckBox15.reset(Named(new TCheckBox(G, "Пустые блоки", 16, 240, 185, 20), "CheckBox15",
-                         "Считать ошибочными блоки без текста"));
-  CheckBox16.reset(Named(new TCheckBox(G, "Пересечения блоков", 16, 264, 185, 20), "CheckBox16",
-                         "Считать ошибкой повторы и пересечения в нумерации блоков"));
-  Bevel8.reset(new TBevel(G, 8, 288, 201, 2));
-  Bevel8->Name = "Bevel8";
-  Button5.reset(
-      Named(new TButton(G, "Сначала", 16, 296, 81, 33), "Button5", "Искать ошибки от начала текста"));
-  Button12.reset(Named(new TButton(G, ">", 104, 296, 41, 33), "Button12", "Искать дальше"));
+  Make(CheckBox4, new TCheckBox(G, "Длит <, ms", 16, 32, 100, 20), "CheckBox4",
+       "Сичтать ошибочными блоки с длительностью отображения менее указанной");
+  Make(Edit6, new TEdit(G, 120, 24, 57, 24, "500"), "Edit6");
+  Make(UpDown6, new TUpDown(G, 177, 24, 20, 24, 1, 10000, 500), "UpDown6");
+  Make(CheckBox5, new TCheckBox(G, "Пересечения времени", 16, 88, 185, 20), "CheckBox5",
+       "Считать ошибочными блоки, пересекающиеся по времени");
+  Make(CheckBox9, new TCheckBox(G, "Строк >", 16, 120, 92, 20), "CheckBox9",
+       "Считать ошибочными блоки, где строк текста больше чем указано");
+  Make(Edit13, new TEdit(G, 112, 112, 65, 24, "2"), "Edit13");
+  Make(UpDown12, new TUpDown(G, 177, 112, 20, 24, 0, 32767, 2), "UpDown12");
+  Make(CheckBox14, new TCheckBox(G, "Спец символы", 16, 152, 185, 20), "CheckBox14",
+       "Считать ошибкой присутствие в тексте нижеперчисленных символов или слов");
+  Make(Edit14, new TEdit(G, 16, 176, 185, 24, "[,],{,},/,\\"), "Edit14",
+       "Список символов и слов, которые будут считаться ошибочными (перечисляются через запятую, например: "
+       "[,],<i>,\\)");
+  Make(CheckBox11, new TCheckBox(G, "Ошибки структуры", 16, 216, 185, 20), "CheckBox11",
+       "Считать ошибочными блоки, не разделённые пустой строкой, и текст вне блоков");
+  Make(CheckBox15, new TCheckBox(G, "Пустые блоки", 16, 240, 185, 20), "CheckBox15",
+       "Считать ошибочными блоки без текста");
+  Make(CheckBox16, new TCheckBox(G, "Пересечения блоков", 16, 264, 185, 20), "CheckBox16",
+       "Считать ошибкой повторы и пересечения в нумерации блоков");
+  Make(Bevel8, new TBevel(G, 8, 288, 201, 2), "Bevel8");
+  Make(Button5, new TButton(G, "Сначала", 16, 296, 81, 33), "Button5", "Искать ошибки от начала текста");
+  Make(Button12, new TButton(G, ">", 104, 296, 41, 33), "Button12", "Искать дальше");
+  Make(Button13, new TButton(G, "Поз.", 152, 296, 49, 33), "Button13", "Искать с текущей позиции");
+  Make(CheckBox12, new TCheckBox(G, "Длит >, sec", 16, 56, 100, 20), "CheckBox12",
+       "Считать ошибочными блоки с длительностью отображения больше указанной");
+  Make(Edit15, new TEdit(G, 120, 56, 57, 24, "20"), "Edit15");
+  Make(UpDown13, new TUpDown(G, 177, 56, 20, 24, 1, 10000, 20), "UpDown13");
   Button12->Font.SetHeight(-DesignToScreen(20));
-  Button13.reset(Named(new TButton(G, "Поз.", 152, 296, 49, 33), "Button13", "Искать с текущей позиции"));
   Button13->Font.SetHeight(-DesignToScreen(13));
   for (TButton* B : {Button5.get(), Button12.get(), Button13.get()}) B->Cursor = crHandPoint;
-  CheckBox12.reset(Named(new TCheckBox(G, "Длит >, sec", 16, 56, 100, 20), "CheckBox12",
-                         "Считать ошибочными блоки с длительностью отображения больше указанной"));
-  Edit15.reset(Named(new TEdit(G, 120, 56, 57, 24, "20"), "Edit15", nullptr));
-  UpDown13.reset(Named(new TUpDown(G, 177, 56, 20, 24, 1, 10000, 20), "UpDown13", nullptr));
 
   UpDown6->SetAssociate(Edit6.get());
   UpDown13->SetAssociate(Edit15.get());
@@ -117,21 +113,21 @@ void TCuemendForm::CreateFindErrBox() {
   SendMessageW(CheckBox5->Handle(), BM_SETCHECK, BST_CHECKED, 0);
   SendMessageW(CheckBox11->Handle(), BM_SETCHECK, BST_CHECKED, 0);
 
-  CheckBox4->OnClick = [this](TObject* S) { CheckBox4Click(S); };
-  CheckBox12->OnClick = [this](TObject* S) { CheckBox12Click(S); };
-  CheckBox9->OnClick = [this](TObject* S) { CheckBox9Click(S); };
-  CheckBox14->OnClick = [this](TObject* S) { CheckBox14Click(S); };
+  Bind(CheckBox4->OnClick, &TCuemendForm::CheckBox4Click);
+  Bind(CheckBox12->OnClick, &TCuemendForm::CheckBox12Click);
+  Bind(CheckBox9->OnClick, &TCuemendForm::CheckBox9Click);
+  Bind(CheckBox14->OnClick, &TCuemendForm::CheckBox14Click);
   for (TCheckBox* C : {CheckBox5.get(), CheckBox11.get(), CheckBox15.get(), CheckBox16.get()})
-    C->OnClick = [this](TObject* S) { CheckBox5Click(S); };
-  Edit6->OnChange = [this](TObject* S) { Edit6Change(S); };
-  Edit15->OnChange = [this](TObject* S) { Edit15Change(S); };
-  Edit13->OnChange = [this](TObject* S) { Edit13Change(S); };
+    Bind(C->OnClick, &TCuemendForm::CheckBox5Click);
+  Bind(Edit6->OnChange, &TCuemendForm::Edit6Change);
+  Bind(Edit15->OnChange, &TCuemendForm::Edit15Change);
+  Bind(Edit13->OnChange, &TCuemendForm::Edit13Change);
   for (TEdit* E : {Edit6.get(), Edit13.get(), Edit15.get()})
-    E->OnKeyPress = [this](TObject* S, char& K) { Edit6KeyPress(S, K); };
-  Edit14->OnChange = [this](TObject* S) { Edit14Change(S); };
-  Button5->OnClick = [this](TObject* S) { Button5Click(S); };
-  Button12->OnClick = [this](TObject* S) { Button12Click(S); };
-  Button13->OnClick = [this](TObject* S) { Button13Click(S); };
+    Bind(E->OnKeyPress, &TCuemendForm::Edit6KeyPress);
+  Bind(Edit14->OnChange, &TCuemendForm::Edit14Change);
+  Bind(Button5->OnClick, &TCuemendForm::Button5Click);
+  Bind(Button12->OnClick, &TCuemendForm::Button12Click);
+  Bind(Button13->OnClick, &TCuemendForm::Button13Click);
 }
 
 void TCuemendForm::SetFindErrButs(bool Enabled) {

@@ -51,25 +51,19 @@ void MovePane(TRichEdit* R, TWinControl* NewParent, bool Visible) {
 }  // namespace
 
 void TCuemendForm::CreateMessPane() {
-  Panel2.reset(new TPanel(this, 0, 0, 500, 400));
-  Panel2->Name = "Panel2";
-  Panel2->Align = alClient;
-  Panel3.reset(new TPanel(Panel2.get(), 0, 0, 500, 300));
-  Panel3->Name = "Panel3";
-  Panel3->Align = alClient;
-  Panel4.reset(new TPanel(Panel2.get(), 0, 300, 500, 78));
-  Panel4->Name = "Panel4";
-  Panel4->Align = alBottom;
+  Make(Panel2, new TPanel(this, 0, 0, 500, 400), "Panel2");
+  Make(Panel3, new TPanel(Panel2.get(), 0, 0, 500, 300), "Panel3");
+  Make(Panel4, new TPanel(Panel2.get(), 0, 300, 500, 78), "Panel4");
   // After Panel4, so that it always lies on the text's side of the pane.
-  Splitter1.reset(new TSplitter(Panel2.get(), 3));
-  Splitter1->Name = "Splitter1";
+  Make(Splitter1, new TSplitter(Panel2.get(), 3), "Splitter1");
+  Make(RichEdit1, new TRichEdit(Panel4.get(), 0, 0, 100, 78), "RichEdit1");
+  Panel2->Align = alClient;
+  Panel3->Align = alClient;
+  Panel4->Align = alBottom;
   Splitter1->Align = alBottom;
   Splitter1->Control = Panel4.get();
   Splitter1->MinSize = 1;
-  Splitter1->OnCanResize = [this](TObject* S, int& N, bool& A) { Splitter1CanResize(S, N, A); };
-
-  RichEdit1.reset(new TRichEdit(Panel4.get(), 0, 0, 100, 78));
-  RichEdit1->Name = "RichEdit1";
+  Bind(Splitter1->OnCanResize, &TCuemendForm::Splitter1CanResize);
   RichEdit1->Align = alClient;
   RichEdit1->SetBackColor(clSkyBlue);
   RichEdit1->SetTextColor(clNavy);

@@ -68,33 +68,32 @@ void TCuemendForm::N10Click(TObject*) { Reflect(); }
 void TCuemendForm::CreateOpsBoxes() {
   TPanel* P = Panel5.get();
 
-  TGroupBox* G = new TGroupBox(P, "Нормализация", 8, 144, 217, 137);
-  GroupBox2.reset(Named(G, "GroupBox2"));
-  CheckBox13.reset(Named(new TCheckBox(G, "Перенумерация", 16, 28, 185, 20), "CheckBox13",
-                         "Блоки будут перенумерованы в соответствии с их порядком в тексте"));
-  CheckBox17.reset(Named(new TCheckBox(G, "Пробелы справа", 16, 52, 185, 20), "CheckBox17",
-                         "Пробелы с правой стороны строк в тексте будут удалены"));
-  CheckBox18.reset(Named(new TCheckBox(G, "Лишние строки", 16, 76, 185, 20), "CheckBox18",
-                         "Лишние пустые строки будут удалены"));
-  BitBtn1.reset(Named(new TButton(G, "Выполнить", 16, 100, 185, 29), "BitBtn1"));
+  TGroupBox* G = Make(GroupBox2, new TGroupBox(P, "Нормализация", 8, 144, 217, 137), "GroupBox2");
+  Make(CheckBox13, new TCheckBox(G, "Перенумерация", 16, 28, 185, 20), "CheckBox13",
+       "Блоки будут перенумерованы в соответствии с их порядком в тексте");
+  Make(CheckBox17, new TCheckBox(G, "Пробелы справа", 16, 52, 185, 20), "CheckBox17",
+       "Пробелы с правой стороны строк в тексте будут удалены");
+  Make(CheckBox18, new TCheckBox(G, "Лишние строки", 16, 76, 185, 20), "CheckBox18",
+       "Лишние пустые строки будут удалены");
+  Make(BitBtn1, new TButton(G, "Выполнить", 16, 100, 185, 29), "BitBtn1");
   CheckBox13->SetChecked(true);
   CheckBox17->SetChecked(true);
   for (TCheckBox* C : {CheckBox13.get(), CheckBox17.get(), CheckBox18.get()})
-    C->OnClick = [this](TObject* S) { CheckBox13Click(S); };
-  BitBtn1->OnClick = [this](TObject* S) { BitBtn1Click(S); };
+    Bind(C->OnClick, &TCuemendForm::CheckBox13Click);
+  Bind(BitBtn1->OnClick, &TCuemendForm::BitBtn1Click);
 
-  G = new TGroupBox(P, "Смещение тайминга", 8, 144, 217, 129);
-  GroupBox1.reset(Named(G, "GroupBox1"));
-  Label1.reset(Named(new TLabel(G, "Время смещения:", 16, 24), "Label1"));
-  Label2.reset(Named(new TLabel(G, "Sec", 16, 48), "Label2"));
-  Edit1.reset(Named(new TEdit(G, 16, 64, 65, 24, "0"), "Edit1"));
-  UpDown1.reset(Named(new TUpDown(G, 81, 64, 20, 24, 0, 32000, 0), "UpDown1", "Секунды"));
-  Label6.reset(Named(new TLabel(G, "mSec", 112, 48), "Label6"));
-  Edit2.reset(Named(new TEdit(G, 112, 64, 65, 24, "0"), "Edit2"));
-  UpDown2.reset(
-      Named(new TUpDown(G, 177, 64, 20, 24, 0, 999, 0), "UpDown2", "Миллисекунды (1000 ms = 1 sec)"));
-  Edit1->Hint = UpDown1->Hint;
-  Edit2->Hint = UpDown2->Hint;
+  G = Make(GroupBox1, new TGroupBox(P, "Смещение тайминга", 8, 144, 217, 129), "GroupBox1");
+  Make(Label1, new TLabel(G, "Время смещения:", 16, 24), "Label1");
+  Make(Label2, new TLabel(G, "Sec", 16, 48), "Label2");
+  Make(Edit1, new TEdit(G, 16, 64, 65, 24, "0"), "Edit1", "Секунды");
+  Make(UpDown1, new TUpDown(G, 81, 64, 20, 24, 0, 32000, 0), "UpDown1", "Секунды");
+  Make(Label6, new TLabel(G, "mSec", 112, 48), "Label6");
+  Make(Edit2, new TEdit(G, 112, 64, 65, 24, "0"), "Edit2", "Миллисекунды (1000 ms = 1 sec)");
+  Make(UpDown2, new TUpDown(G, 177, 64, 20, 24, 0, 999, 0), "UpDown2", "Миллисекунды (1000 ms = 1 sec)");
+  TBitBtn* Add = Make(BitBtn2, new TBitBtn(G, "Время", 16, 96, 89, 25), "BitBtn2",
+                      "Прибавить время смещения к времени заданных блоков");
+  TBitBtn* Subtract = Make(BitBtn3, new TBitBtn(G, "Время", 112, 96, 89, 25), "BitBtn3",
+                           "Отнять время смещения от времени заданных блоков");
   UpDown1->SetAssociate(Edit1.get());
   UpDown2->SetAssociate(Edit2.get());
   // "Время" adds with a plus and subtracts with a minus.
@@ -111,58 +110,50 @@ void TCuemendForm::CreateOpsBoxes() {
       DeleteObject(b);
     };
   };
-  auto* B2 = new TBitBtn(G, "Время", 16, 96, 89, 25);
-  auto* B3 = new TBitBtn(G, "Время", 112, 96, 89, 25);
-  B2->PaintGlyph = sign(true);
-  B3->PaintGlyph = sign(false);
-  BitBtn2.reset(Named(B2, "BitBtn2", "Прибавить время смещения к времени заданных блоков"));
-  BitBtn3.reset(Named(B3, "BitBtn3", "Отнять время смещения от времени заданных блоков"));
-  Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
-  Edit2->OnChange = [this](TObject* S) { Edit2Change(S); };
-  BitBtn2->OnClick = [this](TObject* S) { BitBtn2Click(S); };
-  BitBtn3->OnClick = [this](TObject* S) { BitBtn3Click(S); };
+  Add->PaintGlyph = sign(true);
+  Subtract->PaintGlyph = sign(false);
+  Bind(Edit1->OnChange, &TCuemendForm::Edit1Change);
+  Bind(Edit2->OnChange, &TCuemendForm::Edit2Change);
+  Bind(BitBtn2->OnClick, &TCuemendForm::BitBtn2Click);
+  Bind(BitBtn3->OnClick, &TCuemendForm::BitBtn3Click);
 
-  G = new TGroupBox(P, "Растяжение тайминга", 8, 144, 217, 209);
-  GroupBox4.reset(Named(G, "GroupBox4"));
-  Label7.reset(Named(new TLabel(G, "Время растяжения 1/sec:", 16, 24), "Label7"));
-  Edit5.reset(Named(new TEdit(G, 16, 44, 65, 24, "0"), "Edit5"));
-  UpDown5.reset(Named(new TUpDown(G, 81, 44, 20, 24, 0, 30000, 0), "UpDown5"));
+  G = Make(GroupBox4, new TGroupBox(P, "Растяжение тайминга", 8, 144, 217, 209), "GroupBox4");
+  Make(Label7, new TLabel(G, "Время растяжения 1/sec:", 16, 24), "Label7");
+  Make(Edit5, new TEdit(G, 16, 44, 65, 24, "0"), "Edit5");
+  Make(UpDown5, new TUpDown(G, 81, 44, 20, 24, 0, 30000, 0), "UpDown5");
+  Make(RadioButton1, new TRadioButton(G, "ms", 112, 36, 89, 20), "RadioButton1");
+  Make(RadioButton2, new TRadioButton(G, "0,01ms", 112, 56, 89, 20), "RadioButton2");
+  Make(CheckBox3, new TCheckBox(G, "От начала", 16, 80, 185, 20), "CheckBox3",
+       "Если включено, расчёт времени растяжения будет осуществляться относительно времени 0:00:00, иначе "
+       "относительно времени первого из растягиваемых блоков");
+  Make(CheckBox1, new TCheckBox(G, "Смещать конечные", 16, 104, 185, 20), "CheckBox1",
+       "Если включено, все блоки после конечного растянутого блока будут смещены на такое же время, как и "
+       "он");
+  Make(CheckBox2, new TCheckBox(G, "Растягивать длительн.", 16, 128, 185, 20), "CheckBox2",
+       "Если включено, длительность отображения субтитров так же будет подвергаться растяженнию");
+  Make(BitBtn4, new TButton(G, "<> Раст.", 16, 160, 89, 33), "BitBtn4");
+  Make(BitBtn5, new TButton(G, ">< Сжать", 112, 160, 89, 33), "BitBtn5");
   UpDown5->SetAssociate(Edit5.get());
-  Edit5->OnChange = [this](TObject* S) { Edit5Change(S); };
-  for (TEdit* E : {Edit1.get(), Edit2.get(), Edit5.get()})
-    E->OnKeyPress = [this](TObject* S, char& K) { Edit3KeyPress(S, K); };
-  RadioButton1.reset(Named(new TRadioButton(G, "ms", 112, 36, 89, 20), "RadioButton1"));
-  RadioButton2.reset(Named(new TRadioButton(G, "0,01ms", 112, 56, 89, 20), "RadioButton2"));
   RadioButton1->SetChecked(true);
-  CheckBox3.reset(Named(new TCheckBox(G, "От начала", 16, 80, 185, 20), "CheckBox3",
-                        "Если включено, расчёт времени растяжения будет осуществляться относительно "
-                        "времени 0:00:00, иначе относительно времени первого из растягиваемых блоков"));
-  CheckBox1.reset(Named(new TCheckBox(G, "Смещать конечные", 16, 104, 185, 20), "CheckBox1",
-                        "Если включено, все блоки после конечного растянутого блока будут смещены на "
-                        "такое же время, как и он"));
-  CheckBox2.reset(Named(new TCheckBox(G, "Растягивать длительн.", 16, 128, 185, 20), "CheckBox2",
-                        "Если включено, длительность отображения субтитров так же будет подвергаться "
-                        "растяженнию"));
   CheckBox3->SetChecked(true);
   CheckBox1->SetChecked(true);
-  BitBtn4.reset(Named(new TButton(G, "<> Раст.", 16, 160, 89, 33), "BitBtn4"));
-  BitBtn5.reset(Named(new TButton(G, ">< Сжать", 112, 160, 89, 33), "BitBtn5"));
-  BitBtn4->OnClick = [this](TObject* S) { BitBtn4Click(S); };
-  BitBtn5->OnClick = [this](TObject* S) { BitBtn5Click(S); };
+  Bind(Edit5->OnChange, &TCuemendForm::Edit5Change);
+  for (TEdit* E : {Edit1.get(), Edit2.get(), Edit5.get()}) Bind(E->OnKeyPress, &TCuemendForm::Edit3KeyPress);
+  Bind(BitBtn4->OnClick, &TCuemendForm::BitBtn4Click);
+  Bind(BitBtn5->OnClick, &TCuemendForm::BitBtn5Click);
 
-  G = new TGroupBox(P, "Конвертирование", 8, 144, 217, 145);
-  GroupBox5.reset(Named(G, "GroupBox5"));
-  Label8.reset(Named(new TLabel(G, "Текущий формат:", 16, 28), "Label8"));
-  Label9.reset(Named(new TLabel(G, "???", 136, 28), "Label9"));
-  Label10.reset(Named(new TLabel(G, "Преобразовать в:", 16, 60), "Label10"));
-  ComboBox2.reset(Named(new TComboBox(G, 136, 56, 65, 100, true), "ComboBox2"));
+  G = Make(GroupBox5, new TGroupBox(P, "Конвертирование", 8, 144, 217, 145), "GroupBox5");
+  Make(Label8, new TLabel(G, "Текущий формат:", 16, 28), "Label8");
+  Make(Label9, new TLabel(G, "???", 136, 28), "Label9");
+  Make(Label10, new TLabel(G, "Преобразовать в:", 16, 60), "Label10");
+  Make(ComboBox2, new TComboBox(G, 136, 56, 65, 100, true), "ComboBox2");
+  Make(BitBtn6, new TButton(G, "Выполнить", 16, 96, 121, 33), "BitBtn6");
+  Make(Button1, new TButton(G, "Обн.", 144, 96, 57, 33), "Button1",
+       "Переопределить текущий формат субтитров");
   ComboBox2->AddItem("SRT");
   ComboBox2->SetItemIndex(0);
-  BitBtn6.reset(Named(new TButton(G, "Выполнить", 16, 96, 121, 33), "BitBtn6"));
-  Button1.reset(
-      Named(new TButton(G, "Обн.", 144, 96, 57, 33), "Button1", "Переопределить текущий формат субтитров"));
-  BitBtn6->OnClick = [this](TObject* S) { BitBtn6Click(S); };
-  Button1->OnClick = [this](TObject* S) { Button1Click(S); };
+  Bind(BitBtn6->OnClick, &TCuemendForm::BitBtn6Click);
+  Bind(Button1->OnClick, &TCuemendForm::Button1Click);
 
   ShowOpsBox(-1);
 }

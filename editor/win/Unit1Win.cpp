@@ -61,19 +61,15 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   ToolButton11->OnClick = [this](TObject* S) { N4Click(S); };
   CreateToolButtons();
   CreateGoToolButton();
-  StatusBar1.reset(new TStatusBar(this, {110, 110, 130, 200}));
-  StatusBar1->Name = "StatusBar1";
+  Make(StatusBar1, new TStatusBar(this, {110, 110, 130, 200}), "StatusBar1");
   // The longest texts the panels show: a caret far into a very long text,
   // the largest block number and start time the fields take.
   StatusBar1->HoldTexts({CaretPosText(9999998, 99998), BlockNoText(99999), BlockTimeText(359999000)});
-  Memo1.reset(new TMemo(this, 0, 0, 100, 100));
-  Memo1->Name = "Memo1";
+  Make(Memo1, new TMemo(this, 0, 0, 100, 100), "Memo1");
   Memo1->Align = alClient;
-  Memo1->OnChange = [this](TObject* S) { Memo1Change(S); };
-  Memo1->OnKeyUp = [this](TObject* S, uint16_t& K, TShiftState Sh) { Memo1KeyUp(S, K, Sh); };
-  Memo1->OnMouseUp = [this](TObject* S, TMouseButton B, TShiftState Sh, int X, int Y) {
-    Memo1MouseUp(S, B, Sh, X, Y);
-  };
+  Bind(Memo1->OnChange, &TCuemendForm::Memo1Change);
+  Bind(Memo1->OnKeyUp, &TCuemendForm::Memo1KeyUp);
+  Bind(Memo1->OnMouseUp, &TCuemendForm::Memo1MouseUp);
   CreateEditPopup();
   CreateOpPanel();
   CreateMessPane();

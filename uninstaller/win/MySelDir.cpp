@@ -36,14 +36,14 @@ bool FindIn(const std::string& Folder, const std::string& FileMask) {
 }
 
 TSelDirForm::TSelDirForm() : TForm("Выберите каталог", 555, 384, bsDialog, fsNormal, false) {
-  ShellTreeView1.reset(Named(new TShellTreeView(this, 9, 9, 537, 329), "ShellTreeView1"));
-  ShellTreeView1->OnChange = [this](TObject* S) { ShellTreeView1Change(S); };
-  BitBtn1.reset(Named(new TButton(this, "OK", 344, 345, 97, 31), "BitBtn1"));
+  Make(ShellTreeView1, new TShellTreeView(this, 9, 9, 537, 329), "ShellTreeView1");
+  Make(BitBtn1, new TButton(this, "OK", 344, 345, 97, 31), "BitBtn1");
+  Make(BitBtn2, new TButton(this, "Cancel", 449, 345, 97, 31), "BitBtn2");
   BitBtn1->ModalResult = mrOk;
-  BitBtn2.reset(Named(new TButton(this, "Cancel", 449, 345, 97, 31), "BitBtn2"));
   BitBtn2->ModalResult = mrCancel;
   Application.RegisterDialogWindow(FHandle);  // Tab, Enter and Esc
-  OnCreate = [this](TObject*) { FormCreate(); };
+  Bind(ShellTreeView1->OnChange, &TSelDirForm::ShellTreeView1Change);
+  Bind(OnCreate, &TSelDirForm::FormCreate);
   OnShow = [this](TObject*) {
     ShellTreeView1->SetFocus();
     if (SelDirShown) SelDirShown(*this);
@@ -74,7 +74,7 @@ bool TSelDirForm::FindIn() { return ::FindIn(FSelPath, FFileMask); }
 
 void TSelDirForm::SetOkBut(bool Enable) {
   BitBtn1->SetEnabled(Enable);
-  SendMessageW(BitBtn1->Handle(), BM_SETSTYLE, Enable ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  BitBtn1->SetDefault(Enable);
 }
 
 void TSelDirForm::ShellTreeView1Change(TObject*) {

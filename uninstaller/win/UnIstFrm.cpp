@@ -18,31 +18,28 @@ static const char NoPathQuestion[] =
 static const char RemoveQuestion[] = "Вы уверены, что хотите удалить редактор субтитров \"Cuemend\"?";
 
 TCuemendUninstForm::TCuemendUninstForm() : TForm("Удаление Cuemend", 560, 360, bsDialog, fsNormal, false) {
-  Label1.reset(new TLabel(this, "Путь", 10, 12));
-  Edit1.reset(new TEdit(this, 10, 32, 430, 26));
-  Edit1->Hint = "Путь к папке программы Cuemend";
-  Button1.reset(new TButton(this, "Найти", 450, 30, 100, 30));
-  Button1->Hint = "Указать путь к папке с программой";
-  Button1->OnClick = [this](TObject*) { Guarded([&] { Button1Click(); }); };
-  Label2.reset(new TLabel(this, "Отчёт удаления:", 10, 68));
+  Make(Label1, new TLabel(this, "Путь", 10, 12), "Label1");
+  Make(Edit1, new TEdit(this, 10, 32, 430, 26), "Edit1", "Путь к папке программы Cuemend");
+  Make(Button1, new TButton(this, "Найти", 450, 30, 100, 30), "Button1", "Указать путь к папке с программой");
+  Make(Label2, new TLabel(this, "Отчёт удаления:", 10, 68), "Label2");
   // Long report lines wrap: none is cut at the memo's edge.
-  Memo1.reset(new TMemo(this, 10, 88, 540, 220, true));
+  Make(Memo1, new TMemo(this, 10, 88, 540, 220, true), "Memo1");
+  Make(BitBtn1, new TButton(this, "Удалить", 330, 318, 105, 32), "BitBtn1");
+  Make(Button2, new TButton(this, "Отмена", 445, 318, 105, 32), "Button2");
+  Make(Edit2, new TEdit(this, 10, 318, 100, 26, "для расширений"), "Edit2");
   Memo1->SetReadOnly(true);
   Memo1->Font.SetColor(0x00FF0000);  // blue
   Memo1->Font.SetHeight(-12);
-  BitBtn1.reset(new TButton(this, "Удалить", 330, 318, 105, 32));
-  SendMessageW(BitBtn1->Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-  BitBtn1->OnClick = [this](TObject*) { Guarded([&] { BitBtn1Click(); }); };
-  Button2.reset(new TButton(this, "Отмена", 445, 318, 105, 32));
+  BitBtn1->SetDefault(true);
   Button2->Cancel = true;
-  Button2->OnClick = [this](TObject*) { Guarded([&] { Button2Click(); }); };
-  Edit2.reset(new TEdit(this, 10, 318, 100, 26, "для расширений"));
   Edit2->SetVisible(false);
   FExtHost.reset(new TEditExtHost(Edit2.get()));
-  SetLeft((Screen.Width() - Width()) / 2);
-  SetTop((Screen.Height() - Height()) / 2);
-  OnCreate = [this](TObject*) { FormCreate(); };
-  OnClose = [this](TObject*, TCloseAction& A) { FormClose(A); };
+  CenterOnScreen(*this);
+  Bind(Button1->OnClick, &TCuemendUninstForm::Button1Click);
+  Bind(BitBtn1->OnClick, &TCuemendUninstForm::BitBtn1Click);
+  Bind(Button2->OnClick, &TCuemendUninstForm::Button2Click);
+  Bind(OnCreate, &TCuemendUninstForm::FormCreate);
+  Bind(OnClose, &TCuemendUninstForm::FormClose);
   DoCreate();
 }
 

@@ -1,6 +1,7 @@
 // A form's controls made one line each: owned by the form's members, named,
 // hinted, in tab order as made; events bound to the form's handlers reach
-// them with the event's arguments (or none) as a click or a key gives them.
+// them with the event's arguments, those after the sender or none, as a
+// click, a key or a close gives them.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -28,6 +29,7 @@ class TMadeForm : public TForm {
     Bind(Button1->OnClick, &TMadeForm::Button1Click);
     Bind(Button2->OnClick, &TMadeForm::Stop);
     Bind(Edit1->OnKeyPress, &TMadeForm::Edit1KeyPress);
+    Bind(OnClose, &TMadeForm::FormClose);
     DoCreate();
   }
 
@@ -41,6 +43,11 @@ class TMadeForm : public TForm {
 
   void Button1Click(TObject* Sender) { Clicked.push_back(Sender); }
   void Stop() { ++Stops; }
+  void FormClose(TCloseAction& Action) {
+    ++Closes;
+    Action = caNone;
+  }
+  int Closes = 0;
   void Edit1KeyPress(TObject*, char& Key) {
     Keys += Key;
     if (Key == 'x') Key = 0;  // refused: the edit never sees it
@@ -70,7 +77,7 @@ TEST(VclMake, ControlsAreOwnedNamedHintedAndInTabOrderAsMade) {
   F.Hide();
 }
 
-TEST(VclMake, BoundHandlersGetTheSenderTheKeyOrNothing) {
+TEST(VclMake, BoundHandlersGetTheSenderTheKeyTheCloseActionOrNothing) {
   TMadeForm F;
   F.Show();
   SendMessageW(F.Button1->Handle(), BM_CLICK, 0, 0);
@@ -90,5 +97,9 @@ TEST(VclMake, BoundHandlersGetTheSenderTheKeyOrNothing) {
   EXPECT_TRUE(F.DialogKey(M));
   ASSERT_EQ(F.Clicked.size(), 2u);
   EXPECT_EQ(F.Clicked[1], F.Button1.get());
-  F.Hide();
+
+  SendMessageW(F.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(F.Closes, 1);
+  EXPECT_TRUE(F.Visible()) << "the handler kept the window";
+  F.OnClose = nullptr;
 }
