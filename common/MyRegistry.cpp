@@ -226,29 +226,33 @@ bool DeleteKeyIfEmpty(TRegistry* Reg, const std::string& Key) {
   }
 }
 
-bool DeleteKeyChainIfEmpty(TRegistry* Reg, const std::string& Path, int32_t Levels) {
-  if (!Reg) return false;
+TKeyChainEnd PruneKeyChain(TRegistry& Reg, const std::string& Path, int32_t Levels) {
   try {
     std::string P = FromRoot(Path);
     for (int32_t i = 0; i < Levels && !P.empty(); ++i) {
-      if (Reg->KeyExists(P)) {
+      if (Reg.KeyExists(P)) {
         std::vector<std::string> Names, Values;
         {
-          std::unique_ptr<TRegKey> K = Reg->OpenKeyReadOnly(P);
-          if (!K || !K->GetKeyNames(Names) || !K->GetValueNames(Values)) return false;
+          std::unique_ptr<TRegKey> K = Reg.OpenKeyReadOnly(P);
+          if (!K || !K->GetKeyNames(Names) || !K->GetValueNames(Values)) return kcFailed;
         }
-        if (!Names.empty() || !Values.empty() || !Reg->DeleteKey(P)) return false;
+        if (!Names.empty() || !Values.empty()) return kcKept;
+        if (!Reg.DeleteKey(P)) return kcFailed;
       }
       std::string Up;
       StripKeyLevels(P, 1, Up);
       if (Up == P) break;
       P.swap(Up);
     }
-    return true;
+    return kcGone;
   } catch (...) {
     // A registry routine reports failure by its result.
-    return false;
+    return kcFailed;
   }
+}
+
+bool DeleteKeyChainIfEmpty(TRegistry* Reg, const std::string& Path, int32_t Levels) {
+  return Reg && PruneKeyChain(*Reg, Path, Levels) == kcGone;
 }
 
 // ---------------------------------------------------------------------------
@@ -321,6 +325,48 @@ bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPat
   }
 }
 
+bool ReadKeySnapshot(TSPBuffer& Buf, const std::string& Path, const TSnapKeyFn& OnKey,
+                     const TSnapValueFn& OnValue) {
+  std::string SavedRoot;
+  uint32_t KeyCount;
+  if (!Buf.ReadLongStr(SavedRoot) || !Buf.ReadDWord(KeyCount)) return false;
+  const bool Under = Path.size() >= 2 && Path[0] == '\\' && Path[1] == '\\';
+  const std::string Base = Path.empty() ? SavedRoot : Under ? Path.substr(1) : Path;
+
+  std::vector<std::string> Paths;  // the key path at each level so far
+  std::string Name, Target;
+  TRegValue V;
+  for (uint32_t i = 0; i < KeyCount; ++i) {
+    uint16_t Level;
+    uint32_t ValueCount;
+    if (!Buf.ReadShortStr(Name) || !Buf.ReadWord(Level) || !Buf.ReadDWord(ValueCount)) return false;
+    // The stream is ours: anything but the saved key first and then keys
+    // at most one level deeper than the one before is damage.
+    if (Name.find('\\') != std::string::npos) return false;
+    if (i == 0) {
+      if (Level != 0 || !Name.empty()) return false;
+      if (Under) {
+        LastKeyName(SavedRoot, Name);
+        NormalizeKeyPath(Base + "\\" + Name, true, Target);
+      } else {
+        NormalizeKeyPath(Base, true, Target);
+      }
+    } else {
+      if (Level == 0 || Level > Paths.size() || Name.empty()) return false;
+      Paths.resize(Level);
+      NormalizeKeyPath(Paths.back() + "\\" + Name, true, Target);
+    }
+    if (Target.empty()) return false;
+    Paths.push_back(Target);
+    if (!OnKey(Target)) return false;
+    for (uint32_t j = 0; j < ValueCount; ++j) {
+      if (!Buf.ReadShortStr(Name) || !Buf.ReadDWord(V.Type) || !Buf.ReadLongStr(V.Data)) return false;
+      if (!OnValue(Name, V)) return false;
+    }
+  }
+  return true;
+}
+
 bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrite, TRegistry* Reg,
                           uint32_t RootKey) {
   if (!Buf || !Buf->ReadMode()) return false;
@@ -328,45 +374,16 @@ bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrit
     std::unique_ptr<TRegistry> Own;
     Reg = TakeRegistry(Reg, RootKey, Own);
     if (!Reg) return false;
-    std::string SavedRoot;
-    uint32_t KeyCount;
-    if (!Buf->ReadLongStr(SavedRoot) || !Buf->ReadDWord(KeyCount)) return false;
-    const bool Under = Path.size() >= 2 && Path[0] == '\\' && Path[1] == '\\';
-    const std::string Base = Path.empty() ? SavedRoot : Under ? Path.substr(1) : Path;
-
-    std::vector<std::string> Paths;  // the key path at each level so far
-    std::string Name, Target;
-    TRegValue V;
-    for (uint32_t i = 0; i < KeyCount; ++i) {
-      uint16_t Level;
-      uint32_t ValueCount;
-      if (!Buf->ReadShortStr(Name) || !Buf->ReadWord(Level) || !Buf->ReadDWord(ValueCount)) return false;
-      // The stream is ours: anything but the saved key first and then keys
-      // at most one level deeper than the one before is damage.
-      if (Name.find('\\') != std::string::npos) return false;
-      if (i == 0) {
-        if (Level != 0 || !Name.empty()) return false;
-        if (Under) {
-          LastKeyName(SavedRoot, Name);
-          NormalizeKeyPath(Base + "\\" + Name, true, Target);
-        } else {
-          NormalizeKeyPath(Base, true, Target);
-        }
-      } else {
-        if (Level == 0 || Level > Paths.size() || Name.empty()) return false;
-        Paths.resize(Level);
-        NormalizeKeyPath(Paths.back() + "\\" + Name, true, Target);
-      }
-      if (Target.empty()) return false;
-      Paths.push_back(Target);
-      std::unique_ptr<TRegKey> K = Reg->OpenKey(Target, true);
-      if (!K) return false;
-      for (uint32_t j = 0; j < ValueCount; ++j) {
-        if (!Buf->ReadShortStr(Name) || !Buf->ReadDWord(V.Type) || !Buf->ReadLongStr(V.Data)) return false;
-        if ((Overwrite || !K->ValueExists(Name)) && !K->WriteValue(Name, V)) return false;
-      }
-    }
-    return true;
+    std::unique_ptr<TRegKey> K;
+    return ReadKeySnapshot(
+        *Buf, Path,
+        [&](const std::string& KeyPath) {
+          K = Reg->OpenKey(KeyPath, true);
+          return K != nullptr;
+        },
+        [&](const std::string& Name, const TRegValue& V) {
+          return (!Overwrite && K->ValueExists(Name)) || K->WriteValue(Name, V);
+        });
   } catch (...) {
     // A registry routine reports failure by its result.
     return false;
@@ -545,26 +562,10 @@ static void DeleteDefault(TRegistry& Reg, const std::string& Path) {
   if (K->ValueExists(std::string())) Must(K->DeleteValue(std::string()));
 }
 
-// Deletes Path and then up to Levels - 1 keys above it, each only while it
-// is empty; stops at the first key that holds something.
+// A key that holds something ends the chain; one that cannot be read or
+// deleted fails the routine.
 static void PruneChain(TRegistry& Reg, const std::string& Path, int32_t Levels) {
-  std::string P;
-  NormalizeKeyPath(Path, true, P);
-  for (int32_t i = 0; i < Levels && !P.empty(); ++i) {
-    if (Reg.KeyExists(P)) {
-      std::vector<std::string> Names, Values;
-      {
-        std::unique_ptr<TRegKey> K = Reg.OpenKeyReadOnly(P);
-        Must(K && K->GetKeyNames(Names) && K->GetValueNames(Values));
-      }
-      if (!Names.empty() || !Values.empty()) return;
-      Must(Reg.DeleteKey(P));
-    }
-    std::string Up;
-    StripKeyLevels(P, 1, Up);
-    if (Up == P) return;
-    P.swap(Up);
-  }
+  Must(PruneKeyChain(Reg, Path, Levels) != kcFailed);
 }
 
 // A snapshot read back into its keys, the first at At.
@@ -573,28 +574,18 @@ struct TSnapKey {
   std::vector<std::pair<std::string, TRegValue>> Values;
 };
 
+// The keys of the next snapshot of Buf, the first at At.
 static bool ReadSnapshot(TSPBuffer& Buf, const std::string& At, std::vector<TSnapKey>& Keys) {
-  std::string Root, Name;
-  uint32_t Count;
-  if (!Buf.ReadLongStr(Root) || !Buf.ReadDWord(Count)) return false;
-  std::vector<std::string> Paths;
-  for (uint32_t i = 0; i < Count; ++i) {
-    uint16_t Level;
-    uint32_t ValueCount;
-    if (!Buf.ReadShortStr(Name) || !Buf.ReadWord(Level) || !Buf.ReadDWord(ValueCount)) return false;
-    if ((i == 0) != (Level == 0) || Level > Paths.size()) return false;
-    Paths.resize(Level);
-    TSnapKey K;
-    K.Path = Level ? Paths.back() + "\\" + Name : At;
-    for (uint32_t j = 0; j < ValueCount; ++j) {
-      TRegValue V;
-      if (!Buf.ReadShortStr(Name) || !Buf.ReadDWord(V.Type) || !Buf.ReadLongStr(V.Data)) return false;
-      K.Values.emplace_back(Name, V);
-    }
-    Paths.push_back(K.Path);
-    Keys.push_back(std::move(K));
-  }
-  return true;
+  return ReadKeySnapshot(
+      Buf, At,
+      [&](const std::string& Path) {
+        Keys.push_back(TSnapKey{Path, {}});
+        return true;
+      },
+      [&](const std::string& Name, const TRegValue& V) {
+        Keys.back().Values.emplace_back(Name, V);
+        return true;
+      });
 }
 
 static const TSnapKey* FindSnapKey(const std::vector<TSnapKey>& Keys, const std::string& Path) {
@@ -717,33 +708,18 @@ static void SaveAssocBackup(TRegistry& Classes, TRegistry& Machine, const std::s
   Must(DeleteKeyTree(&Machine, Fresh));
 }
 
-bool RegisterFileType(const std::string& Ext, const std::string& ExeName, const std::string& BackupKey,
-                      const std::string& IconFile) {
-  if (Ext.empty() || ExeName.empty()) return false;
-  TAssocUndo Undo;
+// Runs one association change over HKEY_CLASSES_ROOT and the backups
+// root: whatever fails in Body, every key it guarded goes back as it was.
+// The result tells the caller.
+template <class TBody>
+static bool RunAssocChange(TBody Body) {
   try {
     std::unique_ptr<TRegistry> Classes = NewRegistry(RegRootClasses);
     std::unique_ptr<TRegistry> Machine = NewRegistry(static_cast<uint32_t>(BackupRootKey));
     if (!Classes || !Machine) return false;
-    const std::string TypeName = Ext + "file";
-    const std::string ExtKey = "\\." + Ext, TypeKey = "\\" + TypeName;
+    TAssocUndo Undo;  // after the registries: it points into them
     try {
-      Undo.Guard(*Classes, ExtKey);
-      Undo.Guard(*Classes, TypeKey);
-      // Somebody else's keys are copied away first; without a copy nothing is touched.
-      const bool Foreign = !IsOursStrict(*Classes, Ext);
-      if (Foreign) {
-        std::string Base;
-        NormalizeKeyPath(BackupKey.empty() ? std::string(LastExtRegKey) : BackupKey, true, Base);
-        SaveAssocBackup(*Classes, *Machine, Ext, {ExtKey, TypeKey}, Base, Undo);
-        Must(DeleteKeyTree(Classes.get(), ExtKey));
-      }
-      std::string Icon;
-      MakeIconPath(ExeName, IconFile, Icon);
-      SetDefault(*Classes, ExtKey, TypeName);
-      SetDefault(*Classes, TypeKey + "\\DefaultIcon", Icon);
-      SetDefault(*Classes, TypeKey + "\\shell\\open\\command", OpenCommandFor(ExeName));
-      return true;
+      return Body(*Classes, *Machine, Undo);
     } catch (...) {
       // Whatever failed, every key goes back as it was; the result tells the caller.
       Undo.Undo();
@@ -753,6 +729,31 @@ bool RegisterFileType(const std::string& Ext, const std::string& ExeName, const 
     // Failed before any key changed, or while putting them back: the result tells the caller.
     return false;
   }
+}
+
+bool RegisterFileType(const std::string& Ext, const std::string& ExeName, const std::string& BackupKey,
+                      const std::string& IconFile) {
+  if (Ext.empty() || ExeName.empty()) return false;
+  return RunAssocChange([&](TRegistry& Classes, TRegistry& Machine, TAssocUndo& Undo) {
+    const std::string TypeName = Ext + "file";
+    const std::string ExtKey = "\\." + Ext, TypeKey = "\\" + TypeName;
+    Undo.Guard(Classes, ExtKey);
+    Undo.Guard(Classes, TypeKey);
+    // Somebody else's keys are copied away first; without a copy nothing is touched.
+    const bool Foreign = !IsOursStrict(Classes, Ext);
+    if (Foreign) {
+      std::string Base;
+      NormalizeKeyPath(BackupKey.empty() ? std::string(LastExtRegKey) : BackupKey, true, Base);
+      SaveAssocBackup(Classes, Machine, Ext, {ExtKey, TypeKey}, Base, Undo);
+      Must(DeleteKeyTree(&Classes, ExtKey));
+    }
+    std::string Icon;
+    MakeIconPath(ExeName, IconFile, Icon);
+    SetDefault(Classes, ExtKey, TypeName);
+    SetDefault(Classes, TypeKey + "\\DefaultIcon", Icon);
+    SetDefault(Classes, TypeKey + "\\shell\\open\\command", OpenCommandFor(ExeName));
+    return true;
+  });
 }
 
 // Without a backup: only what the editor wrote goes, and a key only when it
@@ -775,52 +776,39 @@ static void RemoveOurKeys(TRegistry& Reg, const std::string& Ext) {
 
 bool UnregisterFileType(const std::string& Ext, const std::string& BackupKey) {
   if (Ext.empty()) return false;
-  TAssocUndo Undo;
-  try {
-    std::unique_ptr<TRegistry> Classes = NewRegistry(RegRootClasses);
-    std::unique_ptr<TRegistry> Machine = NewRegistry(static_cast<uint32_t>(BackupRootKey));
-    if (!Classes || !Machine) return false;
+  return RunAssocChange([&](TRegistry& Classes, TRegistry& Machine, TAssocUndo& Undo) {
     const std::string ExtKey = "\\." + Ext, TypeKey = "\\" + Ext + "file";
     std::string P;
     NormalizeKeyPath(BackupKey, true, P);
     std::vector<std::string> Names, Saved;
     // A backup that is there but cannot be read is not a missing one: the
     // old owner's keys may be in it.
-    if (!P.empty() && Machine->KeyExists(P)) {
-      std::unique_ptr<TRegKey> K = Machine->OpenKeyReadOnly(P);
+    if (!P.empty() && Machine.KeyExists(P)) {
+      std::unique_ptr<TRegKey> K = Machine.OpenKeyReadOnly(P);
       if (!K || !K->GetKeyNames(Names)) return false;
     }
     // Only copies of the two keys of Ext go back to the shell.
     for (const std::string& N : Names)
       if (SameTextFast(N, ExtKey.substr(1)) || SameTextFast(N, TypeKey.substr(1))) Saved.push_back(N);
-    try {
-      Undo.Guard(*Classes, ExtKey);
-      Undo.Guard(*Classes, TypeKey);
-      if (Saved.empty()) {
-        RemoveOurKeys(*Classes, Ext);
-      } else {
-        Undo.Guard(*Machine, P);
-        std::unique_ptr<TSPBuffer> Buf;
-        for (const std::string& N : Saved) Must(SaveKeyToBuffer(Buf, P + "\\" + N, Machine.get(), 0));
-        Must(DeleteKeyTree(Classes.get(), TypeKey));
-        Must(DeleteKeyTree(Classes.get(), ExtKey));
-        Buf->Rewind();
-        for (size_t i = 0; i < Saved.size(); ++i)
-          Must(RestoreKeyFromBuffer(Buf.get(), "\\\\", true, Classes.get(), 0));
-        // Every copy is back: only now the backup may go.
-        Must(DeleteKeyTree(Machine.get(), P));
-      }
-      Must(!IsOursStrict(*Classes, Ext));
-      return true;
-    } catch (...) {
-      // Whatever failed, every key goes back as it was; the result tells the caller.
-      Undo.Undo();
-      return false;
+    Undo.Guard(Classes, ExtKey);
+    Undo.Guard(Classes, TypeKey);
+    if (Saved.empty()) {
+      RemoveOurKeys(Classes, Ext);
+    } else {
+      Undo.Guard(Machine, P);
+      std::unique_ptr<TSPBuffer> Buf;
+      for (const std::string& N : Saved) Must(SaveKeyToBuffer(Buf, P + "\\" + N, &Machine, 0));
+      Must(DeleteKeyTree(&Classes, TypeKey));
+      Must(DeleteKeyTree(&Classes, ExtKey));
+      Buf->Rewind();
+      for (size_t i = 0; i < Saved.size(); ++i)
+        Must(RestoreKeyFromBuffer(Buf.get(), "\\\\", true, &Classes, 0));
+      // Every copy is back: only now the backup may go.
+      Must(DeleteKeyTree(&Machine, P));
     }
-  } catch (...) {
-    // Failed before any key changed, or while putting them back: the result tells the caller.
-    return false;
-  }
+    Must(!IsOursStrict(Classes, Ext));
+    return true;
+  });
 }
 
 void SetFileTypeIcon(const std::string& Ext, const std::string& IconFile) {

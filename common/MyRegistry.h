@@ -105,6 +105,10 @@ bool DeleteEmptyTree(TRegistry* Reg, const std::string& Path);
 // has no values and no subkeys (a missing key counts as gone); keys beside
 // the chain are never looked at. True when the whole chain is gone.
 bool DeleteKeyChainIfEmpty(TRegistry* Reg, const std::string& Path, int32_t Levels);
+// The same walk, telling how it ended: the whole chain gone, stopped at a
+// key that holds something, or at one that could not be read or deleted.
+enum TKeyChainEnd { kcGone, kcKept, kcFailed };
+TKeyChainEnd PruneKeyChain(TRegistry& Reg, const std::string& Path, int32_t Levels);
 
 // Appends one snapshot of RootPath (the key, its values and every key below
 // it) to Buf, creating Buf (block 10240) when there is none. False, with
@@ -120,6 +124,13 @@ bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPat
 // that cannot be made (what was made stays) and for a damaged stream.
 bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrite, TRegistry* Reg,
                           uint32_t RootKey);
+// Reads the next snapshot of Buf: OnKey gets each key's path, placed as
+// RestoreKeyFromBuffer places it, and then OnValue each of its values. False
+// for a damaged stream and as soon as a callback returns False.
+typedef std::function<bool(const std::string& KeyPath)> TSnapKeyFn;
+typedef std::function<bool(const std::string& Name, const TRegValue& Value)> TSnapValueFn;
+bool ReadKeySnapshot(TSPBuffer& Buf, const std::string& Path, const TSnapKeyFn& OnKey,
+                     const TSnapValueFn& OnValue);
 
 // ---------------------------------------------------------------------------
 // File-type association under HKEY_CLASSES_ROOT, with the former owner's
