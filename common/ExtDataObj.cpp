@@ -6,7 +6,7 @@
 
 #include "CmdLineNames.h"
 #include "DatTypes.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 

@@ -5,7 +5,7 @@
 
 #include "Dialogs.h"
 #include "MainOpt.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"

@@ -3,7 +3,7 @@
 #include "EditorFixture.h"
 #include "KeyInput.h"
 #include "MainOptWin.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "RegDump.h"
 
 namespace {
