@@ -31,6 +31,7 @@ file(GLOB BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
 if(benchmark_FOUND AND BENCH_SRC)
   add_executable(cuemend_bench ${BENCH_SRC})
   target_compile_options(cuemend_bench PRIVATE -O2)
-  target_include_directories(cuemend_bench PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+  # SrtGen.h, the generated text the tests use too, lives with the tests.
+  target_include_directories(cuemend_bench PRIVATE ${CMAKE_SOURCE_DIR}/bench ${CMAKE_SOURCE_DIR}/tests/native)
   target_link_libraries(cuemend_bench PRIVATE editor_core_fast uninst_core_fast benchmark::benchmark benchmark::benchmark_main)
 endif()
