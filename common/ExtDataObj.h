@@ -97,14 +97,16 @@ class TExtData {
   // Fills the list from a "."-separated list; names IsGoodExt refuses and
   // repeats are dropped. Adds nothing without a bound view.
   void SetExtList(const std::string& S);
-  void GetExtList(bool OnlyOurs, std::string& S) const;
+  // The items' extensions, sorted, "."-separated (OnlyOurs: the editor's
+  // only). False, with S empty, when the list could not be made.
+  bool GetExtList(bool OnlyOurs, std::string& S) const;
   static void NextExt(const std::string& S, int32_t& Pos, std::string& Ext);
 
   // Reads the list from the settings key (HKEY_CURRENT_USER); the defaults
   // when none is stored. False when a stored list could not be read: the
   // defaults are shown and CleanupBackups does nothing.
   bool LoadFromRegistry();
-  bool SaveToRegistry();  // clears Modified on success
+  bool SaveToRegistry();  // clears Modified on success; writes nothing when the list cannot be made
   // Deletes the association backups of extensions that are neither the
   // list's own nor still the editor's in the shell, then prunes the keys
   // LastExt, Cuemend and Norvane above them while they are empty. Does
