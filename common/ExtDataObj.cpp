@@ -352,20 +352,25 @@ TExtData* ExtData = nullptr;
 // ---------------------------------------------------------------------------
 // Removal and registration
 
-void TExtData::DeleteItem(int32_t Index, bool KeepSlot) {
+bool TExtData::DeleteItem(int32_t Index, bool KeepSlot) {
   TExtDataItem* It = GetItem(Index);
-  if (!It) return;
+  if (!It) return true;
   It->Refresh(0);
-  if (It->IsOurs) UnregisterFileType(It->Ext, std::string(LastExtRegKey) + "\\" + It->Ext);
+  if (It->IsOurs && !UnregisterFileType(It->Ext, std::string(LastExtRegKey) + "\\" + It->Ext)) {
+    // Dropped now, the type would stay the editor's with no entry to give it back by.
+    It->Refresh(0);
+    return false;
+  }
   delete It;
   Items[static_cast<size_t>(Index)] = nullptr;
   Modified = true;
   if (!KeepSlot) Pack();
+  return true;
 }
 
-void TExtData::RemoveItem(TExtDataItem* Item, bool KeepSlot) {
+bool TExtData::RemoveItem(TExtDataItem* Item, bool KeepSlot) {
   const int32_t I = IndexOfItem(Item);
-  if (I >= 0) DeleteItem(I, KeepSlot);
+  return I < 0 || DeleteItem(I, KeepSlot);
 }
 
 void TExtData::ApplyFromEdit(bool Register, bool SetIcons) {

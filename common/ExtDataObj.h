@@ -117,9 +117,11 @@ class TExtData {
 
   // Removes the item at Index (0-based; any other does nothing), giving its
   // extension back first when it is the editor's. The bound view is left to
-  // the caller. KeepSlot leaves an empty slot for Pack.
-  void DeleteItem(int32_t Index, bool KeepSlot);
-  void RemoveItem(TExtDataItem* Item, bool KeepSlot);
+  // the caller. KeepSlot leaves an empty slot for Pack. False when the
+  // extension could not be given back: the item then stays, its state read
+  // again from the registry.
+  bool DeleteItem(int32_t Index, bool KeepSlot);
+  bool RemoveItem(TExtDataItem* Item, bool KeepSlot);
   // Adds the masks of the bound edit that are not in the list yet, then
   // registers (Register) or gives back every item; SetIcons also renews the
   // icons of the editor's types. Only for a list bound to an edit.

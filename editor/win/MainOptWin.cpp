@@ -318,15 +318,19 @@ void TMainOptForm1::Button2Click(TObject*) {
     if (MessageDlg(Q, mtWarning, mbYesNo) != mrYes) return;
   }
   bool WasOurs = false;
+  std::vector<std::string> Failed;
   ListView1->BeginUpdate();
   ++ExtListUpdating;
   try {
     for (int i; (i = ListView1->NextSelected(-1)) >= 0;) {
       auto* It = static_cast<TExtDataItem*>(ListView1->Data(i));
+      if (It && It->IsOurs) WasOurs = true;
+      if (It && !ExtData->RemoveItem(It, true)) {  // still the editor's: it stays listed
+        Failed.push_back(It->Ext);
+        ListView1->SetSelected(i, false);
+        continue;
+      }
       ListView1->Delete(i);
-      if (!It) continue;
-      WasOurs = WasOurs || It->IsOurs;
-      ExtData->RemoveItem(It, true);
     }
     ExtData->Pack();
   } catch (...) {
@@ -341,6 +345,7 @@ void TMainOptForm1::Button2Click(TObject*) {
   SetExtButtons();
   // The shell learns that a type it opened with the editor went back.
   if (WasOurs) NotifyAssocChanged();
+  if (!Failed.empty()) MessageDlg(RegRunFailureText(false, Failed), mtError, mbOKButton);
 }
 
 void TMainOptForm1::ListView1SelectItem(TObject*) {
