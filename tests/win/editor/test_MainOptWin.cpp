@@ -444,6 +444,14 @@ TEST_F(ProgramOptions, ProgramMenuItemAndHelpAndSites) {
   plain.Hint = "ftp://example.org/";
   CuemendForm->SiteMenuItemClick(&plain);
   EXPECT_EQ(Seam.Asked.size(), asked);
+  // A browser that does not start is told, with the address.
+  Seam.ShellResult = false;
+  Seam.Answer(mrOk);
+  site->Click();
+  ASSERT_EQ(Seam.Messages().size(), 2u);
+  EXPECT_EQ(Seam.Messages()[1].Text, "Не удалось открыть сайт \"" + site->Hint + "\"!");
+  EXPECT_EQ(Seam.Messages()[1].DlgType, mtError);
+  EXPECT_EQ(Seam.Asked[Seam.Asked.size() - 2].Kind, "shell");
 }
 
 // The kept version's suffix becomes part of a file name: what no name holds
