@@ -1,8 +1,6 @@
 #include "MyRegistry.h"
 
 #include "Cp1251.h"
-#include "DatTypes.h"
-#include "MyStrUnit.h"
 
 #ifdef _WIN32
 std::unique_ptr<TRegistry> NewWinRegistry(uint32_t RootKey);  // MyRegistryWin
