@@ -114,3 +114,4 @@ add_executable(win_bench_startup ${CMAKE_SOURCE_DIR}/bench/win/bench_Startup.cpp
 target_link_libraries(win_bench_startup PRIVATE editor_forms)
 add_executable(win_bench_editor_waits ${CMAKE_SOURCE_DIR}/bench/win/bench_EditorWaits.cpp)
 target_link_libraries(win_bench_editor_waits PRIVATE editor_forms)
+target_include_directories(win_bench_editor_waits PRIVATE ${CMAKE_SOURCE_DIR}/tests/native)  # SrtGen.h

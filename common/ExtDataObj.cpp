@@ -6,7 +6,7 @@
 
 #include "CmdLineNames.h"
 #include "DatTypes.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 
@@ -205,7 +205,7 @@ static bool LessText(const std::string& A, const std::string& B) {
   });
 }
 
-void TExtData::GetExtList(bool OnlyOurs, std::string& S) const {
+bool TExtData::GetExtList(bool OnlyOurs, std::string& S) const {
   S.clear();
   try {
     // From the last item to the first: of names equal but for case, the last
@@ -219,11 +219,16 @@ void TExtData::GetExtList(bool OnlyOurs, std::string& S) const {
     Sorted.erase(std::unique(Sorted.begin(), Sorted.end(),
                              [](const std::string& A, const std::string& B) { return SameTextFast(A, B); }),
                  Sorted.end());
+    std::string L;
     for (const std::string& E : Sorted) {
-      if (!S.empty()) S += '.';
-      S += E;
+      if (!L.empty()) L += '.';
+      L += E;
     }
+    S.swap(L);
+    return true;
   } catch (...) {
+    // A list cut short must never pass for the whole one: S stays empty and the result tells.
+    return false;
   }
 }
 
@@ -264,7 +269,7 @@ bool TExtData::LoadFromRegistry() {
 bool TExtData::SaveToRegistry() {
   try {
     std::string S;
-    GetExtList(false, S);
+    if (!GetExtList(false, S)) return false;  // the stored list stays as it was
     std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootCurrentUser);
     std::unique_ptr<TRegKey> K = Reg ? Reg->OpenKey(ProgRegKey, true) : nullptr;
     if (!K || !K->WriteString(ExtDataValue, S) || !K->WriteString(ExtIconValue, IconFile)) return false;
@@ -347,20 +352,25 @@ TExtData* ExtData = nullptr;
 // ---------------------------------------------------------------------------
 // Removal and registration
 
-void TExtData::DeleteItem(int32_t Index, bool KeepSlot) {
+bool TExtData::DeleteItem(int32_t Index, bool KeepSlot) {
   TExtDataItem* It = GetItem(Index);
-  if (!It) return;
+  if (!It) return true;
   It->Refresh(0);
-  if (It->IsOurs) UnregisterFileType(It->Ext, std::string(LastExtRegKey) + "\\" + It->Ext);
+  if (It->IsOurs && !UnregisterFileType(It->Ext, std::string(LastExtRegKey) + "\\" + It->Ext)) {
+    // Dropped now, the type would stay the editor's with no entry to give it back by.
+    It->Refresh(0);
+    return false;
+  }
   delete It;
   Items[static_cast<size_t>(Index)] = nullptr;
   Modified = true;
   if (!KeepSlot) Pack();
+  return true;
 }
 
-void TExtData::RemoveItem(TExtDataItem* Item, bool KeepSlot) {
+bool TExtData::RemoveItem(TExtDataItem* Item, bool KeepSlot) {
   const int32_t I = IndexOfItem(Item);
-  if (I >= 0) DeleteItem(I, KeepSlot);
+  return I < 0 || DeleteItem(I, KeepSlot);
 }
 
 void TExtData::ApplyFromEdit(bool Register, bool SetIcons) {

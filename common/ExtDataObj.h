@@ -97,14 +97,16 @@ class TExtData {
   // Fills the list from a "."-separated list; names IsGoodExt refuses and
   // repeats are dropped. Adds nothing without a bound view.
   void SetExtList(const std::string& S);
-  void GetExtList(bool OnlyOurs, std::string& S) const;
+  // The items' extensions, sorted, "."-separated (OnlyOurs: the editor's
+  // only). False, with S empty, when the list could not be made.
+  bool GetExtList(bool OnlyOurs, std::string& S) const;
   static void NextExt(const std::string& S, int32_t& Pos, std::string& Ext);
 
   // Reads the list from the settings key (HKEY_CURRENT_USER); the defaults
   // when none is stored. False when a stored list could not be read: the
   // defaults are shown and CleanupBackups does nothing.
   bool LoadFromRegistry();
-  bool SaveToRegistry();  // clears Modified on success
+  bool SaveToRegistry();  // clears Modified on success; writes nothing when the list cannot be made
   // Deletes the association backups of extensions that are neither the
   // list's own nor still the editor's in the shell, then prunes the keys
   // LastExt, Cuemend and Norvane above them while they are empty. Does
@@ -115,9 +117,11 @@ class TExtData {
 
   // Removes the item at Index (0-based; any other does nothing), giving its
   // extension back first when it is the editor's. The bound view is left to
-  // the caller. KeepSlot leaves an empty slot for Pack.
-  void DeleteItem(int32_t Index, bool KeepSlot);
-  void RemoveItem(TExtDataItem* Item, bool KeepSlot);
+  // the caller. KeepSlot leaves an empty slot for Pack. False when the
+  // extension could not be given back: the item then stays, its state read
+  // again from the registry.
+  bool DeleteItem(int32_t Index, bool KeepSlot);
+  bool RemoveItem(TExtDataItem* Item, bool KeepSlot);
   // Adds the masks of the bound edit that are not in the list yet, then
   // registers (Register) or gives back every item; SetIcons also renews the
   // icons of the editor's types. Only for a list bound to an edit.

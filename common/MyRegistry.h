@@ -32,6 +32,10 @@ struct TRegValue {
   std::string Data;  // raw bytes
 };
 
+// A REG_SZ or REG_EXPAND_SZ value up to its first zero, in Windows-1251
+// ('?' for characters the page lacks); False, with S empty, for any other type.
+bool RegValueToString(const TRegValue& V, std::string& S);
+
 // An open key; closed when destroyed. An empty name is the default value.
 class TRegKey {
  public:
@@ -105,6 +109,10 @@ bool DeleteEmptyTree(TRegistry* Reg, const std::string& Path);
 // has no values and no subkeys (a missing key counts as gone); keys beside
 // the chain are never looked at. True when the whole chain is gone.
 bool DeleteKeyChainIfEmpty(TRegistry* Reg, const std::string& Path, int32_t Levels);
+// The same walk, telling how it ended: the whole chain gone, stopped at a
+// key that holds something, or at one that could not be read or deleted.
+enum TKeyChainEnd { kcGone, kcKept, kcFailed };
+TKeyChainEnd PruneKeyChain(TRegistry& Reg, const std::string& Path, int32_t Levels);
 
 // Appends one snapshot of RootPath (the key, its values and every key below
 // it) to Buf, creating Buf (block 10240) when there is none. False, with
@@ -120,55 +128,10 @@ bool SaveKeyToBuffer(std::unique_ptr<TSPBuffer>& Buf, const std::string& RootPat
 // that cannot be made (what was made stays) and for a damaged stream.
 bool RestoreKeyFromBuffer(TSPBuffer* Buf, const std::string& Path, bool Overwrite, TRegistry* Reg,
                           uint32_t RootKey);
-
-// ---------------------------------------------------------------------------
-// File-type association under HKEY_CLASSES_ROOT, with the former owner's
-// keys kept below HKEY_LOCAL_MACHINE (LastExtRegKey + "\" + extension).
-
-// What the association routines need of the platform besides the registry.
-// Windows builds start with the real ones; elsewhere tests set them.
-struct TShellHooks {
-  std::function<bool(const std::string& FileName)> FileExists;
-  std::function<void()> AssocChanged;  // tells the shell associations changed
-  // Expands %NAME% environment variables; unknown names stay as written.
-  std::function<std::string(const std::string& S)> ExpandEnv;
-};
-extern TShellHooks ShellHooks;
-void NotifyAssocChanged();
-
-// The open command the editor writes: the program path in double quotes.
-std::string OpenCommandFor(const std::string& ExeName);
-
-// TypeName := the default of ".Ext"; Command := empty (no command), "*" (a
-// type without a command, or a default value that is not a string) or the
-// program of the open command, path kept or (StripPath) its file name alone.
-// Quoted and unquoted program paths are both read; a kept path has its
-// environment variables expanded.
-void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath, std::string& Command);
-// The open command's file name, "*" or empty (StripPath). False, with "*",
-// when a key or value that is there cannot be read: never taken as missing.
-bool ReadOpenCommandOf(const std::string& Ext, std::string& Command);
-// Every extension (without its dot) under HKEY_CLASSES_ROOT that the shell
-// opens with the editor, and those whose keys cannot be read. False when
-// the keys of HKEY_CLASSES_ROOT cannot be listed.
-bool FindOurFileTypes(std::vector<std::string>& Ours, std::vector<std::string>& Unread);
-// True when the shell opens Ext with the editor (any folder).
-bool IsOurFileType(const std::string& Ext);
-void MakeIconPath(const std::string& ExeFile, const std::string& IconFile, std::string& R);
-
-// Makes ExeName the program that opens Ext. The keys ".Ext" and "Extfile",
-// when they exist and are not the editor's already, are first copied to
-// BackupKey + "\" + Ext below HKEY_LOCAL_MACHINE (empty BackupKey: to
-// LastExtRegKey); when that copy cannot be made nothing is changed and the
-// result is False. An existing backup is replaced only after the new copy is
-// written. True when the open command was written.
-bool RegisterFileType(const std::string& Ext, const std::string& ExeName, const std::string& BackupKey,
-                      const std::string& IconFile);
-// Gives Ext back: with a backup at BackupKey (below HKEY_LOCAL_MACHINE) the
-// editor's keys are replaced by the saved ones and the backup is deleted
-// once every copy is back; without one only what the editor wrote goes (its
-// open command, its icon, the ".Ext" default naming "Extfile"), and a key
-// only when it is then empty. True when Ext is no longer the editor's.
-bool UnregisterFileType(const std::string& Ext, const std::string& BackupKey);
-// Sets the DefaultIcon of Ext's type (an .ico file, else the program ",0").
-void SetFileTypeIcon(const std::string& Ext, const std::string& IconFile);
+// Reads the next snapshot of Buf: OnKey gets each key's path, placed as
+// RestoreKeyFromBuffer places it, and then OnValue each of its values. False
+// for a damaged stream and as soon as a callback returns False.
+typedef std::function<bool(const std::string& KeyPath)> TSnapKeyFn;
+typedef std::function<bool(const std::string& Name, const TRegValue& Value)> TSnapValueFn;
+bool ReadKeySnapshot(TSPBuffer& Buf, const std::string& Path, const TSnapKeyFn& OnKey,
+                     const TSnapValueFn& OnValue);

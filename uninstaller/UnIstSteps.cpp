@@ -5,7 +5,7 @@
 
 #include "CmdLineNames.h"
 #include "DatTypes.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 
 const char* const UninstProgFiles[2] = {"Cuemend.exe", "Help\\Help.html"};
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../SrtGen.h"
+#include "SrtGen.h"
 #include "ExtDataObj.h"
 #include "ExtDataStart.h"
 #include "MainOptWin.h"

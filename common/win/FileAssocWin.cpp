@@ -7,7 +7,7 @@
 
 #include "CmdLineNamesWin.h"
 #include "Cp1251.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 
 bool WinFileExists(const std::string& FileName) { return FileExistsSp(FileName); }
 

@@ -1,6 +1,6 @@
 #include "ExtDataStart.h"
 
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "SpFilesWin.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Dialogs.h"
 #include "MainOpt.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
@@ -303,15 +303,19 @@ void TMainOptForm1::Button2Click(TObject*) {
     if (MessageDlg(Q, mtWarning, mbYesNo) != mrYes) return;
   }
   bool WasOurs = false;
+  std::vector<std::string> Failed;
   ListView1->BeginUpdate();
   ++ExtListUpdating;
   try {
     for (int i; (i = ListView1->NextSelected(-1)) >= 0;) {
       auto* It = static_cast<TExtDataItem*>(ListView1->Data(i));
+      if (It && It->IsOurs) WasOurs = true;
+      if (It && !ExtData->RemoveItem(It, true)) {  // still the editor's: it stays listed
+        Failed.push_back(It->Ext);
+        ListView1->SetSelected(i, false);
+        continue;
+      }
       ListView1->Delete(i);
-      if (!It) continue;
-      WasOurs = WasOurs || It->IsOurs;
-      ExtData->RemoveItem(It, true);
     }
     ExtData->Pack();
   } catch (...) {
@@ -326,6 +330,7 @@ void TMainOptForm1::Button2Click(TObject*) {
   SetExtButtons();
   // The shell learns that a type it opened with the editor went back.
   if (WasOurs) NotifyAssocChanged();
+  if (!Failed.empty()) MessageDlg(RegRunFailureText(false, Failed), mtError, mbOKButton);
 }
 
 void TMainOptForm1::ListView1SelectItem(TObject*) {

@@ -64,8 +64,11 @@ void TCuemendForm::N16Click(TObject*) {
 void TCuemendForm::SiteMenuItemClick(TObject* Sender) {
   auto* It = dynamic_cast<TMenuItem*>(Sender);
   if (!It || It->Hint.size() < 4 || PosText("http", It->Hint, 1) != 1) return;
+  bool Opened = false;
   try {
-    Seam().ShellOpen(It->Hint, SW_SHOW);
+    Opened = Seam().ShellOpen(It->Hint, SW_SHOW);
   } catch (...) {
+    // A start that threw failed like a refused one: the box below tells.
   }
+  if (!Opened) MessageDlg("Не удалось открыть сайт \"" + It->Hint + "\"!", mtError, mbOKButton);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../bench/SrtGen.h"
+#include "SrtGen.h"
 #include "FndErr.h"
 #include "MyStrUnit.h"
 

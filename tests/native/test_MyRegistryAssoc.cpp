@@ -10,7 +10,7 @@
 #include "DatTypes.h"
 #include "ExtDataObj.h"
 #include "MemRegistry.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "MyStrUnit.h"
 
 namespace {
@@ -467,6 +467,37 @@ TEST_F(ExtAssocTest, DeleteItemGivesBackOnlyTheEditorsOwn) {
   EXPECT_EQ(Store.Dump(HKCR, "\\.srt"), Srt0);
   List.DeleteItem(0, false);  // out of range: nothing
   List.RemoveItem(nullptr, false);
+}
+
+// A type the registry will not give back stays in the list, still the
+// editor's, so that it can be given back later; the caller is told.
+TEST_F(ExtAssocTest, AnItemWhoseTypeCannotBeGivenBackStaysAndSaysSo) {
+  SeedForeign();
+  ASSERT_TRUE(RegisterFileType("srt", Exe, LastExtRegKey, ""));
+  TExtDataItem* Srt = List.AddExt("srt");
+  List.AddExt("ass");
+  List.Modified = false;
+  const std::string Classes0 = Store.Dump(HKCR, "\\.srt") + Store.Dump(HKCR, "\\srtfile");
+  const std::string Backup0 = Store.Dump(HKLM, Backup);
+  Store.FailIf = [](TMemRegOp Op, uint32_t Root, const std::string&, const std::string&) {
+    return Root == HKCR && (Op == mroDeleteKey || Op == mroDeleteTree);
+  };
+  EXPECT_FALSE(List.RemoveItem(Srt, false));
+  ASSERT_EQ(List.Count(), 2);
+  EXPECT_EQ(List.GetItem(0), Srt);
+  EXPECT_TRUE(Srt->IsOurs);
+  EXPECT_FALSE(Srt->Unread);
+  EXPECT_FALSE(List.Modified);
+  EXPECT_EQ(Store.Dump(HKCR, "\\.srt") + Store.Dump(HKCR, "\\srtfile"), Classes0);
+  EXPECT_EQ(Store.Dump(HKLM, Backup), Backup0);
+  EXPECT_TRUE(IsOurFileType("srt"));
+  EXPECT_TRUE(List.DeleteItem(1, false));  // not ours: nothing to give back
+  ASSERT_EQ(List.Count(), 1);
+  Store.FailIf = nullptr;
+  EXPECT_TRUE(List.DeleteItem(0, false));
+  EXPECT_EQ(List.Count(), 0);
+  EXPECT_FALSE(IsOurFileType("srt"));
+  EXPECT_TRUE(List.DeleteItem(0, false));  // out of range: nothing
 }
 
 TEST_F(ExtAssocTest, BackupsStillOursAreAddedForTheUninstaller) {

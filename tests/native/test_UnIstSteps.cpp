@@ -10,7 +10,7 @@
 #include "DatTypes.h"
 #include "ExtDataObj.h"
 #include "MemRegistry.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "MyStrUnit.h"
 #include "UnIstSteps.h"
 

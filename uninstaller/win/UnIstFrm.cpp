@@ -2,7 +2,7 @@
 
 #include "DatTypes.h"
 #include "Dialogs.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "MyStrUnit.h"
 #include "MySelDir.h"
 #include "Sp_Procs.h"

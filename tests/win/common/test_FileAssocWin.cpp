@@ -8,7 +8,7 @@
 
 #include "DatTypes.h"
 #include "ExtDataObj.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "RegDump.h"
 #include "SpFilesWin.h"
 

@@ -3,7 +3,7 @@
 #include "EditorFixture.h"
 #include "KeyInput.h"
 #include "MainOptWin.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "RegDump.h"
 
 namespace {
@@ -254,6 +254,42 @@ TEST_F(ProgramOptions, MinusOfOurOwnTypeGivesItBackAndTellsTheShell) {
   EXPECT_GE(Index("srt"), 0);
 }
 
+// A type whose command key grants only reading cannot be given back: the
+// extension stays listed, still the editor's, and the box names it.
+TEST_F(ProgramOptions, MinusOfATypeTheRegistryKeepsLeavesItListedAndSaysSo) {
+  F->Edit1->SetText("sub");
+  F->Button1->Click();
+  Select({"sub"});
+  F->Button3->Click();
+  ASSERT_TRUE(IsOurFileType("sub"));
+  const std::string Before = Assoc(L"sub");
+  Notices = 0;
+  Select({"sub"});
+  Seam.Answer(mrYes);
+  Seam.Answer(mrOk);
+  {
+    TRegKeyAccess Limit(HKEY_CLASSES_ROOT, L"subfile\\shell\\open\\command", KEY_READ);
+    F->Button2->Click();
+  }
+  ASSERT_EQ(Seam.Messages().size(), 2u);
+  EXPECT_EQ(Seam.Messages()[1].Text,
+            "Ошибка! Не удалось отменить регистрацию на программу Редактора расширение \"sub\". Реестр не "
+            "позволяет изменить регистрацию.");
+  EXPECT_EQ(Seam.Messages()[1].DlgType, mtError);
+  EXPECT_GE(Index("sub"), 0);
+  EXPECT_TRUE(IsOurFileType("sub"));
+  EXPECT_EQ(Assoc(L"sub"), Before);
+  ASSERT_NE(ExtData->FindExt("sub"), nullptr);
+  EXPECT_TRUE(ExtData->FindExt("sub")->IsOurs);
+  // With the key's rights back the same removal goes through.
+  Select({"sub"});
+  Seam.Answer(mrYes);
+  F->Button2->Click();
+  EXPECT_EQ(Seam.Messages().size(), 3u);
+  EXPECT_EQ(Index("sub"), -1);
+  EXPECT_FALSE(IsOurFileType("sub"));
+}
+
 // "+", "Рег+" and "Рег-" disable themselves when used: the focus moves on
 // to the next control instead of vanishing, and the keyboard goes on.
 TEST_F(ProgramOptions, TheKeyboardGoesOnPastAButtonThatDisabledItself) {
@@ -408,6 +444,14 @@ TEST_F(ProgramOptions, ProgramMenuItemAndHelpAndSites) {
   plain.Hint = "ftp://example.org/";
   CuemendForm->SiteMenuItemClick(&plain);
   EXPECT_EQ(Seam.Asked.size(), asked);
+  // A browser that does not start is told, with the address.
+  Seam.ShellResult = false;
+  Seam.Answer(mrOk);
+  site->Click();
+  ASSERT_EQ(Seam.Messages().size(), 2u);
+  EXPECT_EQ(Seam.Messages()[1].Text, "Не удалось открыть сайт \"" + site->Hint + "\"!");
+  EXPECT_EQ(Seam.Messages()[1].DlgType, mtError);
+  EXPECT_EQ(Seam.Asked[Seam.Asked.size() - 2].Kind, "shell");
 }
 
 // The kept version's suffix becomes part of a file name: what no name holds

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DatTypes.h"
-#include "MyRegistry.h"
+#include "FileAssoc.h"
 #include "MySelDir.h"
 #include "RegDump.h"
 #include "ScriptSeam.h"
