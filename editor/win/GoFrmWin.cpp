@@ -7,6 +7,7 @@
 #include "ReplUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
+#include "ToolImages.h"
 #include "Unit1Win.h"
 
 TGoForm* GoForm = nullptr;
@@ -271,55 +272,19 @@ void TGoForm::NormalizeScale() {
 
 void TGoForm::FormShow(TObject*) {
   if (TToolButton* B = CuemendForm ? CuemendForm->ToolButton17 : nullptr) {
-    B->SetImageIndex(13);
+    B->SetImageIndex(tiGoShown);
     B->SetDown(true);
   }
 }
 
 void TGoForm::FormClose(TObject*) {
   if (TToolButton* B = CuemendForm ? CuemendForm->ToolButton17 : nullptr) {
-    B->SetImageIndex(12);
+    B->SetImageIndex(tiGo);
     B->SetDown(false);
   }
 }
 
 // ---- the main window's side ------------------------------------------------
-
-void TCuemendForm::CreateGoCommand() {
-  ActionGo.reset(new TAction("ActionGo", "Перейти", ShortCut('G', ssCtrl)));
-  ActionGo->OnExecute = [this](TObject* S) { ActionGoExecute(S); };
-  N38 = N26->Add(new TMenuItem("N38"));
-  N38->Action = ActionGo.get();
-  N26->Add(new TMenuItem("N39", "-"));
-}
-
-void TCuemendForm::CreateGoToolButton() {
-  // The standard arrow image: a jump.
-  const int kArrow = 4;
-  ToolButton17 = ToolBar1->AddButton("ToolButton17", "", kArrow, "Перейти");
-  ToolButton17->ImageMap = {{12, kArrow}, {13, kArrow}};
-  ToolButton17->SetImageIndex(12);
-  ToolButton17->OnClick = [this](TObject* S) { ToolButton17Click(S); };
-}
-
-void TCuemendForm::ActionGoExecute(TObject*) {
-  if (!GoForm || GoForm->Visible()) return;
-  if (Replform && Replform->Visible()) Replform->Close();
-  if (FindForm && FindForm->Visible()) FindForm->Close();
-  GoForm->setstart();
-  GoFormSp();
-}
-
-void TCuemendForm::ToolButton17Click(TObject*) {
-  if (GoForm && GoForm->Visible()) {
-    GoForm->Close();
-    return;
-  }
-  if (LineCount() >= 2)
-    ActionGoExecute(nullptr);
-  else
-    MessageBeepSp(0);
-}
 
 void TCuemendForm::GoFormSp() {
   do {

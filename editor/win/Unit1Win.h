@@ -29,12 +29,16 @@ class TCuemendForm : public TForm {
   TToolButton* ToolButton10 = nullptr;  // open
   TToolButton* ToolButton11 = nullptr;  // save
   TToolButton* ToolButton2 = nullptr;   // the operations panel on and off
+  // The menu bar, the editor's context menu and the tool bar from their
+  // tables (Unit1Menus.cpp).
+  void CreateMenus();
+  void CreateToolBar();
+  void N46Click(TObject* Sender);
   // "Настройки" (Unit1Menus.cpp).
   TMenuItem* N9 = nullptr;
   TMenuItem* N21 = nullptr;  // "Панель операций", F9
   TMenuItem* N46 = nullptr;  // "Окно сообщений"
   TMenuItem* N18 = nullptr;  // "Программа"
-  void CreateSettingsMenu();
   void N18Click(TObject* Sender);
   // "Помощь" and "Сайты" (Unit1Help.cpp).
   TMenuItem* N22 = nullptr;   // "Помощь"
@@ -42,16 +46,13 @@ class TCuemendForm : public TForm {
   TMenuItem* N61 = nullptr;   // "Сайты"
   TMenuItem* N62 = nullptr;   // "Сабы"
   TMenuItem* N111 = nullptr;  // "Другое"
-  void CreateHelpMenus();
   void N16Click(TObject* Sender);
   void SiteMenuItemClick(TObject* Sender);
   // "Правка": "Поиск ошибок" and "Повтор сообщения".
   TMenuItem* N43 = nullptr;
   TMenuItem* N53 = nullptr;
-  void CreateEditMenuChecks();
   void RefreshEditMenuChecks();
   void N43Click(TObject* Sender);
-  void CreateToolButtons();
   void N21Click(TObject* Sender);
   void ToolButton2Click(TObject* Sender);
   std::unique_ptr<TMainMenu> MainMenu1;
@@ -156,7 +157,6 @@ class TCuemendForm : public TForm {
   void SetStatus();
   void showPosition();
   int32_t GetCurBlockNumber(int32_t& StartTime);
-  int32_t GetBlockNumber(int32_t Line, int32_t& BlockNo, int32_t& Ordinal, int32_t& StartTime);
   void Memo1KeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);
   void Memo1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   bool FStatusPending = false;  // a text change inside a bracket
@@ -239,7 +239,6 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TComboBox> ComboBox2;
   std::unique_ptr<TButton> BitBtn6, Button1;
 
-  void CreateOpsMenus();
   void CreateOpsBoxes();
   // Shows exactly the box of operation Op (chooser index order).
   void ShowOpsBox(int Op);
@@ -291,9 +290,6 @@ class TCuemendForm : public TForm {
   TMenuItem* MenuItem11 = nullptr;  // "Вставить из \"name\"" (the file copied in the shell)
   // The editing items of "Правка" (before "Нормализация"), its date item
   // (after "Повтор сообщения"), the Text menu's items after "Отразить".
-  void CreateEditActions();
-  void CreateEditMenuTail();
-  void CreateTextMenuItems();
   // The context menu on Memo1's right click (Memo1 must exist).
   void CreateEditPopup();
   void SetMenuEdit();
@@ -393,8 +389,6 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TAction> ActionGo;
   TMenuItem* N38 = nullptr;  // "Перейти", Ctrl+G
   TToolButton* ToolButton17 = nullptr;
-  void CreateGoCommand();
-  void CreateGoToolButton();
   void ActionGoExecute(TObject* Sender);
   void ToolButton17Click(TObject* Sender);
   void GoFormSp();
@@ -417,8 +411,6 @@ class TCuemendForm : public TForm {
   TMenuItem* N36 = nullptr;             // "Заменить", Ctrl+H
   TToolButton* ToolButton14 = nullptr;  // find window
   TToolButton* ToolButton15 = nullptr;  // replace window
-  void CreateFindActions();
-  void CreateFindToolButtons();
   // As "Правка" opens.
   void RefreshFindActions();
   void ActionFindExecute(TObject* Sender);
