@@ -278,6 +278,10 @@ ToolButton17 cmd+6 ||Перейти| image=12 shown=4 map={12:4,13:4,} onclick
 // their commands then.
 TEST_F(MenuLayout, MenuBarOnceEveryMenuHasOpenedOverAText) {
   TCuemendForm* F = CuemendForm;
+  // "Вставить" follows the clipboard: an empty one, whatever earlier tests left.
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
   F->Memo1->SetText(
       "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n");
   for (TMenuItem* Top : F->MainMenu1->Items.Items) {
