@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,19 @@ C* Named(C* Ctl, const char* Name, const char* Hint = nullptr) {
   return Ctl;
 }
 
+// Makes one control of a form, as a line of a dialog template: the form's
+// member Field owns it, it gets its designer name and hint, and it comes
+// back (as the class made) for the lines that set it up further. The order
+// of the calls is the tab order.
+//   Make(Button1, new TButton(G, "+", 12, 364, 40, 28), "Button1", "Добавить");
+template <class T, class C>
+C* Make(std::unique_ptr<T>& Field, C* Ctl, const std::string& Name, const char* Hint = nullptr) {
+  Field.reset(Ctl);
+  Ctl->Name = Name;
+  if (Hint) Ctl->Hint = Hint;
+  return Ctl;
+}
+
 // A plain container window: forms, panels, group boxes.
 extern const wchar_t* const VclWindowClass;
 void RegisterVclClasses();
@@ -247,6 +261,20 @@ class TForm : public TWinControl {
   void SetVisible(bool V) override;
 
   bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
+
+  // Binds an event of a control to a handler of this form (or of the form
+  // class F it is): Bind(Button1->OnClick, &TForm1::Button1Click). The
+  // handler takes the event's arguments, or none at all.
+  template <class F, class... A>
+  void Bind(std::function<void(A...)>& Event, void (F::*Handler)(A...)) {
+    F* Form = static_cast<F*>(this);
+    Event = [Form, Handler](A... Args) { (Form->*Handler)(std::forward<A>(Args)...); };
+  }
+  template <class F, class A0, class... A>
+  void Bind(std::function<void(A0, A...)>& Event, void (F::*Handler)()) {
+    F* Form = static_cast<F*>(this);
+    Event = [Form, Handler](A0, A...) { (Form->*Handler)(); };
+  }
 
   // Keyboard as in a dialog (FormKeys.cpp). The control that had the focus
   // last gets it back whenever the form is activated again.

@@ -1,7 +1,5 @@
 #include "FindUnit.h"
 
-#include <algorithm>
-
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
@@ -11,22 +9,16 @@
 TFindForm* FindForm = nullptr;
 
 TFindForm::TFindForm() : TForm("Найти", 615, 138, bsDialog, fsStayOnTop) {
-  Label1.reset(Named(new TLabel(this, "Что:", 12, 20), "Label1"));
-  Edit1.reset(Named(new TEdit(this, 60, 16, 400, 24), "Edit1"));
-  Button1.reset(Named(new TButton(this, "Найти далее", 474, 14, 132, 30), "Button1"));
-  Button2.reset(Named(new TButton(this, "Закрыть", 474, 52, 132, 30), "Button2"));
-  CheckBox1.reset(Named(new TCheckBox(this, "С учётом регистра", 12, 76, 200, 24), "CheckBox1",
-                        "Поиск текста с учётом регистра букв"));
-  GroupBox1.reset(Named(new TGroupBox(this, "Направление", 250, 56, 210, 68), "GroupBox1"));
-  RadioButton1.reset(Named(new TRadioButton(GroupBox1.get(), "Вверх", 14, 30, 86, 24), "RadioButton1"));
-  RadioButton2.reset(Named(new TRadioButton(GroupBox1.get(), "Вниз", 110, 30, 86, 24), "RadioButton2"));
-  RadioButton2->SetChecked(true);
+  CreateWhatRow(this);
+  Make(Button1, new TButton(this, "Найти далее", 474, 14, 132, 30), "Button1");
+  Make(Button2, new TButton(this, "Закрыть", 474, 52, 132, 30), "Button2");
+  CreateOptionRows(this, 76, 56, 68, 30);
 
-  Button1->OnClick = [this](TObject* S) { Button1Click(S); };
-  Button2->OnClick = [this](TObject* S) { Button2Click(S); };
-  Edit1->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
-  OnShow = [this](TObject* S) { FormShow(S); };
-  OnClose = [this](TObject* S, TCloseAction& A) { FormClose(S, A); };
+  Bind(Button1->OnClick, &TFindForm::Button1Click);
+  Bind(Button2->OnClick, &TFindForm::Button2Click);
+  Bind(Edit1->OnKeyPress, &TFindForm::Edit1KeyPress);
+  Bind(OnShow, &TFindForm::FormShow);
+  Bind(OnClose, &TFindForm::FormClose);
   Application.RegisterDialogWindow(FHandle);
   DoCreate();
 }
@@ -38,9 +30,7 @@ TFindForm::~TFindForm() {
 
 void FindStepInEditor(const std::string& S, bool Forward, bool CaseSensitive) {
   TCuemendForm* M = CuemendForm;
-  if ((int32_t)S.size() > M->TextLen()) return;
-  FindInEdit(M->Memo1.get(), Forward, CaseSensitive, S, false);
-  M->SetStatus();
+  FindStepInEdit(M->Memo1.get(), M->TextLen(), Forward, CaseSensitive, S, false, [M] { M->SetStatus(); });
 }
 
 void TFindForm::FindText() {
@@ -77,47 +67,4 @@ bool TFindForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
     return true;
   }
   return TForm::WndProc(Msg, W, L, Result);
-}
-
-bool ToolWindowKeys(TForm* F, UINT Msg, WPARAM W, LPARAM L,
-                    const std::function<void(TWinControl*)>& OnField) {
-  if (Msg != WM_COMMAND || L != 0 || HIWORD(W) != 0 || (LOWORD(W) != IDOK && LOWORD(W) != IDCANCEL))
-    return false;
-  Guarded([&] {
-    if (LOWORD(W) == IDCANCEL) {
-      F->Close();
-      return;
-    }
-    TWinControl* Focus = TWinControl::FromHandle(GetFocus());
-    if (auto* B = dynamic_cast<TButton*>(Focus))
-      B->Click();
-    else if (Focus && dynamic_cast<TEdit*>(Focus))
-      OnField(Focus);
-  });
-  return true;
-}
-
-void SetToolButtonLook(TToolButton* B, int Image, bool Down) {
-  if (!B) return;
-  B->SetImageIndex(Image);
-  B->SetDown(Down);
-}
-
-void ShowToolWindow(TForm* F, bool& Placed) {
-  if (!Placed && CuemendForm) {
-    RECT m, r;
-    GetWindowRect(CuemendForm->Handle(), &m);
-    GetWindowRect(F->Handle(), &r);
-    int w = r.right - r.left, h = r.bottom - r.top;
-    int x = m.left + ((m.right - m.left) - w) / 2, y = m.top + (m.bottom - m.top) / 5;
-    RECT wa;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
-    x = std::max<int>(wa.left, std::min<int>(x, wa.right - w));
-    y = std::max<int>(wa.top, std::min<int>(y, wa.bottom - h));
-    SetWindowPos(F->Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Placed = true;
-  }
-  F->Show();
-  SetForegroundWindow(F->Handle());
-  BringWindowToTop(F->Handle());
 }

@@ -8,6 +8,7 @@
 #include "ComCtrls.h"
 #include "Controls.h"
 #include "ExtCtrls.h"
+#include "OperateWin.h"
 #include "StdCtrls.h"
 
 class TGoForm : public TForm {
@@ -30,6 +31,8 @@ class TGoForm : public TForm {
   void SetFrmPos();
   void GoShowError(const std::string& Text);
   void SetMemoPos(int32_t Line);
+  // A navigation button of this window: the jump or the error here.
+  void Go(const TNavFind& Find);
   void GoBlcstr(TObject* Sender, int32_t Mode);
   void GoTimeStr(TObject* Sender, int32_t Mode);
   void NormalizeScale();

@@ -50,12 +50,6 @@ std::string WithoutBadNameChars(std::string S) {
   S.erase(std::remove_if(S.begin(), S.end(), IsBadNameChar), S.end());
   return S;
 }
-
-template <class T>
-T* Make(std::unique_ptr<T>& P, T* C, const char* Name, const char* Hint = nullptr) {
-  P.reset(C);
-  return Named(C, Name, Hint);
-}
 }  // namespace
 
 TMainOptForm1::TMainOptForm1() : TForm("Настройки программы", 560, 470, bsDialog, fsNormal) {

@@ -24,6 +24,8 @@ class TBusyGuard {
   bool FFree;
 };
 
+TWinControl* SenderControl(TObject* S) { return dynamic_cast<TWinControl*>(S); }
+
 TCaretPos Caret() {
   TCaretPos P{0, 0};
   GetCaretLineCol(CuemendForm->Memo1.get(), P);
@@ -35,6 +37,24 @@ TCaretPos Caret() {
 std::string CheckLinePos(int32_t Line) {
   TTextWorkBracket B(TextWork);
   return CheckLinePos(TextWork.TextLines, Line);
+}
+
+void Navigate(const TNavFind& Find, const std::function<void(int32_t Line)>& Jump,
+              const std::function<void(const std::string& ErrText)>& Error) {
+  int32_t Line = 0;
+  std::string Err;
+  if (Find(Line, Err))
+    Jump(Line);
+  else if (!Err.empty())
+    Error(Err);
+}
+
+TNavFind LinePosFind(int32_t Line) {
+  return [Line](int32_t& L, std::string& Err) {
+    L = Line;
+    Err = CheckLinePos(Line);
+    return Err.empty();
+  };
 }
 
 // The first or last line: a text of one line only beeps.
@@ -66,10 +86,12 @@ bool GoNextBlock(TWinControl* Sender, int32_t& Line, std::string& ErrText) {
   ErrText.clear();
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
-  TTextWorkBracket B(TextWork);
   try {
+    TTextWorkBracket B(TextWork);
     return GoNextBlock(TextWork.TextLines, Caret().Y, Line, ErrText);
   } catch (...) {
+    // The line copy could not be made: a jump that cannot be made beeps.
+    MessageBeepSp(0);
     return false;
   }
 }
@@ -92,4 +114,35 @@ bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::stri
   const TCaretPos P = Caret();
   const uint8_t Format = CuemendForm->CurrentFormat();
   return GoTime(TextWork.TextLines, Format, P.Y, P.X, TimeLine, Direction, ErrText, WithSeconds, Nearest);
+}
+
+TNavFind FirstLineFind(TObject* S) {
+  return [Sender = SenderControl(S)](int32_t& L, std::string&) { return GoFirstLine(Sender, L); };
+}
+
+TNavFind LastLineFind(TObject* S) {
+  return [Sender = SenderControl(S)](int32_t& L, std::string&) { return GoLastLine(Sender, L); };
+}
+
+TNavFind PrevBlockFind(TObject* S) {
+  return
+      [Sender = SenderControl(S)](int32_t& L, std::string& Err) { return GoPrevBlock(Sender, true, L, Err); };
+}
+
+TNavFind NextBlockFind(TObject* S) {
+  return [Sender = SenderControl(S)](int32_t& L, std::string& Err) { return GoNextBlock(Sender, L, Err); };
+}
+
+TNavFind BlockNumberFind(TObject* S, int32_t Number, int32_t Direction) {
+  return [=, Sender = SenderControl(S)](int32_t& L, std::string& Err) {
+    L = Number;
+    return GoBlockNumber(Sender, L, Direction, Err);
+  };
+}
+
+TNavFind TimeFind(TObject* S, int32_t Time, int32_t Direction, bool WithSeconds, bool Nearest) {
+  return [=, Sender = SenderControl(S)](int32_t& L, std::string& Err) {
+    L = Time;
+    return GoTime(Sender, L, Direction, Err, WithSeconds, Nearest);
+  };
 }

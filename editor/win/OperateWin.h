@@ -4,6 +4,7 @@
 // no text).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Controls.h"
@@ -17,3 +18,19 @@ bool GoNextBlock(TWinControl* Sender, int32_t& Line, std::string& ErrText);
 bool GoBlockNumber(TWinControl* Sender, int32_t& NumberLine, int32_t Direction, std::string& ErrText);
 bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds,
             bool Nearest);
+
+// A navigation button's finder: the line, or False with the reason (none
+// from a busy button).
+using TNavFind = std::function<bool(int32_t& Line, std::string& ErrText)>;
+// Runs a navigation button: the line found goes to Jump, a reason to Error.
+void Navigate(const TNavFind& Find, const std::function<void(int32_t Line)>& Jump,
+              const std::function<void(const std::string& ErrText)>& Error);
+// The finders above as the buttons run them, Sender the button (Line
+// 0-based; a block number or a time is what is looked for).
+TNavFind LinePosFind(int32_t Line);
+TNavFind FirstLineFind(TObject* Sender);
+TNavFind LastLineFind(TObject* Sender);
+TNavFind PrevBlockFind(TObject* Sender);
+TNavFind NextBlockFind(TObject* Sender);
+TNavFind BlockNumberFind(TObject* Sender, int32_t Number, int32_t Direction);
+TNavFind TimeFind(TObject* Sender, int32_t Time, int32_t Direction, bool WithSeconds, bool Nearest);

@@ -15,46 +15,39 @@ std::string FullUndoText;
 bool EditsUpdating = false;
 
 TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) {
-  Label1.reset(Named(new TLabel(this, "Что:", 12, 20), "Label1"));
-  Edit1.reset(Named(new TEdit(this, 60, 16, 400, 24), "Edit1"));
-  Label2.reset(Named(new TLabel(this, "Чем:", 12, 54), "Label2"));
-  Edit2.reset(Named(new TEdit(this, 60, 50, 400, 24), "Edit2"));
-  Button6.reset(Named(new TButton(this, "Оч.", 60, 84, 52, 26), "Button6", "Очистить поля"));
-  Button8.reset(Named(new TButton(this, "Вд.", 116, 84, 52, 26), "Button8",
-                      "Встаивить в поле \"Что\" текст, выделенный в окне редактора"));
-  Button7.reset(
-      Named(new TButton(this, "Вст", 172, 84, 52, 26), "Button7", "Вставить запомненные значения полей"));
-  Button9.reset(Named(new TButton(this, "Зап", 228, 84, 52, 26), "Button9", "Запомнить значения полей"));
-  Button10.reset(Named(new TButton(this, "Обм", 284, 84, 52, 26), "Button10",
-                       "Обменять местами значения полей из памяти с текущими значениями"));
-  CheckBox1.reset(Named(new TCheckBox(this, "С учётом регистра", 12, 132, 200, 24), "CheckBox1",
-                        "Поиск текста с учётом регистра букв"));
-  GroupBox1.reset(Named(new TGroupBox(this, "Направление", 250, 112, 210, 62), "GroupBox1"));
-  RadioButton1.reset(Named(new TRadioButton(GroupBox1.get(), "Вверх", 14, 28, 86, 24), "RadioButton1"));
-  RadioButton2.reset(Named(new TRadioButton(GroupBox1.get(), "Вниз", 110, 28, 86, 24), "RadioButton2"));
-  RadioButton2->SetChecked(true);
-  Button1.reset(Named(new TButton(this, "Найти далее", 474, 10, 132, 28), "Button1"));
-  Button2.reset(Named(new TButton(this, "Заменить", 474, 43, 132, 28), "Button2"));
-  Button3.reset(Named(new TButton(this, "Заменить всё", 474, 76, 132, 28), "Button3"));
-  Button4.reset(Named(new TButton(this, "Полная отмена", 474, 109, 132, 28), "Button4"));
-  Button5.reset(Named(new TButton(this, "Закрыть", 474, 146, 132, 28), "Button5"));
+  CreateWhatRow(this);
+  Make(Label2, new TLabel(this, "Чем:", 12, 54), "Label2");
+  Make(Edit2, new TEdit(this, 60, 50, 400, 24), "Edit2");
+  Make(Button6, new TButton(this, "Оч.", 60, 84, 52, 26), "Button6", "Очистить поля");
+  Make(Button8, new TButton(this, "Вд.", 116, 84, 52, 26), "Button8",
+       "Встаивить в поле \"Что\" текст, выделенный в окне редактора");
+  Make(Button7, new TButton(this, "Вст", 172, 84, 52, 26), "Button7", "Вставить запомненные значения полей");
+  Make(Button9, new TButton(this, "Зап", 228, 84, 52, 26), "Button9", "Запомнить значения полей");
+  Make(Button10, new TButton(this, "Обм", 284, 84, 52, 26), "Button10",
+       "Обменять местами значения полей из памяти с текущими значениями");
+  CreateOptionRows(this, 132, 112, 62, 28);
+  Make(Button1, new TButton(this, "Найти далее", 474, 10, 132, 28), "Button1");
+  Make(Button2, new TButton(this, "Заменить", 474, 43, 132, 28), "Button2");
+  Make(Button3, new TButton(this, "Заменить всё", 474, 76, 132, 28), "Button3");
+  Make(Button4, new TButton(this, "Полная отмена", 474, 109, 132, 28), "Button4");
+  Make(Button5, new TButton(this, "Закрыть", 474, 146, 132, 28), "Button5");
 
-  Button1->OnClick = [this](TObject* S) { Button1Click(S); };
-  Button2->OnClick = [this](TObject* S) { Button2Click(S); };
-  Button3->OnClick = [this](TObject* S) { Button3Click(S); };
-  Button4->OnClick = [this](TObject* S) { Button4Click(S); };
-  Button5->OnClick = [this](TObject* S) { Button5Click(S); };
-  Button6->OnClick = [this](TObject* S) { Button6Click(S); };
-  Button7->OnClick = [this](TObject* S) { Button7Click(S); };
-  Button8->OnClick = [this](TObject* S) { Button8Click(S); };
-  Button9->OnClick = [this](TObject* S) { Button9Click(S); };
-  Button10->OnClick = [this](TObject* S) { Button10Click(S); };
-  Edit1->OnChange = [this](TObject* S) { Edit1Change(S); };
-  Edit2->OnChange = [this](TObject* S) { Edit2Change(S); };
-  Edit1->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
-  Edit2->OnKeyPress = [this](TObject* S, char& K) { Edit1KeyPress(S, K); };
-  OnShow = [this](TObject* S) { FormShow(S); };
-  OnClose = [this](TObject* S, TCloseAction& A) { FormClose(S, A); };
+  Bind(Button1->OnClick, &TReplform::Button1Click);
+  Bind(Button2->OnClick, &TReplform::Button2Click);
+  Bind(Button3->OnClick, &TReplform::Button3Click);
+  Bind(Button4->OnClick, &TReplform::Button4Click);
+  Bind(Button5->OnClick, &TReplform::Button5Click);
+  Bind(Button6->OnClick, &TReplform::Button6Click);
+  Bind(Button7->OnClick, &TReplform::Button7Click);
+  Bind(Button8->OnClick, &TReplform::Button8Click);
+  Bind(Button9->OnClick, &TReplform::Button9Click);
+  Bind(Button10->OnClick, &TReplform::Button10Click);
+  Bind(Edit1->OnChange, &TReplform::Edit1Change);
+  Bind(Edit2->OnChange, &TReplform::Edit2Change);
+  Bind(Edit1->OnKeyPress, &TReplform::Edit1KeyPress);
+  Bind(Edit2->OnKeyPress, &TReplform::Edit1KeyPress);
+  Bind(OnShow, &TReplform::FormShow);
+  Bind(OnClose, &TReplform::FormClose);
   Button4->SetEnabled(false);
   Application.RegisterDialogWindow(FHandle);
   DoCreate();
@@ -120,24 +113,12 @@ void TReplform::Button1Click(TObject*) {
 
 void TReplform::Button2Click(TObject*) {
   TMemo* Memo = CuemendForm->Memo1.get();
-  const std::string What = Edit1->Text();
-  if (What.empty()) {
-    MessageBeepSp(0);
-    return;
-  }
-  if (Memo->SelLength() != (int)What.size() || !SameStrCase(Memo->SelText(), What, CheckBox1->Checked())) {
-    Button1Click(nullptr);
-    return;
-  }
-  const int P = Memo->SelStart();
-  if (FullUndoText.empty()) SetUndo(Memo->Text());
-  const std::string With = Edit2->Text();
-  Memo->SetSelText(With, true);
-  // Upwards the inserted text stays selected, so the next search starts
-  // strictly before it: a replacement that contains the pattern ("a" by
-  // "ab") is never found again.
-  if (RadioButton1->Checked()) Memo->Select(P, P + (int)With.size());
-  Button1Click(nullptr);
+  ReplaceThenFind(
+      Memo, !RadioButton1->Checked(), CheckBox1->Checked(), Edit1->Text(), Edit2->Text(),
+      [&] {
+        if (FullUndoText.empty()) SetUndo(Memo->Text());
+      },
+      [this] { Button1Click(nullptr); });
 }
 
 void TReplform::Button3Click(TObject*) {

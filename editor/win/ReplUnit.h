@@ -5,20 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "Controls.h"
-#include "StdCtrls.h"
+#include "ToolWindow.h"
 
-class TReplform : public TForm {
+class TReplform : public TForm, public TFindRows {
  public:
   TReplform();
   ~TReplform() override;
 
-  std::unique_ptr<TLabel> Label1, Label2;
-  std::unique_ptr<TEdit> Edit1, Edit2;
+  std::unique_ptr<TLabel> Label2;
+  std::unique_ptr<TEdit> Edit2;
   std::unique_ptr<TButton> Button1, Button2, Button3, Button4, Button5;
-  std::unique_ptr<TGroupBox> GroupBox1;
-  std::unique_ptr<TRadioButton> RadioButton1, RadioButton2;
-  std::unique_ptr<TCheckBox> CheckBox1;
   std::unique_ptr<TButton> Button6, Button8, Button7, Button9, Button10;
 
   void SetStart();

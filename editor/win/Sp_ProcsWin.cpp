@@ -148,3 +148,29 @@ void FindInEdit(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::
   Edit->Select(Found, Found + (int)FindText.size());
   SendMessageW(Edit->Handle(), EM_SCROLLCARET, 0, 0);
 }
+
+void FindStepInEdit(TCustomEdit* Edit, int32_t TextLen, bool Forward, bool CaseSensitive,
+                    const std::string& FindText, bool FromEdge, const std::function<void()>& Done) {
+  if ((int32_t)FindText.size() > TextLen) return;
+  FindInEdit(Edit, Forward, CaseSensitive, FindText, FromEdge);
+  if (Done) Done();
+}
+
+void ReplaceThenFind(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::string& What,
+                     const std::string& With, const std::function<void()>& BeforeReplace,
+                     const std::function<void()>& FindNext) {
+  if (What.empty()) {
+    MessageBeepSp(0);
+    return;
+  }
+  if (Edit->SelLength() == (int)What.size() && SameStrCase(Edit->SelText(), What, CaseSensitive)) {
+    const int P = Edit->SelStart();
+    if (BeforeReplace) BeforeReplace();
+    Edit->SetSelText(With, true);
+    // Upwards the inserted text stays selected, so the next search starts
+    // strictly before it: a replacement that contains the pattern ("a" by
+    // "ab") is never found again.
+    if (!Forward) Edit->Select(P, P + (int)With.size());
+  }
+  FindNext();
+}

@@ -2,6 +2,7 @@
 // the numeric input filters and edits enabled with their up-downs.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "EditRoutines.h"
@@ -40,6 +41,17 @@ void SetLinkLook(TWinControl* Control, bool Active);
 // tells the user, offering once to continue from the other end.
 void FindInEdit(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::string& FindText,
                 bool FromEdge);
+// One find step of the editor's find rows: a text longer than the editor's
+// (TextLen, its cached length) is not looked for; Done runs after a search
+// (the status refresh). The caller rejects blanks.
+void FindStepInEdit(TCustomEdit* Edit, int32_t TextLen, bool Forward, bool CaseSensitive,
+                    const std::string& FindText, bool FromEdge, const std::function<void()>& Done);
+// "Replace, then find next": a selection that is What (by the case rule)
+// becomes With, BeforeReplace running just before; then FindNext runs. An
+// empty What only beeps.
+void ReplaceThenFind(TCustomEdit* Edit, bool Forward, bool CaseSensitive, const std::string& What,
+                     const std::string& With, const std::function<void()>& BeforeReplace,
+                     const std::function<void()>& FindNext);
 
 // A message box with OK for a message kind (0 warning, 1 error,
 // 2 information, 3 confirmation). Kept apart from the form library's

@@ -168,68 +168,35 @@ void TCuemendForm::ShowNavError(const std::string& Text) {
 
 bool TCuemendForm::GetPrevCanStr(int32_t& Line, bool Block, std::string& ErrText) {
   ErrText.clear();
-  TTextWorkBracket B(TextWork);
   try {
+    TTextWorkBracket B(TextWork);
     return ::GetPrevCanStr(TextWork.TextLines, Line, Block, ErrText);
   } catch (...) {
+    // The line copy could not be made: a jump that cannot be made beeps.
+    MessageBeepSp(0);
     return false;
   }
 }
 
-// A finder's answer: the jump, the report, or nothing (a busy button).
-static void NavOutcome(TCuemendForm* F, bool Ok, int32_t Line, const std::string& Err) {
-  if (Ok)
-    F->JumpToLine(Line);
-  else if (!Err.empty())
-    F->ShowNavError(Err);
+// A navigation button of the editing box: the jump or the error here.
+static void EditBoxGo(TCuemendForm* F, const TNavFind& Find) {
+  Navigate(
+      Find, [F](int32_t L) { F->JumpToLine(L); }, [F](const std::string& E) { F->ShowNavError(E); });
 }
 
-void TCuemendForm::Button22Click(TObject* S) {
-  int32_t Line = 0;
-  if (GoFirstLine(dynamic_cast<TWinControl*>(S), Line)) JumpToLine(Line);
-}
-
-void TCuemendForm::Button23Click(TObject* S) {
-  int32_t Line = 0;
-  if (GoLastLine(dynamic_cast<TWinControl*>(S), Line)) JumpToLine(Line);
-}
-
-void TCuemendForm::Button24Click(TObject*) {
-  const int32_t L = UpDown7->Position() - 1;
-  std::string Err = CheckLinePos(L);
-  if (!Err.empty())
-    ShowNavError(Err);
-  else
-    JumpToLine(L);
-}
-
-void TCuemendForm::Button30Click(TObject* S) {
-  int32_t Line = 0;
-  std::string Err;
-  bool Ok = GoPrevBlock(dynamic_cast<TWinControl*>(S), true, Line, Err);
-  NavOutcome(this, Ok, Line, Err);
-}
-
-void TCuemendForm::Button31Click(TObject* S) {
-  int32_t Line = 0;
-  std::string Err;
-  bool Ok = GoNextBlock(dynamic_cast<TWinControl*>(S), Line, Err);
-  NavOutcome(this, Ok, Line, Err);
-}
+void TCuemendForm::Button22Click(TObject* S) { EditBoxGo(this, FirstLineFind(S)); }
+void TCuemendForm::Button23Click(TObject* S) { EditBoxGo(this, LastLineFind(S)); }
+void TCuemendForm::Button24Click(TObject*) { EditBoxGo(this, LinePosFind(UpDown7->Position() - 1)); }
+void TCuemendForm::Button30Click(TObject* S) { EditBoxGo(this, PrevBlockFind(S)); }
+void TCuemendForm::Button31Click(TObject* S) { EditBoxGo(this, NextBlockFind(S)); }
 
 void TCuemendForm::Button32Click(TObject* S) {
-  int32_t N = UpDown10->Position();
-  std::string Err;
-  bool Ok = GoBlockNumber(dynamic_cast<TWinControl*>(S), N, NavWholeText, Err);
-  NavOutcome(this, Ok, N, Err);
+  EditBoxGo(this, BlockNumberFind(S, UpDown10->Position(), NavWholeText));
 }
 
 void TCuemendForm::GoTimeStr(TObject* Sender, int32_t Mode) {
-  int32_t T = TimeToMs(!CheckBox6->Checked(), DateTimePicker1->Time());
-  std::string Err;
-  bool Ok =
-      GoTime(dynamic_cast<TWinControl*>(Sender), T, Mode, Err, CheckBox6->Checked(), CheckBox7->Checked());
-  NavOutcome(this, Ok, T, Err);
+  const bool Sec = CheckBox6->Checked();
+  EditBoxGo(this, TimeFind(Sender, TimeToMs(!Sec, DateTimePicker1->Time()), Mode, Sec, CheckBox7->Checked()));
 }
 
 void TCuemendForm::Button9Click(TObject* S) { GoTimeStr(S, NavWholeText); }

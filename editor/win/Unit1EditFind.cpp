@@ -124,27 +124,11 @@ void TCuemendForm::FindText(bool FromEdge) {
     MessageBeepSp(0);
     return;
   }
-  if (TextLen() < (int32_t)S.size()) return;
-  FindInEdit(Memo1.get(), !EditFindBackward, CheckBox8->Checked(), S, FromEdge);
-  SetStatus();
+  FindStepInEdit(Memo1.get(), TextLen(), !EditFindBackward, CheckBox8->Checked(), S, FromEdge,
+                 [this] { SetStatus(); });
 }
 
 void TCuemendForm::Button14Click(TObject*) {
-  const std::string S = Edit9->Text();
-  if (S.empty()) {
-    MessageBeepSp(0);
-    return;
-  }
-  if (Memo1->SelLength() != (int)S.size() || !SameStrCase(Memo1->SelText(), S, CheckBox8->Checked())) {
-    FindText(false);
-    return;
-  }
-  const int P = Memo1->SelStart();
-  const std::string R = Edit10->Text();
-  Memo1->SetSelText(R, true);
-  // Upward the inserted text stays selected, so that the next search looks
-  // only in front of it: a replacement that begins with the search text is
-  // never found again at the same spot.
-  if (EditFindBackward) Memo1->Select(P, P + (int)R.size());
-  FindText(false);
+  ReplaceThenFind(Memo1.get(), !EditFindBackward, CheckBox8->Checked(), Edit9->Text(), Edit10->Text(),
+                  nullptr, [this] { FindText(false); });
 }

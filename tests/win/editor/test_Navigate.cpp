@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <new>
 
 #include "EditorFixture.h"
 #include "KeyInput.h"
@@ -215,6 +216,47 @@ TEST_F(NavTest, FailedJumpsReportOrBeepAndNeverChangeTheText) {
   EXPECT_EQ(F()->Edit17->Text(), "0") << "emptied: the minimum";
   F()->Edit11->SetText("");
   EXPECT_EQ(F()->Edit11->Text(), "1");
+}
+
+// The block buttons need the line copy; when it cannot be made the click
+// beeps, as any jump that cannot be made, and nothing moves.
+TEST_F(NavTest, ABlockJumpWithoutTheLineCopyBeeps) {
+  const std::string Text = SixBlocks();
+  F()->Memo1->SetText(Text);
+  OpenEditBox();
+  auto keep = TextWork.GetText;
+  TextWork.GetText = []() -> std::string { throw std::bad_alloc(); };
+  const struct {
+    TButton* B;
+    bool InBox;
+    const char* What;
+  } Buttons[] = {{F()->Button30.get(), true, "editing box <"},
+                 {F()->Button31.get(), true, "editing box >"},
+                 {GoForm->Button30.get(), false, "go-to <"},
+                 {GoForm->Button31.get(), false, "go-to >"}};
+  for (bool Reported : {true, false}) {
+    F()->CheckBox10->SetChecked(Reported);
+    GoForm->CheckBox5->SetChecked(Reported);
+    for (const auto& C : Buttons) {
+      Seam.Asked.clear();
+      Caret(9, 2);
+      TextWork.MarkTextChanged();
+      if (C.InBox)
+        SendMessageW(C.B->Handle(), BM_CLICK, 0, 0);
+      else
+        C.B->Click();
+      EXPECT_EQ(Seam.Messages().size(), 0u) << C.What;
+      EXPECT_EQ(Seam.Beeps(), 1) << C.What;
+      EXPECT_EQ(F()->Memo1->SelStart(), F()->Memo1->LineIndex(9) + 2) << C.What;
+      EXPECT_EQ(C.B->Tag, 0) << C.What << ": the button is free again";
+    }
+  }
+  TextWork.GetText = keep;
+  TextWork.MarkTextChanged();
+  Caret(9, 2);
+  SendMessageW(F()->Button31->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(CaretLine(), 12);
+  EXPECT_EQ(F()->Memo1->Text(), Text);
 }
 
 TEST_F(NavTest, ABusyButtonDoesNothing) {

@@ -1,0 +1,62 @@
+#include "ToolWindow.h"
+
+#include <algorithm>
+
+#include "Unit1Win.h"
+
+bool ToolWindowKeys(TForm* F, UINT Msg, WPARAM W, LPARAM L,
+                    const std::function<void(TWinControl*)>& OnField) {
+  if (Msg != WM_COMMAND || L != 0 || HIWORD(W) != 0 || (LOWORD(W) != IDOK && LOWORD(W) != IDCANCEL))
+    return false;
+  Guarded([&] {
+    if (LOWORD(W) == IDCANCEL) {
+      F->Close();
+      return;
+    }
+    TWinControl* Focus = TWinControl::FromHandle(GetFocus());
+    if (auto* B = dynamic_cast<TButton*>(Focus))
+      B->Click();
+    else if (Focus && dynamic_cast<TEdit*>(Focus))
+      OnField(Focus);
+  });
+  return true;
+}
+
+void SetToolButtonLook(TToolButton* B, int Image, bool Down) {
+  if (!B) return;
+  B->SetImageIndex(Image);
+  B->SetDown(Down);
+}
+
+void ShowToolWindow(TForm* F, bool& Placed) {
+  if (!Placed && CuemendForm) {
+    RECT m, r;
+    GetWindowRect(CuemendForm->Handle(), &m);
+    GetWindowRect(F->Handle(), &r);
+    int w = r.right - r.left, h = r.bottom - r.top;
+    int x = m.left + ((m.right - m.left) - w) / 2, y = m.top + (m.bottom - m.top) / 5;
+    RECT wa;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
+    x = std::max<int>(wa.left, std::min<int>(x, wa.right - w));
+    y = std::max<int>(wa.top, std::min<int>(y, wa.bottom - h));
+    SetWindowPos(F->Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Placed = true;
+  }
+  F->Show();
+  SetForegroundWindow(F->Handle());
+  BringWindowToTop(F->Handle());
+}
+
+void TFindRows::CreateWhatRow(TForm* F) {
+  Make(Label1, new TLabel(F, "Что:", 12, 20), "Label1");
+  Make(Edit1, new TEdit(F, 60, 16, 400, 24), "Edit1");
+}
+
+void TFindRows::CreateOptionRows(TForm* F, int CaseTop, int GroupTop, int GroupHeight, int RadioTop) {
+  Make(CheckBox1, new TCheckBox(F, "С учётом регистра", 12, CaseTop, 200, 24), "CheckBox1",
+       "Поиск текста с учётом регистра букв");
+  TGroupBox* G =
+      Make(GroupBox1, new TGroupBox(F, "Направление", 250, GroupTop, 210, GroupHeight), "GroupBox1");
+  Make(RadioButton1, new TRadioButton(G, "Вверх", 14, RadioTop, 86, 24), "RadioButton1");
+  Make(RadioButton2, new TRadioButton(G, "Вниз", 110, RadioTop, 86, 24), "RadioButton2")->SetChecked(true);
+}
