@@ -1,6 +1,7 @@
 #include "MessPane.h"
 
 #include "Sp_Procs.h"
+#include "ToolImages.h"
 
 static std::string TwoDigits(int32_t V) {
   std::string S = std::to_string(V);
@@ -106,7 +107,7 @@ std::string MessToolBtnHint(uint8_t Mode, bool PaneVisible, bool PaneHasText, bo
   return PaneHasText ? "Погасить сообщение" : "Скрыть окно сообщений";
 }
 
-int32_t MessToolBtnImage(TMessKind Kind) { return Kind == mtError ? 18 : 19; }
+int32_t MessToolBtnImage(TMessKind Kind) { return Kind == mtError ? tiMessError : tiMessOther; }
 
 bool MessPaneResizeOk(int32_t NewSize, int32_t CurHeight, int32_t ScreenHeight) {
   if (NewSize >= CurHeight) {

@@ -1,6 +1,6 @@
 // Status bar texts and the block at a line, over the editor's line copy.
-// The form's showPosition, GetCurBlockNumber and GetBlockNumber open the
-// text bracket, call these and write the panels.
+// The form's showPosition and GetCurBlockNumber open the text bracket, call
+// these and write the panels.
 #pragma once
 #include "TextLines.h"
 #include <cstdint>

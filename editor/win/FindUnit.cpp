@@ -3,6 +3,7 @@
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
+#include "ToolImages.h"
 #include "Unit1Win.h"
 
 TFindForm* FindForm = nullptr;
@@ -50,11 +51,11 @@ void TFindForm::Edit1KeyPress(TObject*, char& Key) {
 }
 
 void TFindForm::FormShow(TObject*) {
-  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton14, 7, true);
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton14, tiFindShown, true);
 }
 
 void TFindForm::FormClose(TObject*, TCloseAction&) {
-  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton14, 6, false);
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton14, tiFind, false);
 }
 
 bool TFindForm::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {

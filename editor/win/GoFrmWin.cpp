@@ -7,6 +7,7 @@
 #include "ReplUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
+#include "ToolImages.h"
 #include "ToolWindow.h"
 #include "Unit1Win.h"
 
@@ -219,50 +220,14 @@ void TGoForm::NormalizeScale() {
 }
 
 void TGoForm::FormShow(TObject*) {
-  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton17, 13, true);
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton17, tiGoShown, true);
 }
 
 void TGoForm::FormClose(TObject*) {
-  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton17, 12, false);
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton17, tiGo, false);
 }
 
 // ---- the main window's side ------------------------------------------------
-
-void TCuemendForm::CreateGoCommand() {
-  ActionGo.reset(new TAction("ActionGo", "Перейти", ShortCut('G', ssCtrl)));
-  ActionGo->OnExecute = [this](TObject* S) { ActionGoExecute(S); };
-  N38 = N26->Add(new TMenuItem("N38"));
-  N38->Action = ActionGo.get();
-  N26->Add(new TMenuItem("N39", "-"));
-}
-
-void TCuemendForm::CreateGoToolButton() {
-  // The standard arrow image: a jump.
-  const int kArrow = 4;
-  ToolButton17 = ToolBar1->AddButton("ToolButton17", "", kArrow, "Перейти");
-  ToolButton17->ImageMap = {{12, kArrow}, {13, kArrow}};
-  ToolButton17->SetImageIndex(12);
-  ToolButton17->OnClick = [this](TObject* S) { ToolButton17Click(S); };
-}
-
-void TCuemendForm::ActionGoExecute(TObject*) {
-  if (!GoForm || GoForm->Visible()) return;
-  if (Replform && Replform->Visible()) Replform->Close();
-  if (FindForm && FindForm->Visible()) FindForm->Close();
-  GoForm->setstart();
-  GoFormSp();
-}
-
-void TCuemendForm::ToolButton17Click(TObject*) {
-  if (GoForm && GoForm->Visible()) {
-    GoForm->Close();
-    return;
-  }
-  if (LineCount() >= 2)
-    ActionGoExecute(nullptr);
-  else
-    MessageBeepSp(0);
-}
 
 void TCuemendForm::GoFormSp() {
   do {

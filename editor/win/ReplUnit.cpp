@@ -5,6 +5,7 @@
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
+#include "ToolImages.h"
 #include "Unit1Win.h"
 
 TReplform* Replform = nullptr;
@@ -223,12 +224,12 @@ void TReplform::Edit1KeyPress(TObject*, char& Key) {
 }
 
 void TReplform::FormShow(TObject*) {
-  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton15, 10, true);
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton15, tiReplShown, true);
 }
 
 void TReplform::FormClose(TObject*, TCloseAction&) {
   SetUndo("");
-  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton15, 9, false);
+  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton15, tiRepl, false);
 }
 
 bool TReplform::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {

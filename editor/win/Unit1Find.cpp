@@ -1,6 +1,6 @@
-// The main window's find and replace commands, their menu items, shortcuts
-// and tool buttons. At most one of the find, replace and go-to windows is
-// shown when opened through its command.
+// The main window's find, replace and go-to commands and their tool
+// buttons. At most one of the find, replace and go-to windows is shown when
+// opened through its command.
 #include "Dialogs.h"
 #include "FindUnit.h"
 #include "GoFrmWin.h"
@@ -12,38 +12,6 @@
 // The go-to window is closed by the find and replace commands.
 static void CloseGoWindow() {
   if (GoForm && GoForm->Visible()) GoForm->Close();
-}
-
-void TCuemendForm::CreateFindActions() {
-  ActionFind.reset(new TAction("ActionFind", "Найти", ShortCut('F', ssCtrl)));
-  ActionFindNext.reset(new TAction("ActionFindNext", "Найти далее", VK_F3));
-  ActionRepl.reset(new TAction("ActionRepl", "Заменить", ShortCut('H', ssCtrl)));
-  ActionFind->OnExecute = [this](TObject* S) { ActionFindExecute(S); };
-  ActionFindNext->OnExecute = [this](TObject* S) { ActionFindNextExecute(S); };
-  ActionRepl->OnExecute = [this](TObject* S) { ActionReplExecute(S); };
-  struct {
-    TMenuItem*& Item;
-    const char* Name;
-    TAction* Action;
-  } const items[] = {
-      {N34, "N34", ActionFind.get()}, {N35, "N35", ActionFindNext.get()}, {N36, "N36", ActionRepl.get()}};
-  for (auto& it : items) {
-    it.Item = N26->Add(new TMenuItem(it.Name));
-    it.Item->Action = it.Action;
-  }
-  N26->Add(new TMenuItem("N37", "-"));
-}
-
-void TCuemendForm::CreateFindToolButtons() {
-  ToolBar1->AddSeparator();
-  ToolButton14 = ToolBar1->AddButton("ToolButton14", "", siFind, "Найти");
-  ToolButton14->ImageMap = {{6, siFind}, {7, siFind}};
-  ToolButton14->SetImageIndex(6);
-  ToolButton14->OnClick = [this](TObject* S) { ToolButton14Click(S); };
-  ToolButton15 = ToolBar1->AddButton("ToolButton15", "", siReplace, "Заменить");
-  ToolButton15->ImageMap = {{9, siReplace}, {10, siReplace}};
-  ToolButton15->SetImageIndex(9);
-  ToolButton15->OnClick = [this](TObject* S) { ToolButton15Click(S); };
 }
 
 void TCuemendForm::RefreshFindActions() {
@@ -114,4 +82,23 @@ void TCuemendForm::ToolButton15Click(TObject*) {
     MessageBeepSp(0);
   else
     ActionReplExecute(nullptr);
+}
+
+void TCuemendForm::ActionGoExecute(TObject*) {
+  if (!GoForm || GoForm->Visible()) return;
+  if (Replform && Replform->Visible()) Replform->Close();
+  if (FindForm && FindForm->Visible()) FindForm->Close();
+  GoForm->setstart();
+  GoFormSp();
+}
+
+void TCuemendForm::ToolButton17Click(TObject*) {
+  if (GoForm && GoForm->Visible()) {
+    GoForm->Close();
+    return;
+  }
+  if (LineCount() >= 2)
+    ActionGoExecute(nullptr);
+  else
+    MessageBeepSp(0);
 }

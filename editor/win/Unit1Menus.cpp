@@ -1,65 +1,261 @@
-// The Settings menu and the tool buttons of the operations panel and the
-// message pane.
+// The main window's commands: the menu bar, the editor's context menu and
+// the tool bar, each built from one table in the order shown; the Settings
+// menu's handlers.
 #include "AboutFrm.h"
 #include "MainOptWin.h"
+#include "ToolImages.h"
 #include "Unit1Win.h"
 
-void TCuemendForm::CreateSettingsMenu() {
-  N9 = MainMenu1->Items.Add(new TMenuItem("N9", "Настройки"));
-  N17 = N9->Add(new TMenuItem("N17", "Шрифт"));
-  N17->OnClick = [this](TObject* S) { N17Click(S); };
-  N18 = N9->Add(new TMenuItem("N18", "Программа"));
-  N18->OnClick = [this](TObject* S) { N18Click(S); };
-  N9->Add(new TMenuItem("N19", "-"));
-  N21 = N9->Add(new TMenuItem("N21", "Панель операций", VK_F9));
-  N21->Checked = true;
-  N21->OnClick = [this](TObject* S) { N21Click(S); };
-  N46 = N9->Add(new TMenuItem("N46", "Окно сообщений"));
-  for (int i = 0; i < 5; ++i) N46->Add(new TMenuItem("N46_" + std::to_string(i + 1), ""))->RadioItem = true;
-  N46->Add(new TMenuItem("N46_6", "-"));
-  N46->Add(new TMenuItem("N46_7", ""));
-  // The mode actions are made with the message pane, after the menus.
-  auto bind = [this](TObject*) {
-    TAction* acts[5] = {Action1.get(), Action2.get(), Action3.get(), Action4.get(), Action5.get()};
-    for (int i = 0; i < 5; ++i) N46->Items[i]->Action = acts[i];
-    N46->Items[6]->Action = Action6.get();
+namespace {
+
+using W = TCuemendForm;
+typedef void (W::*THandler)(TObject*);
+typedef std::unique_ptr<TAction> W::*TActionField;
+
+// The commands several items share: a menu item and a context-menu item run
+// the same action, which the menu's opening enables.
+struct TActionRow {
+  TActionField Action;
+  const char* Name;
+  const char* Caption;
+  TShortCut Key;
+  THandler Execute;
+};
+const TActionRow ActionRows[] = {
+    {&W::Action7, "Action7", "Отменить", 0, &W::Action7Execute},
+    {&W::Action8, "Action8", "Вырезать", 0, &W::Action8Execute},
+    {&W::ActionCopy, "ActionCopy", "Копировать", 0, &W::ActionCopyExecute},
+    {&W::ActionPaste, "ActionPaste", "Вставить", 0, &W::ActionPasteExecute},
+    {&W::ActionDel, "ActionDel", "Удалить", 0, &W::ActionDelExecute},
+    {&W::ActionSelAll, "ActionSelAll", "Выделить всё", 0, &W::ActionSelAllExecute},
+    {&W::ActionFind, "ActionFind", "Найти", ShortCut('F', ssCtrl), &W::ActionFindExecute},
+    {&W::ActionFindNext, "ActionFindNext", "Найти далее", VK_F3, &W::ActionFindNextExecute},
+    {&W::ActionRepl, "ActionRepl", "Заменить", ShortCut('H', ssCtrl), &W::ActionReplExecute},
+    {&W::ActionGo, "ActionGo", "Перейти", ShortCut('G', ssCtrl), &W::ActionGoExecute},
+};
+
+enum TItemFlag : unsigned { ifHidden = 1, ifChecked = 2, ifRadio = 4 };
+
+// Level 0 is a menu of the bar (or an item of a context menu), 1 an item of
+// it, 2 an item of that item's submenu. Caption "-" makes a separator; an
+// item with an action shows the action's caption and shortcut.
+struct TMenuRow {
+  int Level;
+  const char* Name;
+  const char* Caption;
+  TShortCut Key;
+  const char* Hint;
+  TMenuItem* W::*Item;
+  THandler Click;
+  TActionField Action;
+  unsigned Flags;
+};
+const TMenuRow MenuBarRows[] = {
+    {0, "N1", "Файл", 0, "", &W::N1, &W::N1Click},
+    {1, "N2", "Открыть", 0, "", &W::N2, &W::N2Click},
+    {1, "N23", "Открыть файл", 0, "", &W::N23, &W::N23Click, nullptr, ifHidden},
+    {1, "N3", "-"},
+    {1, "N4", "Сохранить", 0, "", &W::N4, &W::N4Click},
+    {1, "N5", "Сохранить как...", 0, "", &W::N5, &W::N5Click},
+    {1, "N59", "Сохранить как копию", 0, "Сохранёный файл не станет текущим открытым", &W::N59, &W::N59Click},
+    {1, "N24", "-"},
+    {1, "N7", "Выход", 0, "", &W::N7, &W::N7Click},
+    {0, "N26", "Правка", 0, "", &W::N26, &W::N26Click},
+    {1, "N27", "", 0, "", &W::N27, nullptr, &W::Action7},
+    {1, "N28", "-"},
+    {1, "N29", "", 0, "", &W::N29, nullptr, &W::Action8},
+    {1, "N30", "", 0, "", &W::N30, nullptr, &W::ActionCopy},
+    {1, "N31", "", 0, "", &W::N31, nullptr, &W::ActionPaste},
+    {1, "N32", "", 0, "", &W::N32, nullptr, &W::ActionDel},
+    {1, "N33", "-"},
+    {1, "N34", "", 0, "", &W::N34, nullptr, &W::ActionFind},
+    {1, "N35", "", 0, "", &W::N35, nullptr, &W::ActionFindNext},
+    {1, "N36", "", 0, "", &W::N36, nullptr, &W::ActionRepl},
+    {1, "N37", "-"},
+    {1, "N38", "", 0, "", &W::N38, nullptr, &W::ActionGo},
+    {1, "N39", "-"},
+    {1, "N40", "", 0, "", &W::N40, nullptr, &W::ActionSelAll},
+    {1, "N41", "-"},
+    {1, "N42", "Нормализация", 0, "", &W::N42, &W::N42Click},
+    {1, "N43", "Поиск ошибок", VK_F7, "", &W::N43, &W::N43Click},
+    {1, "N44", "-"},
+    {1, "N53", "Повтор сообщения", 0, "", &W::N53, &W::N53Click},
+    {1, "N47", "-"},
+    {1, "N45", "Время и дата", VK_F5, "", &W::N45, &W::N45Click},
+    {0, "N8", "Текст", 0, "", &W::N8, &W::N8Click},
+    {1, "N6", "Отчёт", 0, "", &W::N6, &W::N6Click},
+    {1, "N25", "-"},
+    {1, "N10", "Отразить", 0, "", &W::N10, &W::N10Click},
+    {1, "N11", "-"},
+    {1, "N13", "Запомнить текст", 0, "", &W::N13, &W::N13Click},
+    {1, "N12", "Восстановить запомненный текст", 0, "", &W::N12, &W::N12Click},
+    {1, "N14", "-"},
+    {1, "N15", "Запретить ручной ввод", 0, "Блокирует возможность изменять текст с клавиатуры", &W::N15,
+     &W::N15Click},
+    {0, "N9", "Настройки", 0, "", &W::N9, &W::N46Click},
+    {1, "N17", "Шрифт", 0, "", &W::N17, &W::N17Click},
+    {1, "N18", "Программа", 0, "", &W::N18, &W::N18Click},
+    {1, "N19", "-"},
+    {1, "N21", "Панель операций", VK_F9, "", &W::N21, &W::N21Click, nullptr, ifChecked},
+    {1, "N46", "Окно сообщений", 0, "", &W::N46, &W::N46Click},
+    {2, "N46_1", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
+    {2, "N46_2", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
+    {2, "N46_3", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
+    {2, "N46_4", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
+    {2, "N46_5", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
+    {2, "N46_6", "-"},
+    {2, "N46_7", ""},
+    {0, "N22", "Помощь", 0, "", &W::N22},
+    {1, "N16", "Справка", VK_F1, "", &W::N16, &W::N16Click},
+    {1, "N20", "-"},
+    {1, "N60", "О программе...", 0, "", &W::N60, &W::N60Click},
+    // The link menus: the addresses stand in the hints.
+    {0, "N61", "Сайты", 0, "", &W::N61},
+    {1, "N62", "Сабы", 0, "Сайты субтитров", &W::N62},
+    {2, "Site1", "Архив субтитров", 0, "https://subtitles.example.org/", nullptr, &W::SiteMenuItemClick},
+    {2, "Site2", "Переводы субтитров", 0, "https://translations.example.org/", nullptr,
+     &W::SiteMenuItemClick},
+    {1, "N110", "-"},
+    {1, "N111", "Другое", 0, "Разные полезные сайты", &W::N111},
+    {2, "Site3", "Формат SubRip", 0, "https://srt-format.example.org/", nullptr, &W::SiteMenuItemClick},
+    {2, "Site4", "Кодировки текста", 0, "https://encodings.example.org/", nullptr, &W::SiteMenuItemClick},
+};
+
+// The editor's context menu.
+const TMenuRow EditPopupRows[] = {
+    {0, "MenuItem1", "", 0, "", nullptr, nullptr, &W::Action7},
+    {0, "MenuItem2", "-"},
+    {0, "MenuItem3", "", 0, "", nullptr, nullptr, &W::Action8},
+    {0, "MenuItem4", "", 0, "", nullptr, nullptr, &W::ActionCopy},
+    {0, "MenuItem5", "", 0, "", nullptr, nullptr, &W::ActionPaste},
+    {0, "MenuItem6", "", 0, "", nullptr, nullptr, &W::ActionDel},
+    {0, "MenuItem7", "-"},
+    {0, "MenuItem8", "", 0, "", nullptr, nullptr, &W::ActionSelAll},
+    {0, "MenuItem9", "-"},
+    {0, "MenuItem10", "Вставить из файла", 0, "", &W::MenuItem10, &W::MenuItem10Click},
+    {0, "MenuItem11", "Вставить из", 0, "", &W::MenuItem11, &W::MenuItem11Click, nullptr, ifHidden},
+};
+
+typedef void (*TGlyph)(HDC, const RECT&);
+
+// A window with its right-hand panel: filled while the panel is shown, only
+// outlined while it is hidden.
+void PaintPanelWindow(HDC Dc, bool PanelShown) {
+  auto fill = [Dc](RECT r, COLORREF c) {
+    HBRUSH b = CreateSolidBrush(c);
+    FillRect(Dc, &r, b);
+    DeleteObject(b);
   };
-  N9->OnClick = bind;
-  N46->OnClick = bind;
+  fill({1, 2, 15, 14}, RGB(0, 0, 0));
+  fill({2, 5, 14, 13}, RGB(255, 255, 255));
+  fill({2, 3, 14, 5}, RGB(0, 0, 128));
+  if (PanelShown) {
+    fill({9, 5, 14, 13}, RGB(0, 96, 192));
+  } else {
+    fill({9, 5, 10, 13}, RGB(160, 160, 160));
+    for (int y = 6; y < 13; y += 2) fill({11, y, 13, y + 1}, RGB(160, 160, 160));
+  }
+}
+void PaintPanelShown(HDC Dc, const RECT&) { PaintPanelWindow(Dc, true); }
+void PaintPanelHidden(HDC Dc, const RECT&) { PaintPanelWindow(Dc, false); }
+
+// The standard arrow image: a jump.
+const int siArrow = 4;
+
+// A button's design images (TToolImage) and what each shows: a standard
+// image, or a picture painted for the bar.
+struct TToolLook {
+  int Image;
+  int StdImage;
+  TGlyph Glyph;
+};
+// Name nullptr makes a separator. Image is the design image the button
+// starts with; a button without one keeps its standard image.
+struct TToolRow {
+  const char* Name;
+  int StdImage;
+  const char* Hint;
+  TToolButton* W::*Button;
+  THandler Click;
+  int Image;
+  TToolLook Looks[2];
+  bool Hidden;
+};
+// clang-format off
+const TToolRow ToolRows[] = {
+    {"ToolButton10", siOpen, "Открыть", &W::ToolButton10, &W::N2Click},
+    {"ToolButton11", siSave, "Сохранить", &W::ToolButton11, &W::N4Click},
+    {nullptr},
+    {"ToolButton14", siFind, "Найти", &W::ToolButton14, &W::ToolButton14Click,
+     tiFind, {{tiFind, siFind}, {tiFindShown, siFind}}},
+    {"ToolButton15", siReplace, "Заменить", &W::ToolButton15, &W::ToolButton15Click,
+     tiRepl, {{tiRepl, siReplace}, {tiReplShown, siReplace}}},
+    {nullptr},
+    {"ToolButton2", siProperties, "Панель операций: включена", &W::ToolButton2, &W::ToolButton2Click,
+     tiOpPanelShown, {{tiOpPanelShown, 0, PaintPanelShown}, {tiOpPanelHidden, 0, PaintPanelHidden}}},
+    {"ToolButton3", siHelp, "", &W::ToolButton3, &W::ToolButton3Click,
+     tiMessOther, {{tiMessError, siDelete}, {tiMessOther, siHelp}}, true},
+    {"ToolButton17", siArrow, "Перейти", &W::ToolButton17, &W::ToolButton17Click,
+     tiGo, {{tiGo, siArrow}, {tiGoShown, siArrow}}},
+};
+// clang-format on
+
+template <size_t N>
+void AddMenuRows(W& F, TMenuItem& Root, const TMenuRow (&Rows)[N]) {
+  TMenuItem* Parents[3] = {&Root};
+  for (const TMenuRow& R : Rows) {
+    TMenuItem* I = Parents[R.Level]->Add(new TMenuItem(R.Name, R.Caption, R.Key));
+    if (R.Level < 2) Parents[R.Level + 1] = I;
+    if (R.Item) F.*R.Item = I;
+    if (R.Hint) I->Hint = R.Hint;
+    if (R.Action) I->Action = (F.*R.Action).get();
+    if (R.Click) I->OnClick = [&F, C = R.Click](TObject* S) { (F.*C)(S); };
+    I->Visible = !(R.Flags & ifHidden);
+    I->Checked = (R.Flags & ifChecked) != 0;
+    I->RadioItem = (R.Flags & ifRadio) != 0;
+  }
 }
 
-void TCuemendForm::CreateToolButtons() {
-  CreateFindToolButtons();
-  ToolBar1->AddSeparator();
-  ToolButton2 = ToolBar1->AddButton("ToolButton2", "", siProperties, "Панель операций: включена");
-  // A window with its right-hand panel: filled while the panel is shown,
-  // only outlined while it is hidden.
-  auto window = [](bool PanelShown) {
-    return [PanelShown](HDC dc, const RECT&) {
-      auto fill = [dc](RECT r, COLORREF c) {
-        HBRUSH b = CreateSolidBrush(c);
-        FillRect(dc, &r, b);
-        DeleteObject(b);
-      };
-      fill({1, 2, 15, 14}, RGB(0, 0, 0));
-      fill({2, 5, 14, 13}, RGB(255, 255, 255));
-      fill({2, 3, 14, 5}, RGB(0, 0, 128));
-      if (PanelShown) {
-        fill({9, 5, 14, 13}, RGB(0, 96, 192));
-      } else {
-        fill({9, 5, 10, 13}, RGB(160, 160, 160));
-        for (int y = 6; y < 13; y += 2) fill({11, y, 13, y + 1}, RGB(160, 160, 160));
-      }
-    };
-  };
-  ToolButton2->ImageMap = {{15, ToolBar1->AddGlyph(window(true))}, {16, ToolBar1->AddGlyph(window(false))}};
-  ToolButton2->SetImageIndex(15);
-  ToolButton2->OnClick = [this](TObject* S) { ToolButton2Click(S); };
-  ToolButton3 = ToolBar1->AddButton("ToolButton3", "", siHelp, "");
-  ToolButton3->ImageMap = {{18, siDelete}, {19, siHelp}};
-  ToolButton3->SetImageIndex(19);
-  ToolButton3->SetVisible(false);
-  ToolButton3->OnClick = [this](TObject* S) { ToolButton3Click(S); };
+}  // namespace
+
+void TCuemendForm::CreateMenus() {
+  for (const TActionRow& R : ActionRows) {
+    (this->*R.Action).reset(new TAction(R.Name, R.Caption, R.Key));
+    (this->*R.Action)->OnExecute = [this, E = R.Execute](TObject* S) { (this->*E)(S); };
+  }
+  MainMenu1.reset(new TMainMenu());
+  AddMenuRows(*this, MainMenu1->Items, MenuBarRows);
+  PopupMenu1.reset(new TPopupMenu());
+  PopupMenu1->OnPopup = [this](TObject* S) { PopupMenu1Popup(S); };
+  AddMenuRows(*this, PopupMenu1->Items, EditPopupRows);
+}
+
+void TCuemendForm::CreateToolBar() {
+  ToolBar1.reset(new TToolBar(this));
+  ToolBar1->Name = "ToolBar1";
+  for (const TToolRow& R : ToolRows) {
+    if (!R.Name) {
+      ToolBar1->AddSeparator();
+      continue;
+    }
+    TToolButton* B = ToolBar1->AddButton(R.Name, "", R.StdImage, R.Hint);
+    this->*R.Button = B;
+    if (R.Image) {
+      for (const TToolLook& L : R.Looks)
+        B->ImageMap.push_back({L.Image, L.Glyph ? ToolBar1->AddGlyph(L.Glyph) : L.StdImage});
+      B->SetImageIndex(R.Image);
+    }
+    if (R.Hidden) B->SetVisible(false);
+    B->OnClick = [this, C = R.Click](TObject* S) { (this->*C)(S); };
+  }
+}
+
+// The mode actions are made with the message pane, after the menus: the
+// items take them as the menu opens.
+void TCuemendForm::N46Click(TObject*) {
+  TAction* acts[5] = {Action1.get(), Action2.get(), Action3.get(), Action4.get(), Action5.get()};
+  for (int i = 0; i < 5; ++i) N46->Items[i]->Action = acts[i];
+  N46->Items[6]->Action = Action6.get();
 }
 
 // Its result is not looked at: every choice counts at once.
@@ -73,14 +269,8 @@ void TCuemendForm::N21Click(TObject*) {
   SetOpPanelVisible(N21->Checked);
 }
 
-void TCuemendForm::ToolButton2Click(TObject*) { SetOpPanelVisible(ToolButton2->ImageIndex() == 16); }
-
-void TCuemendForm::CreateEditMenuChecks() {
-  N43 = N26->Add(new TMenuItem("N43", "Поиск ошибок", VK_F7));
-  N43->OnClick = [this](TObject* S) { N43Click(S); };
-  N26->Add(new TMenuItem("N44", "-"));
-  N53 = N26->Add(new TMenuItem("N53", "Повтор сообщения"));
-  N53->OnClick = [this](TObject* S) { N53Click(S); };
+void TCuemendForm::ToolButton2Click(TObject*) {
+  SetOpPanelVisible(ToolButton2->ImageIndex() == tiOpPanelHidden);
 }
 
 // Run as "Правка" opens.

@@ -4,6 +4,7 @@
 
 #include "FitCaptions.h"
 #include "Sp_ProcsWin.h"
+#include "ToolImages.h"
 #include "Unit1Win.h"
 
 namespace {
@@ -92,7 +93,7 @@ void TCuemendForm::SetOpPanelVisible(bool Visible) {
   Panel1->SetVisible(Visible);
   if (N21) N21->Checked = Visible;
   if (ToolButton2) {
-    ToolButton2->SetImageIndex(Visible ? 15 : 16);
+    ToolButton2->SetImageIndex(Visible ? tiOpPanelShown : tiOpPanelHidden);
     ToolButton2->Hint = std::string("Панель операций: ") + (Visible ? "в" : "от") + "ключена";
   }
   if (RichEdit1 && RichEdit1->Parent == Panel6.get()) {

@@ -25,24 +25,6 @@ const TMsgDlgButtons mbYesCancel = mbYes | mbCancel;
 
 // ---- menus -----------------------------------------------------------------
 
-void TCuemendForm::CreateOpsMenus() {
-  N26 = MainMenu1->Items.Add(new TMenuItem("N26", "Правка"));
-  N26->OnClick = [this](TObject* S) { N26Click(S); };
-  CreateEditActions();
-  N42 = N26->Add(new TMenuItem("N42", "Нормализация"));
-  N42->OnClick = [this](TObject* S) { N42Click(S); };
-  CreateEditMenuChecks();
-  CreateEditMenuTail();
-  N8 = MainMenu1->Items.Add(new TMenuItem("N8", "Текст"));
-  N8->OnClick = [this](TObject* S) { N8Click(S); };
-  N6 = N8->Add(new TMenuItem("N6", "Отчёт"));
-  N6->OnClick = [this](TObject* S) { N6Click(S); };
-  N8->Add(new TMenuItem("N25", "-"));
-  N10 = N8->Add(new TMenuItem("N10", "Отразить"));
-  N10->OnClick = [this](TObject* S) { N10Click(S); };
-  CreateTextMenuItems();
-}
-
 // Menu states are set only when the menu opens.
 void TCuemendForm::N26Click(TObject*) {
   SetMenuEdit();

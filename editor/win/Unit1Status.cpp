@@ -82,20 +82,6 @@ int32_t TCuemendForm::GetCurBlockNumber(int32_t& StartTime) {
   return R;
 }
 
-int32_t TCuemendForm::GetBlockNumber(int32_t Line, int32_t& BlockNo, int32_t& Ordinal, int32_t& StartTime) {
-  BlockNo = -1;
-  Ordinal = 0;
-  StartTime = -1;
-  int32_t Count = 0;
-  TTextWorkBracket B(TextWork);
-  try {
-    Count = ::GetBlockNumber(TextWork.TextLines, Line, BlockNo, Ordinal, StartTime);
-  } catch (...) {
-    // Asked only for position texts: none found is shown rather than a box at each key.
-  }
-  return Count;
-}
-
 void TCuemendForm::Memo1KeyUp(TObject*, uint16_t&, TShiftState) {
   showPosition();
   FollowSelection();

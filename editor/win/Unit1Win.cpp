@@ -16,6 +16,7 @@
 #include "Unit1.h"
 #include "Sp_ProcsWin.h"
 #include "StatusTexts.h"
+#include "ToolImages.h"
 
 TCuemendForm* CuemendForm = nullptr;
 
@@ -29,38 +30,9 @@ static const char* const kMainCaption = "Редактор субтитров srt
 
 TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   CuemendForm = this;
-  MainMenu1.reset(new TMainMenu());
-  N1 = MainMenu1->Items.Add(new TMenuItem("N1", "Файл"));
-  N1->OnClick = [this](TObject* S) { N1Click(S); };
-  N2 = N1->Add(new TMenuItem("N2", "Открыть"));
-  N2->OnClick = [this](TObject* S) { N2Click(S); };
-  N23 = N1->Add(new TMenuItem("N23", "Открыть файл"));
-  N23->Visible = false;
-  N23->OnClick = [this](TObject* S) { N23Click(S); };
-  N1->Add(new TMenuItem("N3", "-"));
-  N4 = N1->Add(new TMenuItem("N4", "Сохранить"));
-  N4->OnClick = [this](TObject* S) { N4Click(S); };
-  N5 = N1->Add(new TMenuItem("N5", "Сохранить как..."));
-  N5->OnClick = [this](TObject* S) { N5Click(S); };
-  N59 = N1->Add(new TMenuItem("N59", "Сохранить как копию"));
-  N59->Hint = "Сохранёный файл не станет текущим открытым";
-  N59->OnClick = [this](TObject* S) { N59Click(S); };
-  N1->Add(new TMenuItem("N24", "-"));
-  N7 = N1->Add(new TMenuItem("N7", "Выход"));
-  N7->OnClick = [this](TObject* S) { N7Click(S); };
-  CreateOpsMenus();
-  CreateSettingsMenu();
-  CreateHelpMenus();
+  CreateMenus();
   MainMenu1->Attach(this);
-
-  ToolBar1.reset(new TToolBar(this));
-  ToolBar1->Name = "ToolBar1";
-  ToolButton10 = ToolBar1->AddButton("ToolButton10", "", siOpen, "Открыть");
-  ToolButton10->OnClick = [this](TObject* S) { N2Click(S); };
-  ToolButton11 = ToolBar1->AddButton("ToolButton11", "", siSave, "Сохранить");
-  ToolButton11->OnClick = [this](TObject* S) { N4Click(S); };
-  CreateToolButtons();
-  CreateGoToolButton();
+  CreateToolBar();
   Make(StatusBar1, new TStatusBar(this, {110, 110, 130, 200}), "StatusBar1");
   // The longest texts the panels show: a caret far into a very long text,
   // the largest block number and start time the fields take.
@@ -234,7 +206,7 @@ void TCuemendForm::SetShowHints(bool Value) {
 }
 
 void TCuemendForm::NewHintInfo(std::string&, bool&, TApplication::THintInfo& HintInfo) {
-  if (ToolButton2 && HintInfo.HintControl == ToolButton2 && ToolButton2->ImageIndex() == 16)
+  if (ToolButton2 && HintInfo.HintControl == ToolButton2 && ToolButton2->ImageIndex() == tiOpPanelHidden)
     HintInfo.HintColor = 0x00EEA0FF;
 }
 

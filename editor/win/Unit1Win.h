@@ -19,126 +19,127 @@
 
 class TCuemendForm : public TForm {
  public:
-  TCuemendForm();
-  ~TCuemendForm() override;
+  // ---- GoFrmWin.cpp: the go-to window shown modal or on top.
+  void GoFormSp();
 
-  // Controls (designer names).
-  std::unique_ptr<TMemo> Memo1;
-  std::unique_ptr<TStatusBar> StatusBar1;
-  std::unique_ptr<TToolBar> ToolBar1;
-  TToolButton* ToolButton10 = nullptr;  // open
-  TToolButton* ToolButton11 = nullptr;  // save
-  TToolButton* ToolButton2 = nullptr;   // the operations panel on and off
-  // "Настройки" (Unit1Menus.cpp).
-  TMenuItem* N9 = nullptr;
-  TMenuItem* N21 = nullptr;  // "Панель операций", F9
-  TMenuItem* N46 = nullptr;  // "Окно сообщений"
-  TMenuItem* N18 = nullptr;  // "Программа"
-  void CreateSettingsMenu();
-  void N18Click(TObject* Sender);
-  // "Помощь" and "Сайты" (Unit1Help.cpp).
-  TMenuItem* N22 = nullptr;   // "Помощь"
-  TMenuItem* N16 = nullptr;   // "Справка", F1
-  TMenuItem* N61 = nullptr;   // "Сайты"
-  TMenuItem* N62 = nullptr;   // "Сабы"
-  TMenuItem* N111 = nullptr;  // "Другое"
-  void CreateHelpMenus();
-  void N16Click(TObject* Sender);
-  void SiteMenuItemClick(TObject* Sender);
-  // "Правка": "Поиск ошибок" and "Повтор сообщения".
-  TMenuItem* N43 = nullptr;
-  TMenuItem* N53 = nullptr;
-  void CreateEditMenuChecks();
-  void RefreshEditMenuChecks();
-  void N43Click(TObject* Sender);
-  void CreateToolButtons();
-  void N21Click(TObject* Sender);
-  void ToolButton2Click(TObject* Sender);
-  std::unique_ptr<TMainMenu> MainMenu1;
-  TMenuItem* N1 = nullptr;   // "Файл"
-  TMenuItem* N2 = nullptr;   // "Открыть"
-  TMenuItem* N23 = nullptr;  // "Открыть файл \"name\"" (the file copied in the shell)
-  TMenuItem* N4 = nullptr;   // "Сохранить"
-  TMenuItem* N5 = nullptr;   // "Сохранить как..."
-  TMenuItem* N59 = nullptr;  // "Сохранить как копию"
-  TMenuItem* N7 = nullptr;   // "Выход"
+  // ---- Unit1Edit.cpp: the editing commands, the Text menu's snapshot and
+  // read-only switch, insertions and the editor's context menu.
+  // The context menu on Memo1's right click (Memo1 must exist).
+  void CreateEditPopup();
+  void SetMenuEdit();
+  void PopupMenu1Popup(TObject* Sender);
+  void Action7Execute(TObject* Sender);
+  void Action8Execute(TObject* Sender);
+  void ActionCopyExecute(TObject* Sender);
+  void ActionPasteExecute(TObject* Sender);
+  void ActionDelExecute(TObject* Sender);
+  void ActionSelAllExecute(TObject* Sender);
+  void N45Click(TObject* Sender);
+  void N13Click(TObject* Sender);
+  void N12Click(TObject* Sender);
+  void N15Click(TObject* Sender);
+  // Reads the file and puts its text in place of the selection, one undo step.
+  bool InsertFromFile(const std::string& FileName);
+  void MenuItem10Click(TObject* Sender);
+  void MenuItem11Click(TObject* Sender);
 
-  // Own fields, in declaration order.
-  TMenuItemHint* FMenuHint = nullptr;  // owned
-  HWND FNextClipViewer = nullptr;
-  uint8_t FMessWinMode = 0;
-  uint8_t FPrevMessWinMode = 3;
-  bool FMessWinVisible = false;
-  std::string FLastMess;
-  uint8_t FLastMessKind = 0;
-  double FLastMessTime = 0;
-  bool FMessDeferred = false;
-  // The text length and line count caches live in TextWork.
+  // ---- Unit1EditBox.cpp: the editing box of the operations panel and navigation.
+  std::unique_ptr<TGroupBox> GroupBox6;
+  std::unique_ptr<TButton> BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11;
+  std::unique_ptr<TBevel> Bevel6, Bevel7;
+  std::unique_ptr<TLabel> Label13, Label14, Label17;
+  std::unique_ptr<TButton> Button22, Button23, Button24, Button30, Button31, Button32, Button9, Button10,
+      Button11, Button16, Button17;
+  std::unique_ptr<TEdit> Edit11, Edit17;
+  std::unique_ptr<TUpDown> UpDown7, UpDown10;
+  std::unique_ptr<TDateTimePicker> DateTimePicker1;
+  std::unique_ptr<TCheckBox> CheckBox7, CheckBox6, CheckBox10;
+  int GroupBox6Tag = 0;  // the full height while the navigation rows are folded
+  void CreateEditBox();
+  void SetFullOpEditPanel(bool Show);
+  void SetEditButSp();
+  // The paste button's look follows the clipboard.
+  void SetPasteButLook();
+  void BitBtn7Click(TObject* Sender);
+  void BitBtn8Click(TObject* Sender);
+  void BitBtn9Click(TObject* Sender);
+  void BitBtn11Click(TObject* Sender);
+  void Button16Click(TObject* Sender);
+  void Button17Click(TObject* Sender);
+  void JumpToLine(int32_t Line);
+  void ShowNavError(const std::string& Text);
+  // GetPrevCanStr inside the line-copy bracket.
+  bool GetPrevCanStr(int32_t& Line, bool Block, std::string& ErrText);
+  void Button22Click(TObject* Sender);
+  void Button23Click(TObject* Sender);
+  void Button24Click(TObject* Sender);
+  void Button30Click(TObject* Sender);
+  void Button31Click(TObject* Sender);
+  void Button32Click(TObject* Sender);
+  void GoTimeStr(TObject* Sender, int32_t Mode);
+  void Button9Click(TObject* Sender);
+  void Button10Click(TObject* Sender);
+  void Button11Click(TObject* Sender);
+  void Edit11Change(TObject* Sender);
+  void Edit17Change(TObject* Sender);
+  void Edit11KeyPress(TObject* Sender, char& Key);
+  void Edit17KeyPress(TObject* Sender, char& Key);
 
-  void FormCreate(TObject* Sender);
-  void SetStart();
-  void FormClose(TObject* Sender, TCloseAction& Action);
-  void NormalizeScale();
-  void SetShowHints(bool Value);
-  void NewHintInfo(std::string& HintStr, bool& CanShow, TApplication::THintInfo& HintInfo);
+  // ---- Unit1EditFind.cpp: the editing box's search and replace rows.
+  std::unique_ptr<TLabel> Label11, Label12;
+  std::unique_ptr<TEdit> Edit9, Edit10;
+  std::unique_ptr<TButton> Button3, Button6, Button7, Button8, Button14;
+  std::unique_ptr<TCheckBox> CheckBox8;
+  void CreateEditFindRows();
+  void SetOpEditFndBtns(bool Enable);
+  void Edit9Change(TObject* Sender);
+  void Edit9KeyPress(TObject* Sender, char& Key);
+  void Button3Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Button6MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void FindText(bool FromEdge);
+  void Button14Click(TObject* Sender);
 
-  // The line copy of the editor text.
-  void RebuildTextLines();
-  int32_t TextLen();
-  int32_t LineCount();
-  void Memo1Change(TObject* Sender);
-  void N7Click(TObject* Sender);
-
-  // Files and the File menu (Unit1Files.cpp).
+  // ---- Unit1Files.cpp: files and the File menu.
   // LostMarks: how many "?" of the text stand for characters Windows-1251
   // lacks (the reader has told the user about them).
   bool GetTextFromFile(const std::string& FileName, std::string& Text, size_t* LostMarks = nullptr);
   bool SaveToFileSp(const std::string& FileName, bool KeepPrevious, bool AsCopy);
-  bool OpenFromFile(const std::string& FileName);
   // Asks whether to save a modified text; false: the user cancelled.
   bool AskForSave();
+  bool KeepPreviousOption() const;
   bool SaveOpend();
-  void SetFormFileMenu();
+  bool OpenFromFile(const std::string& FileName);
   void LoadPlain(const std::string& Text);
   void LoadConverted(const std::string& Text, TSubFormat Format);
-  // Opens the file named on the command line (GetCommandLineW's text).
-  void OpenCmdLineFile(const wchar_t* CmdLine);
-  bool KeepPreviousOption() const;
-  // The current file's name as the save dialogs propose it: with ".srt" for
-  // an SRT text converted from ASS/SSA, never the original's name.
-  std::string SaveProposalName();
+  void SetFormFileMenu();
   void N1Click(TObject* Sender);
   void N2Click(TObject* Sender);
   void N23Click(TObject* Sender);
   void N4Click(TObject* Sender);
+  // The current file's name as the save dialogs propose it: with ".srt" for
+  // an SRT text converted from ASS/SSA, never the original's name.
+  std::string SaveProposalName();
   void N5Click(TObject* Sender);
   void N59Click(TObject* Sender);
+  // Opens the file named on the command line (GetCommandLineW's text).
+  void OpenCmdLineFile(const wchar_t* CmdLine);
 
-  // Message pane (Unit1Mess.cpp): records a message, shown only when the
-  // pane is on screen.
-  void SetMessLikeLast(const std::string& Text, uint8_t Kind);
+  // ---- Unit1Find.cpp: the find, replace and go-to commands.
+  // As "Правка" opens.
+  void RefreshFindActions();
+  void ActionFindExecute(TObject* Sender);
+  void ActionFindNextExecute(TObject* Sender);
+  void ActionReplExecute(TObject* Sender);
+  void ToolButton14Click(TObject* Sender);
+  void ToolButton15Click(TObject* Sender);
+  void ActionGoExecute(TObject* Sender);
+  void ToolButton17Click(TObject* Sender);
 
-  // ---- status bar, message pane, operations panel, error search
-  // (Unit1Status.cpp, Unit1Mess.cpp, Unit1OpPanel.cpp, Unit1FndErr.cpp).
-  // Message pane: Panel2 left of the operations panel holds the text panel
-  // Panel3 (with Memo1), Splitter1 and the pane's panel Panel4.
-  std::unique_ptr<TPanel> Panel2, Panel3, Panel4;
-  std::unique_ptr<TSplitter> Splitter1;
-  std::unique_ptr<TRichEdit> RichEdit1;
-  std::unique_ptr<TPopupMenu> PopupMenu2;
-  // The mode actions "Снизу" .. "Отключить", one radio group.
-  std::unique_ptr<TAction> Action1, Action2, Action3, Action4, Action5;
-  // The message button of the tool bar: its state until the tool bar exists.
-  TToolButton* ToolButton3 = nullptr;
-  // Operations panel.
-  std::unique_ptr<TPanel> Panel1, Panel5, Panel6;
-  std::unique_ptr<TComboBox> ComboBox1;
-  std::unique_ptr<TBevel> Bevel1, Bevel2;
-  std::unique_ptr<TLabel> Label5, Label3, Label4;
-  std::unique_ptr<TEdit> Edit3, Edit4;
-  std::unique_ptr<TUpDown> UpDown3, UpDown4;
-  int GroupBox2Tag = 144;  // designed top of the operation boxes
-  // Error-search box.
+  // ---- Unit1FndErr.cpp: the error-search box.
   std::unique_ptr<TGroupBox> GroupBox3;
   std::unique_ptr<TCheckBox> CheckBox4, CheckBox12, CheckBox5, CheckBox9, CheckBox14, CheckBox11, CheckBox15,
       CheckBox16;
@@ -146,54 +147,9 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TUpDown> UpDown6, UpDown13, UpDown12;
   std::unique_ptr<TBevel> Bevel8;
   std::unique_ptr<TButton> Button5, Button12, Button13;
-
-  void CreateMessPane();
-  void CreateOpPanel();
-  void CreateFindErrBox();
   void CreateFindErr();
   void FreeFindErr();
-
-  void SetStatus();
-  void showPosition();
-  int32_t GetCurBlockNumber(int32_t& StartTime);
-  int32_t GetBlockNumber(int32_t Line, int32_t& BlockNo, int32_t& Ordinal, int32_t& StartTime);
-  void Memo1KeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);
-  void Memo1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  bool FStatusPending = false;  // a text change inside a bracket
-
-  void ShowMess(const std::string& Text, uint8_t Kind, bool Repeat);
-  void SwitchMessWin(uint8_t Mode, bool Temp);
-  void SetMessWinVisible(bool Visible);
-  void ExchMessPanelsSp(bool Up);
-  void SetTlBtn3Img(uint8_t Kind);
-  void ClearMess();
-  bool MessPaneIsOnScreen() const;
-  void ToolButton3Click(TObject* Sender);
-  void N53Click(TObject* Sender);
-  void N56Click(TObject* Sender);
-  void Splitter1CanResize(TObject* Sender, int& NewSize, bool& Accept);
-
-  void SetOpPanelVisible(bool Visible);
-  // The operation boxes grow to hold what the fonts widened, the panel with them.
-  void FitOpBoxes();
-  void SetOperatePanel(int Index, const std::string& Name);
-  void SetDiapEdits(bool ShowRange, TWinControl* Box);
-  // The operation of the chooser's item (-1 for none) and its box (or nil).
-  int ChosenOp() const;
-  TGroupBox* OpBox(int Op) const;
-  // The range and the box of the chosen operation placed as choosing it does.
-  void PlaceOpBox();
-  // Every box at its designed place below the range, for the layout fitting.
-  void PlaceOpBoxesAsDesigned();
-  void ComboBox1Change(TObject* Sender);
-  void ComboBox1Enter(TObject* Sender);
-  void ComboBox1Exit(TObject* Sender);
-  void Edit3Change(TObject* Sender);
-  void Edit4Change(TObject* Sender);
-  void Edit3KeyPress(TObject* Sender, char& Key);
-  // The operation of each chooser item (only the boxes built so far).
-  std::vector<int> FOpItems;
-
+  void CreateFindErrBox();
   void SetFindErrButs(bool Enabled);
   void CheckBox4Click(TObject* Sender);
   void CheckBox12Click(TObject* Sender);
@@ -208,13 +164,150 @@ class TCuemendForm : public TForm {
   void Button5Click(TObject* Sender);
   void Button12Click(TObject* Sender);
   void Button13Click(TObject* Sender);
-  // ---- end of the status/message/operations block
 
-  // ---- whole-text operations and their boxes (Unit1Ops.cpp).
-  TMenuItem* N26 = nullptr;  // "Правка"
-  TMenuItem* N42 = nullptr;  // "Нормализация"
-  TMenuItem* N8 = nullptr;   // "Текст"
-  TMenuItem* N10 = nullptr;  // "Отразить"
+  // ---- Unit1Help.cpp: "Помощь" and "Сайты".
+  void N16Click(TObject* Sender);
+  void SiteMenuItemClick(TObject* Sender);
+
+  // ---- Unit1Looks.cpp: the looks of the editor and the message pane.
+  // The editor takes FontNoEdit while typing is locked, FontEdit otherwise,
+  // with the face FontEditName.
+  void SetMemo1Font();
+  // The message pane takes FontMess with the face FontMessName.
+  void ApplyMessFont();
+  void N17Click(TObject* Sender);
+  void Action6Execute(TObject* Sender);
+
+  // ---- Unit1Menus.cpp: the menu bar, the editor's context menu and the
+  // tool bar from their tables; the Settings menu.
+  std::unique_ptr<TMainMenu> MainMenu1;
+  TMenuItem* N1 = nullptr;    // "Файл"
+  TMenuItem* N2 = nullptr;    // "Открыть"
+  TMenuItem* N23 = nullptr;   // "Открыть файл \"name\"" (the file copied in the shell)
+  TMenuItem* N4 = nullptr;    // "Сохранить"
+  TMenuItem* N5 = nullptr;    // "Сохранить как..."
+  TMenuItem* N59 = nullptr;   // "Сохранить как копию"
+  TMenuItem* N7 = nullptr;    // "Выход"
+  TMenuItem* N26 = nullptr;   // "Правка"
+  TMenuItem* N27 = nullptr;   // "Отменить"
+  TMenuItem* N29 = nullptr;   // "Вырезать"
+  TMenuItem* N30 = nullptr;   // "Копировать"
+  TMenuItem* N31 = nullptr;   // "Вставить"
+  TMenuItem* N32 = nullptr;   // "Удалить"
+  TMenuItem* N34 = nullptr;   // "Найти", Ctrl+F
+  TMenuItem* N35 = nullptr;   // "Найти далее", F3
+  TMenuItem* N36 = nullptr;   // "Заменить", Ctrl+H
+  TMenuItem* N38 = nullptr;   // "Перейти", Ctrl+G
+  TMenuItem* N40 = nullptr;   // "Выделить всё"
+  TMenuItem* N42 = nullptr;   // "Нормализация"
+  TMenuItem* N43 = nullptr;   // "Поиск ошибок", F7
+  TMenuItem* N53 = nullptr;   // "Повтор сообщения"
+  TMenuItem* N45 = nullptr;   // "Время и дата", F5
+  TMenuItem* N8 = nullptr;    // "Текст"
+  TMenuItem* N6 = nullptr;    // "Отчёт"
+  TMenuItem* N10 = nullptr;   // "Отразить"
+  TMenuItem* N13 = nullptr;   // "Запомнить текст"
+  TMenuItem* N12 = nullptr;   // "Восстановить запомненный текст"
+  TMenuItem* N15 = nullptr;   // "Запретить ручной ввод"
+  TMenuItem* N9 = nullptr;    // "Настройки"
+  TMenuItem* N17 = nullptr;   // "Шрифт"
+  TMenuItem* N18 = nullptr;   // "Программа"
+  TMenuItem* N21 = nullptr;   // "Панель операций", F9
+  TMenuItem* N46 = nullptr;   // "Окно сообщений"
+  TMenuItem* N22 = nullptr;   // "Помощь"
+  TMenuItem* N16 = nullptr;   // "Справка", F1
+  TMenuItem* N60 = nullptr;   // "О программе..."
+  TMenuItem* N61 = nullptr;   // "Сайты"
+  TMenuItem* N62 = nullptr;   // "Сабы"
+  TMenuItem* N111 = nullptr;  // "Другое"
+  std::unique_ptr<TPopupMenu> PopupMenu1;
+  TMenuItem* MenuItem10 = nullptr;  // "Вставить из файла"
+  TMenuItem* MenuItem11 = nullptr;  // "Вставить из \"name\"" (the file copied in the shell)
+  std::unique_ptr<TAction> Action7, Action8, ActionCopy, ActionPaste, ActionDel, ActionSelAll;
+  std::unique_ptr<TAction> ActionFind, ActionFindNext, ActionRepl, ActionGo;
+  std::unique_ptr<TToolBar> ToolBar1;
+  TToolButton* ToolButton10 = nullptr;  // open
+  TToolButton* ToolButton11 = nullptr;  // save
+  TToolButton* ToolButton14 = nullptr;  // find window
+  TToolButton* ToolButton15 = nullptr;  // replace window
+  TToolButton* ToolButton2 = nullptr;   // the operations panel on and off
+  TToolButton* ToolButton3 = nullptr;   // the last message
+  TToolButton* ToolButton17 = nullptr;  // go-to window
+  void CreateMenus();
+  void CreateToolBar();
+  void N46Click(TObject* Sender);
+  void N18Click(TObject* Sender);
+  void N21Click(TObject* Sender);
+  void ToolButton2Click(TObject* Sender);
+  // "Поиск ошибок" and "Повтор сообщения" as "Правка" opens.
+  void RefreshEditMenuChecks();
+  void N43Click(TObject* Sender);
+  void N60Click(TObject* Sender);
+
+  // ---- Unit1Mess.cpp: the message pane, which records a message and shows
+  // it only when the pane is on screen. Panel2 left of the operations panel
+  // holds the text panel Panel3 (with Memo1), Splitter1 and the pane's panel
+  // Panel4.
+  std::unique_ptr<TPanel> Panel2, Panel3, Panel4;
+  std::unique_ptr<TSplitter> Splitter1;
+  std::unique_ptr<TRichEdit> RichEdit1;
+  std::unique_ptr<TPopupMenu> PopupMenu2;
+  // The mode actions "Снизу" .. "Отключить", one radio group.
+  std::unique_ptr<TAction> Action1, Action2, Action3, Action4, Action5;
+  std::unique_ptr<TAction> Action6;  // "Настроить вид"
+  uint8_t FMessWinMode = 0;
+  uint8_t FPrevMessWinMode = 3;
+  bool FMessWinVisible = false;
+  std::string FLastMess;
+  uint8_t FLastMessKind = 0;
+  double FLastMessTime = 0;
+  bool FMessDeferred = false;
+  void CreateMessPane();
+  bool MessPaneIsOnScreen() const;
+  void SetTlBtn3Img(uint8_t Kind);
+  void ShowMess(const std::string& Text, uint8_t Kind, bool Repeat);
+  void SetMessLikeLast(const std::string& Text, uint8_t Kind);
+  void SwitchMessWin(uint8_t Mode, bool Temp);
+  void SetMessWinVisible(bool Visible);
+  void ExchMessPanelsSp(bool Up);
+  void ClearMess();
+  void ToolButton3Click(TObject* Sender);
+  void N53Click(TObject* Sender);
+  void N56Click(TObject* Sender);
+  void Splitter1CanResize(TObject* Sender, int& NewSize, bool& Accept);
+
+  // ---- Unit1OpPanel.cpp: the operations panel.
+  std::unique_ptr<TPanel> Panel1, Panel5, Panel6;
+  std::unique_ptr<TComboBox> ComboBox1;
+  std::unique_ptr<TBevel> Bevel1, Bevel2;
+  std::unique_ptr<TLabel> Label5, Label3, Label4;
+  std::unique_ptr<TEdit> Edit3, Edit4;
+  std::unique_ptr<TUpDown> UpDown3, UpDown4;
+  int GroupBox2Tag = 144;  // designed top of the operation boxes
+  // The operation of each chooser item (only the boxes built so far).
+  std::vector<int> FOpItems;
+  void CreateOpPanel();
+  // The operation boxes grow to hold what the fonts widened, the panel with them.
+  void FitOpBoxes();
+  void SetOpPanelVisible(bool Visible);
+  void SetOperatePanel(int Index, const std::string& Name);
+  // The operation of the chooser's item (-1 for none) and its box (or nil).
+  int ChosenOp() const;
+  TGroupBox* OpBox(int Op) const;
+  // The range and the box of the chosen operation placed as choosing it does.
+  void PlaceOpBox();
+  // Every box at its designed place below the range, for the layout fitting.
+  void PlaceOpBoxesAsDesigned();
+  void SetDiapEdits(bool ShowRange, TWinControl* Box);
+  void ComboBox1Enter(TObject* Sender);
+  void ComboBox1Exit(TObject* Sender);
+  void ComboBox1Change(TObject* Sender);
+  void Edit3Change(TObject* Sender);
+  void Edit4Change(TObject* Sender);
+  void Edit3KeyPress(TObject* Sender, char& Key);
+
+  // ---- Unit1Ops.cpp: the whole-text operations, their boxes and menu
+  // commands.
   // Shift box.
   std::unique_ptr<TGroupBox> GroupBox1;
   std::unique_ptr<TLabel> Label1, Label2, Label6;
@@ -238,11 +331,26 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TLabel> Label8, Label9, Label10;
   std::unique_ptr<TComboBox> ComboBox2;
   std::unique_ptr<TButton> BitBtn6, Button1;
-
-  void CreateOpsMenus();
+  void N26Click(TObject* Sender);
+  void N8Click(TObject* Sender);
+  void N42Click(TObject* Sender);
+  void N10Click(TObject* Sender);
   void CreateOpsBoxes();
   // Shows exactly the box of operation Op (chooser index order).
   void ShowOpsBox(int Op);
+  void CheckBox13Click(TObject* Sender);
+  void BitBtn1Click(TObject* Sender);
+  // The number edits of the shift and stretch boxes: digits only, at most
+  // 5, clamped into their up-downs' ranges (keys through Edit3KeyPress).
+  void Edit1Change(TObject* Sender);
+  void Edit2Change(TObject* Sender);
+  void Edit5Change(TObject* Sender);
+  void BitBtn2Click(TObject* Sender);
+  void BitBtn3Click(TObject* Sender);
+  void BitBtn4Click(TObject* Sender);
+  void BitBtn5Click(TObject* Sender);
+  void BitBtn6Click(TObject* Sender);
+  void Button1Click(TObject* Sender);
   TSubFormat DetectFormat(const std::string& Text, bool Publish = false);
   TSubFormat CurrentFormat();
   bool TryForStructErr(const std::string& OpName, uint8_t Level);
@@ -254,189 +362,54 @@ class TCuemendForm : public TForm {
   void ShiftTiming(bool Add, int32_t StartBlock, int32_t EndBlock);
   void StretchTiming(bool Stretch, bool MoveFollowing);
   void ConvertText(TSubFormat Target);
-  void BitBtn1Click(TObject* Sender);
-  void CheckBox13Click(TObject* Sender);
-  void BitBtn2Click(TObject* Sender);
-  void BitBtn3Click(TObject* Sender);
-  void BitBtn4Click(TObject* Sender);
-  void BitBtn5Click(TObject* Sender);
-  void BitBtn6Click(TObject* Sender);
-  void Button1Click(TObject* Sender);
-  // The number edits of the shift and stretch boxes: digits only, at most
-  // 5, clamped into their up-downs' ranges (keys through Edit3KeyPress).
-  void Edit1Change(TObject* Sender);
-  void Edit2Change(TObject* Sender);
-  void Edit5Change(TObject* Sender);
-  void N26Click(TObject* Sender);
-  void N42Click(TObject* Sender);
-  void N8Click(TObject* Sender);
-  void N10Click(TObject* Sender);
-  // ---- end of the whole-text operations block
 
-  // ---- editing commands, the Text menu's snapshot and read-only switch,
-  // insertions and the editor's context menu (Unit1Edit.cpp).
-  std::unique_ptr<TAction> Action7, Action8, ActionCopy, ActionPaste, ActionDel, ActionSelAll;
-  TMenuItem* N27 = nullptr;  // "Отменить"
-  TMenuItem* N29 = nullptr;  // "Вырезать"
-  TMenuItem* N30 = nullptr;  // "Копировать"
-  TMenuItem* N31 = nullptr;  // "Вставить"
-  TMenuItem* N32 = nullptr;  // "Удалить"
-  TMenuItem* N40 = nullptr;  // "Выделить всё"
-  TMenuItem* N45 = nullptr;  // "Время и дата", F5
-  TMenuItem* N13 = nullptr;  // "Запомнить текст"
-  TMenuItem* N12 = nullptr;  // "Восстановить запомненный текст"
-  TMenuItem* N15 = nullptr;  // "Запретить ручной ввод"
-  std::unique_ptr<TPopupMenu> PopupMenu1;
-  TMenuItem* MenuItem10 = nullptr;  // "Вставить из файла"
-  TMenuItem* MenuItem11 = nullptr;  // "Вставить из \"name\"" (the file copied in the shell)
-  // The editing items of "Правка" (before "Нормализация"), its date item
-  // (after "Повтор сообщения"), the Text menu's items after "Отразить".
-  void CreateEditActions();
-  void CreateEditMenuTail();
-  void CreateTextMenuItems();
-  // The context menu on Memo1's right click (Memo1 must exist).
-  void CreateEditPopup();
-  void SetMenuEdit();
-  void Action7Execute(TObject* Sender);
-  void Action8Execute(TObject* Sender);
-  void ActionCopyExecute(TObject* Sender);
-  void ActionPasteExecute(TObject* Sender);
-  void ActionDelExecute(TObject* Sender);
-  void ActionSelAllExecute(TObject* Sender);
-  void N45Click(TObject* Sender);
-  void N13Click(TObject* Sender);
-  void N12Click(TObject* Sender);
-  void N15Click(TObject* Sender);
-  void PopupMenu1Popup(TObject* Sender);
-  void MenuItem10Click(TObject* Sender);
-  void MenuItem11Click(TObject* Sender);
-  // Reads the file and puts its text in place of the selection, one undo step.
-  bool InsertFromFile(const std::string& FileName);
-  // ---- end of the editing block
-
-  // ---- looks, the report and the About box (Unit1Looks.cpp, Unit1Report.cpp).
-  TMenuItem* N6 = nullptr;           // "Отчёт"
-  TMenuItem* N17 = nullptr;          // "Шрифт"
-  TMenuItem* N60 = nullptr;          // "О программе..."
-  std::unique_ptr<TAction> Action6;  // "Настроить вид"
-  // The editor takes FontNoEdit while typing is locked, FontEdit otherwise,
-  // with the face FontEditName.
-  void SetMemo1Font();
-  // The message pane takes FontMess with the face FontMessName.
-  void ApplyMessFont();
-  void DoReport();
-  void N6Click(TObject* Sender);
-  void N17Click(TObject* Sender);
-  void N60Click(TObject* Sender);
-  void Action6Execute(TObject* Sender);
-  // ---- end of the looks block
-  // ---- the editing box of the operations panel and navigation
-  // (Unit1EditBox.cpp).
-  std::unique_ptr<TGroupBox> GroupBox6;
-  std::unique_ptr<TLabel> Label11, Label12;
-  std::unique_ptr<TEdit> Edit9, Edit10;
-  std::unique_ptr<TButton> Button3, Button6, Button7, Button8, Button14;
-  std::unique_ptr<TCheckBox> CheckBox8;
-  std::unique_ptr<TButton> BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11;
-  std::unique_ptr<TBevel> Bevel6, Bevel7;
-  std::unique_ptr<TLabel> Label13, Label14, Label17;
-  std::unique_ptr<TButton> Button22, Button23, Button24, Button30, Button31, Button32, Button9, Button10,
-      Button11, Button16, Button17;
-  std::unique_ptr<TEdit> Edit11, Edit17;
-  std::unique_ptr<TUpDown> UpDown7, UpDown10;
-  std::unique_ptr<TDateTimePicker> DateTimePicker1;
-  std::unique_ptr<TCheckBox> CheckBox7, CheckBox6, CheckBox10;
-  int GroupBox6Tag = 0;  // the full height while the navigation rows are folded
-  void CreateEditBox();
-  // The search and replace rows (Unit1EditFind.cpp).
-  void CreateEditFindRows();
-  void SetOpEditFndBtns(bool Enable);
-  void FindText(bool FromEdge);
-  void Edit9Change(TObject* Sender);
-  void Edit9KeyPress(TObject* Sender, char& Key);
-  void Button3Click(TObject* Sender);
-  void Button6Click(TObject* Sender);
-  void Button7Click(TObject* Sender);
-  void Button8Click(TObject* Sender);
-  void Button14Click(TObject* Sender);
-  void Button3MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void Button6MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void SetFullOpEditPanel(bool Show);
-  void SetEditButSp();
-  // The paste button's look follows the clipboard.
-  void SetPasteButLook();
-  void JumpToLine(int32_t Line);
-  void ShowNavError(const std::string& Text);
-  void GoTimeStr(TObject* Sender, int32_t Mode);
-  // GetPrevCanStr inside the line-copy bracket.
-  bool GetPrevCanStr(int32_t& Line, bool Block, std::string& ErrText);
-  void BitBtn7Click(TObject* Sender);
-  void BitBtn8Click(TObject* Sender);
-  void BitBtn9Click(TObject* Sender);
-  void BitBtn11Click(TObject* Sender);
-  void Button16Click(TObject* Sender);
-  void Button17Click(TObject* Sender);
-  void Button22Click(TObject* Sender);
-  void Button23Click(TObject* Sender);
-  void Button24Click(TObject* Sender);
-  void Edit11Change(TObject* Sender);
-  void Edit11KeyPress(TObject* Sender, char& Key);
-  void Button30Click(TObject* Sender);
-  void Button31Click(TObject* Sender);
-  void Button32Click(TObject* Sender);
-  void Edit17Change(TObject* Sender);
-  void Edit17KeyPress(TObject* Sender, char& Key);
-  void Button9Click(TObject* Sender);
-  void Button10Click(TObject* Sender);
-  void Button11Click(TObject* Sender);
-  // The go-to window's command and tool button (GoFrmWin.cpp).
-  std::unique_ptr<TAction> ActionGo;
-  TMenuItem* N38 = nullptr;  // "Перейти", Ctrl+G
-  TToolButton* ToolButton17 = nullptr;
-  void CreateGoCommand();
-  void CreateGoToolButton();
-  void ActionGoExecute(TObject* Sender);
-  void ToolButton17Click(TObject* Sender);
-  void GoFormSp();
-  // ---- end of the editing box block
-
-  // ---- settings in the registry (Unit1OptionsWin.cpp).
+  // ---- Unit1OptionsWin.cpp: the settings in the registry.
+  // The restored window state, applied as the window first shows.
+  int32_t FStartState = 0;
   bool RegLoadOptions();
   bool RegSaveOptions();
   void ApplyOptions(const TOptValues& V);
   void GatherOptions(TOptValues& V);
   void SaveOptionsAtClose();
-  // The restored window state, applied as the window first shows.
-  int32_t FStartState = 0;
-  // ---- end of the settings block
 
-  // ---- find and replace commands and their tool buttons (Unit1Find.cpp).
-  std::unique_ptr<TAction> ActionFind, ActionFindNext, ActionRepl;
-  TMenuItem* N34 = nullptr;             // "Найти", Ctrl+F
-  TMenuItem* N35 = nullptr;             // "Найти далее", F3
-  TMenuItem* N36 = nullptr;             // "Заменить", Ctrl+H
-  TToolButton* ToolButton14 = nullptr;  // find window
-  TToolButton* ToolButton15 = nullptr;  // replace window
-  void CreateFindActions();
-  void CreateFindToolButtons();
-  // As "Правка" opens.
-  void RefreshFindActions();
-  void ActionFindExecute(TObject* Sender);
-  void ActionFindNextExecute(TObject* Sender);
-  void ActionReplExecute(TObject* Sender);
-  void ToolButton14Click(TObject* Sender);
-  void ToolButton15Click(TObject* Sender);
-  // ---- end of the find and replace block
+  // ---- Unit1Report.cpp: the report.
+  void DoReport();
+  void N6Click(TObject* Sender);
 
+  // ---- Unit1Status.cpp: the status bar.
+  bool FStatusPending = false;  // a text change inside a bracket
+  void SetStatus();
+  void showPosition();
+  int32_t GetCurBlockNumber(int32_t& StartTime);
+  void Memo1KeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);
+  void Memo1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // ---- Unit1Win.cpp: the window, its editor and status bar, the life cycle
+  // of the program's objects and the window messages.
+  std::unique_ptr<TMemo> Memo1;
+  std::unique_ptr<TStatusBar> StatusBar1;
+  TMenuItemHint* FMenuHint = nullptr;  // owned
+  HWND FNextClipViewer = nullptr;
+  // The text length and line count caches live in TextWork.
+  TCuemendForm();
+  ~TCuemendForm() override;
+  void FormCreate(TObject* Sender);
+  void SetStart();
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void N7Click(TObject* Sender);
+  void NormalizeScale();
+  void SetShowHints(bool Value);
+  void NewHintInfo(std::string& HintStr, bool& CanShow, TApplication::THintInfo& HintInfo);
+  // The line copy of the editor text.
+  void RebuildTextLines();
+  int32_t TextLen();
+  int32_t LineCount();
+  void Memo1Change(TObject* Sender);
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
   // True once the close handler has freed the program's objects.
   bool Closed() const { return FClosed; }
 
-  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
-
  private:
-  LRESULT WMDrawClipboard(WPARAM W, LPARAM L);
-  LRESULT WMChangeCBChain(WPARAM W, LPARAM L);
-  void WMMenuSelect(WPARAM W, LPARAM L);
   bool FInClipChain = false;
   // The save question runs; cleared however it ends (a failed save raises).
   bool AskForSaveOnce();
@@ -444,6 +417,9 @@ class TCuemendForm : public TForm {
   bool FClosed = false;
   // Windows asked to end the session and the user let the text go.
   bool FSessionDropAgreed = false;
+  LRESULT WMDrawClipboard(WPARAM W, LPARAM L);
+  LRESULT WMChangeCBChain(WPARAM W, LPARAM L);
+  void WMMenuSelect(WPARAM W, LPARAM L);
 };
 
 extern TCuemendForm* CuemendForm;
