@@ -35,9 +35,11 @@ TCuemendUninstForm::TCuemendUninstForm() : TForm("Удаление Cuemend", 560
   Edit2->SetVisible(false);
   FExtHost.reset(new TEditExtHost(Edit2.get()));
   CenterOnScreen(*this);
-  Bind(Button1->OnClick, &TCuemendUninstForm::Button1Click);
-  Bind(BitBtn1->OnClick, &TCuemendUninstForm::BitBtn1Click);
-  Bind(Button2->OnClick, &TCuemendUninstForm::Button2Click);
+  // A failing button shows its error box here, so the Enter or Esc that
+  // pressed it goes no further.
+  Button1->OnClick = [this](TObject*) { Guarded([&] { Button1Click(); }); };
+  BitBtn1->OnClick = [this](TObject*) { Guarded([&] { BitBtn1Click(); }); };
+  Button2->OnClick = [this](TObject*) { Guarded([&] { Button2Click(); }); };
   Bind(OnCreate, &TCuemendUninstForm::FormCreate);
   Bind(OnClose, &TCuemendUninstForm::FormClose);
   DoCreate();
