@@ -1,5 +1,7 @@
 #include "MainOpt.h"
 
+#include <exception>
+
 #include "DatTypes.h"
 #include "MyStrUnit.h"
 
@@ -26,17 +28,43 @@ int NextCandidate(const std::vector<TExtDataItem*>& Sel, size_t From, bool Ours,
 }
 
 std::string Quoted(const std::string& S) { return "\"" + S + "\""; }
+
+// Names the extension being handled among the failures when an exception
+// leaves the run, so that the box after it can name it.
+class TNameOnThrow {
+ public:
+  TNameOnThrow(std::vector<std::string>& Failed, const std::string& Ext)
+      : FFailed(Failed), FExt(Ext), FUncaught(std::uncaught_exceptions()) {}
+  ~TNameOnThrow() {
+    if (std::uncaught_exceptions() <= FUncaught) return;
+    try {
+      if (FFailed.empty() || FFailed.back() != FExt) FFailed.push_back(FExt);
+    } catch (...) {
+      // No room for the name while unwinding: the box names fewer, the exception goes on.
+    }
+  }
+  TNameOnThrow(const TNameOnThrow&) = delete;
+  TNameOnThrow& operator=(const TNameOnThrow&) = delete;
+
+ private:
+  std::vector<std::string>& FFailed;
+  const std::string& FExt;
+  int FUncaught;
+};
 }  // namespace
 
 std::vector<std::string> RunRegisterExts(const std::vector<TExtDataItem*>& Sel, bool Confirm,
-                                         const TExtRegHooks& H) {
-  std::vector<std::string> Failed;
+                                         const TExtRegHooks& H, std::vector<std::string>* SoFar) {
+  std::vector<std::string> Own;
+  std::vector<std::string>& Failed = SoFar ? *SoFar : Own;
+  Failed.clear();
   bool SkipRefused = false;
   int TxtAnswer = mrNone, OtherAnswer = mrNone;
   int Cur = NextCandidate(Sel, 0, false, H);
   while (Cur >= 0) {
-    const int Next = NextCandidate(Sel, static_cast<size_t>(Cur) + 1, false, H);
     TExtDataItem* It = Sel[static_cast<size_t>(Cur)];
+    const TNameOnThrow Guard(Failed, It->Ext);
+    const int Next = NextCandidate(Sel, static_cast<size_t>(Cur) + 1, false, H);
     const bool HasNext = Next >= 0;
     const TMsgDlgButtons Many = mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll;
     bool DoReg = true;
@@ -95,13 +123,16 @@ std::vector<std::string> RunRegisterExts(const std::vector<TExtDataItem*>& Sel, 
 }
 
 std::vector<std::string> RunUnregisterExts(const std::vector<TExtDataItem*>& Sel, bool Confirm,
-                                           const TExtRegHooks& H) {
-  std::vector<std::string> Failed;
+                                           const TExtRegHooks& H, std::vector<std::string>* SoFar) {
+  std::vector<std::string> Own;
+  std::vector<std::string>& Failed = SoFar ? *SoFar : Own;
+  Failed.clear();
   int Cur = NextCandidate(Sel, 0, true, H);
   bool First = true;
   while (Cur >= 0) {
-    const int Next = NextCandidate(Sel, static_cast<size_t>(Cur) + 1, true, H);
     TExtDataItem* It = Sel[static_cast<size_t>(Cur)];
+    const TNameOnThrow Guard(Failed, It->Ext);
+    const int Next = NextCandidate(Sel, static_cast<size_t>(Cur) + 1, true, H);
     if (First && Confirm) {
       const std::string T =
           "Вы уверены, что хотите отменить регистрацию " +

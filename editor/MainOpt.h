@@ -23,10 +23,12 @@ struct TExtRegHooks {
 // "программу \"name\"" or "другую программу" from an open command.
 std::string OwnerText(const std::string& Command);
 
-// Both return the extensions whose registry change failed, in order.
+// Both return the extensions whose registry change failed, in order. When
+// SoFar is given it is filled as the run goes: a run left by an exception
+// leaves there what failed before and the extension it was handling.
 std::vector<std::string> RunRegisterExts(const std::vector<TExtDataItem*>& Selected, bool Confirm,
-                                         const TExtRegHooks& H);
+                                         const TExtRegHooks& H, std::vector<std::string>* SoFar = nullptr);
 std::vector<std::string> RunUnregisterExts(const std::vector<TExtDataItem*>& Selected, bool Confirm,
-                                           const TExtRegHooks& H);
+                                           const TExtRegHooks& H, std::vector<std::string>* SoFar = nullptr);
 // The error after a run with failures; empty when there were none.
 std::string RegRunFailureText(bool Register, const std::vector<std::string>& Failed);

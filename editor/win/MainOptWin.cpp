@@ -386,10 +386,12 @@ void TMainOptForm1::RegRun(bool Register) {
   if (!(Register ? Button3 : Button4)->Enabled()) return;
   std::vector<std::string> Failed;
   try {
-    Failed = Register ? RunRegisterExts(SelectedItems(), CheckBox2->Checked(), ShellHooksForRuns())
-                      : RunUnregisterExts(SelectedItems(), CheckBox2->Checked(), ShellHooksForRuns());
+    if (Register)
+      RunRegisterExts(SelectedItems(), CheckBox2->Checked(), ShellHooksForRuns(), &Failed);
+    else
+      RunUnregisterExts(SelectedItems(), CheckBox2->Checked(), ShellHooksForRuns(), &Failed);
   } catch (...) {
-    EndRegRun(Register, {"?"});
+    EndRegRun(Register, Failed);
     throw;
   }
   EndRegRun(Register, Failed);

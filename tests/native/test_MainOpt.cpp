@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "DatTypes.h"
 #include "MainOpt.h"
@@ -225,6 +226,22 @@ TEST(RegisterRun, AFailedRegistrationIsReportedAndTheRunGoesOn) {
       "Ошибка! Не удалось отменить регистрацию на программу Редактора расширения \"a\", \"b\". Реестр не "
       "позволяет изменить регистрацию.");
   EXPECT_EQ(RegRunFailureText(true, {}), "");
+}
+
+TEST(RegisterRun, ARunLeftByAnExceptionNamesWhatFailedAndTheExtensionItWasHandling) {
+  TFakeShell F;
+  F.FailOn = "sub";
+  F.Owner = {{"srt", "other.exe"}};
+  TItems I({"sub", "srt", "ass"});
+  TExtRegHooks H = F.Hooks();
+  H.Ask = [](const std::string&, TMsgDlgButtons) -> int { throw std::runtime_error("no box"); };
+  std::vector<std::string> SoFar{"stale"};
+  EXPECT_THROW(RunRegisterExts(I.Sel, true, H, &SoFar), std::runtime_error);
+  EXPECT_EQ(SoFar, (std::vector<std::string>{"sub", "srt"}));
+  EXPECT_EQ(F.Calls, std::vector<std::string>{"reg sub@"});
+  EXPECT_EQ(RegRunFailureText(true, SoFar),
+            "Ошибка! Не удалось зарегистрировать на программу Редактора расширения \"sub\", \"srt\". Реестр "
+            "не позволяет изменить регистрацию.");
 }
 
 TEST(UnregisterRun, AsksOnceBeforeTheFirst) {
