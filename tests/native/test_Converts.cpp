@@ -125,6 +125,13 @@ const std::string T1 = "0:00:01.50,0:00:04.00";
 const std::string S1 = "00:00:01,500 --> 00:00:04,000";
 
 TEST_F(ConvertAssTest, LinesTable) {
+  std::string LongIn, LongOut;
+  for (int I = 0; I < 2000; ++I) {
+    LongIn += I % 3 ? "{\\i1}word " : "word\\h";
+    LongOut += "word ";
+  }
+  LongOut.pop_back();
+  const std::string Eight = "Dialogue: 0,0:00:01.50,0:00:04.00,Default,0,0,0,Text\r\n";
   struct Case {
     const char* Name;
     std::string In;
@@ -202,6 +209,38 @@ TEST_F(ConvertAssTest, LinesTable) {
       {"drawing off in the same group", Dlg(T1, ",{\\p1\\p0}T"), Block(1, S1, "T"), 1, 0},
       {"pos and pbo are no drawing", Dlg(T1, ",{\\pos(10,10)\\pbo5}Hi"), Block(1, S1, "Hi"), 1, 0},
       {"no dialogue at all", "[Script Info]\r\nTitle: x\r\n", "", 0, 0},
+      // The edges of the text reading.
+      {"unclosed brace first", Dlg(T1, ",{abc"), Block(1, S1, "{abc"), 1, 0},
+      {"unclosed brace after a group", Dlg(T1, ",{\\i1}A{b\\hc"), Block(1, S1, "A{b c"), 1, 0},
+      {"closing brace alone", Dlg(T1, ",A}B"), Block(1, S1, "A}B"), 1, 0},
+      {"brace inside a group", Dlg(T1, ",{a{b}C"), Block(1, S1, "C"), 1, 0},
+      {"backslash last", Dlg(T1, ",A\\"), Block(1, S1, "A\\"), 1, 0},
+      {"blank and backslash last", Dlg(T1, ",A \\"), Block(1, S1, "A \\"), 1, 0},
+      {"backslash alone", Dlg(T1, ",\\"), Block(1, S1, "\\"), 1, 0},
+      {"other escape", Dlg(T1, ",A\\xB\\\\C"), Block(1, S1, "A\\xB\\\\C"), 1, 0},
+      {"backslash before a group", Dlg(T1, ",A\\{\\i1}B"), Block(1, S1, "A\\B"), 1, 0},
+      {"break inside a group", Dlg(T1, ",{\\N}A{B\\n}C"), Block(1, S1, "AC"), 1, 0},
+      {"break after a group", Dlg(T1, ",A{\\i1}\\NB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"break between groups", Dlg(T1, ",A{\\i1}\\N{\\i0}B"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"hard space after a break", Dlg(T1, ",A\\N\\hB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"blanks around breaks", Dlg(T1, ",A \\N  B  \\N C "), Block(1, S1, "A\r\nB\r\nC"), 1, 0},
+      {"leading blanks kept", Dlg(T1, ",  A"), Block(1, S1, "  A"), 1, 0},
+      {"blanks only", Dlg(T1, ",   "), "", 0, 1},
+      {"break in a drawing", Dlg(T1, ",A{\\p1}\\N{\\p0}B"), Block(1, S1, "AB"), 1, 0},
+      {"hard space in a drawing", Dlg(T1, ",A{\\p1}m 0 0\\h{\\p0}B"), Block(1, S1, "AB"), 1, 0},
+      {"blank after a drawing kept", Dlg(T1, ",{\\p1}x{\\p0} B"), Block(1, S1, " B"), 1, 0},
+      {"drawing number last in a group", Dlg(T1, ",{\\i1\\p1}x{\\p0\\i0}y"), Block(1, S1, "y"), 1, 0},
+      {"p without a number", Dlg(T1, ",{\\p}A"), Block(1, S1, "A"), 1, 0},
+      {"drawing left on", Dlg(T1, ",{\\p1}A{\\p}B"), "", 0, 1},
+      {"unclosed brace in a drawing", Dlg(T1, ",A{\\p1}B{C"), Block(1, S1, "A"), 1, 0},
+      {"8 commas", Eight, "", 0, 1},
+      {"LF line ends", Dlg(T1, ",A") + "\n" + Dlg(T1, ",B") + "\n", Block(1, S1, "A\n" + Dlg(T1, ",B")), 1,
+       0},
+      {"lone CR line ends", Dlg(T1, ",A") + "\r" + Dlg(T1, ",B"), Block(1, S1, "A") + Block(2, S1, "B"), 2,
+       0},
+      {"CR LF then no end", Dlg(T1, ",A") + CRLF + Dlg(T1, ",B"), Block(1, S1, "A") + Block(2, S1, "B"), 2,
+       0},
+      {"long line", Dlg(T1, "," + LongIn), Block(1, S1, LongOut), 1, 0},
   };
   for (const auto& C : Cases) {
     std::string Out;
@@ -262,62 +301,6 @@ TEST_F(ConvertAssTest, LongLinesStayLinear) {
   R = ConvertAssToSrt(LoneCr, "ass", Out);
   EXPECT_EQ(R.Errors, 200000);
   EXPECT_EQ(Out, "");
-}
-
-// Inputs at the edges of the text reading, byte for byte.
-TEST_F(ConvertAssTest, EdgesTable) {
-  std::string LongIn, LongOut;
-  for (int I = 0; I < 2000; ++I) {
-    LongIn += I % 3 ? "{\\i1}word " : "word\\h";
-    LongOut += "word ";
-  }
-  LongOut.pop_back();
-  const std::string Eight = "Dialogue: 0,0:00:01.50,0:00:04.00,Default,0,0,0,Text\r\n";
-  struct Case {
-    const char* Name;
-    std::string In;
-    std::string Out;
-    int32_t Blocks, Errors;
-  } Cases[] = {
-      {"unclosed brace first", Dlg(T1, ",{abc"), Block(1, S1, "{abc"), 1, 0},
-      {"unclosed brace after a group", Dlg(T1, ",{\\i1}A{b\\hc"), Block(1, S1, "A{b c"), 1, 0},
-      {"closing brace alone", Dlg(T1, ",A}B"), Block(1, S1, "A}B"), 1, 0},
-      {"brace inside a group", Dlg(T1, ",{a{b}C"), Block(1, S1, "C"), 1, 0},
-      {"backslash last", Dlg(T1, ",A\\"), Block(1, S1, "A\\"), 1, 0},
-      {"blank and backslash last", Dlg(T1, ",A \\"), Block(1, S1, "A \\"), 1, 0},
-      {"backslash alone", Dlg(T1, ",\\"), Block(1, S1, "\\"), 1, 0},
-      {"other escape", Dlg(T1, ",A\\xB\\\\C"), Block(1, S1, "A\\xB\\\\C"), 1, 0},
-      {"backslash before a group", Dlg(T1, ",A\\{\\i1}B"), Block(1, S1, "A\\B"), 1, 0},
-      {"break inside a group", Dlg(T1, ",{\\N}A{B\\n}C"), Block(1, S1, "AC"), 1, 0},
-      {"break after a group", Dlg(T1, ",A{\\i1}\\NB"), Block(1, S1, "A\r\nB"), 1, 0},
-      {"break between groups", Dlg(T1, ",A{\\i1}\\N{\\i0}B"), Block(1, S1, "A\r\nB"), 1, 0},
-      {"hard space after a break", Dlg(T1, ",A\\N\\hB"), Block(1, S1, "A\r\nB"), 1, 0},
-      {"blanks around breaks", Dlg(T1, ",A \\N  B  \\N C "), Block(1, S1, "A\r\nB\r\nC"), 1, 0},
-      {"leading blanks kept", Dlg(T1, ",  A"), Block(1, S1, "  A"), 1, 0},
-      {"blanks only", Dlg(T1, ",   "), "", 0, 1},
-      {"break in a drawing", Dlg(T1, ",A{\\p1}\\N{\\p0}B"), Block(1, S1, "AB"), 1, 0},
-      {"hard space in a drawing", Dlg(T1, ",A{\\p1}m 0 0\\h{\\p0}B"), Block(1, S1, "AB"), 1, 0},
-      {"blank after a drawing kept", Dlg(T1, ",{\\p1}x{\\p0} B"), Block(1, S1, " B"), 1, 0},
-      {"drawing number last in a group", Dlg(T1, ",{\\i1\\p1}x{\\p0\\i0}y"), Block(1, S1, "y"), 1, 0},
-      {"p without a number", Dlg(T1, ",{\\p}A"), Block(1, S1, "A"), 1, 0},
-      {"drawing left on", Dlg(T1, ",{\\p1}A{\\p}B"), "", 0, 1},
-      {"unclosed brace in a drawing", Dlg(T1, ",A{\\p1}B{C"), Block(1, S1, "A"), 1, 0},
-      {"8 commas", Eight, "", 0, 1},
-      {"LF line ends", Dlg(T1, ",A") + "\n" + Dlg(T1, ",B") + "\n", Block(1, S1, "A\n" + Dlg(T1, ",B")), 1,
-       0},
-      {"lone CR line ends", Dlg(T1, ",A") + "\r" + Dlg(T1, ",B"), Block(1, S1, "A") + Block(2, S1, "B"), 2,
-       0},
-      {"CR LF then no end", Dlg(T1, ",A") + CRLF + Dlg(T1, ",B"), Block(1, S1, "A") + Block(2, S1, "B"), 2,
-       0},
-      {"long line", Dlg(T1, "," + LongIn), Block(1, S1, LongOut), 1, 0},
-  };
-  for (const auto& C : Cases) {
-    std::string Out;
-    TConvertReport R = ConvertAssToSrt(C.In, "ass", Out);
-    EXPECT_EQ(Out, C.Out) << C.Name;
-    EXPECT_EQ(R.Blocks, C.Blocks) << C.Name;
-    EXPECT_EQ(R.Errors, C.Errors) << C.Name;
-  }
 }
 
 // The shortest events make blocks longer than themselves once the numbers
