@@ -17,7 +17,9 @@ BENCHMARK_CAPTURE(BM_MemchrLineBreaks, ass, true)->Arg(100000)->Arg(1000000)->Un
 
 // Into a result buffer kept between operations as the editor keeps one, its
 // pages touched before: kept_ms is the best warm run, sized_fresh_ms the
-// first run in a process, each also over the memchr baseline.
+// first run in a process, each also over the memchr baseline. The child
+// reads the text once before, as the editor has just read it: a forked
+// child's first reads of its parent's pages are page faults too.
 void SetKeptCounters(benchmark::State& St, const std::string& Text) {
   std::string Kept;
   auto Run = [&] {
