@@ -178,7 +178,8 @@ inline const char* SkipBlanks(const char* B, const char* E) {
 // above 0 ("\pos" and "\pbo" are other tags).
 void ScanDrawingTags(const char* P, const char* E, bool& Drawing) {
   while (E - P >= 3) {
-    P = static_cast<const char*>(std::memchr(P, '\\', static_cast<size_t>(E - P - 2)));
+    // Groups mostly start with their tag.
+    if (*P != '\\') P = static_cast<const char*>(std::memchr(P, '\\', static_cast<size_t>(E - P - 2)));
     if (!P) return;
     if (P[1] == 'p' && IsDigit(P[2])) {
       bool On = false;
