@@ -190,8 +190,11 @@ inline void BM_MemchrLineBreaks(benchmark::State& St, bool Ass) {
 // has just opened the text; the best of them. 0 where there is no fork.
 // CpuBest gets the best processor time of a child (user and system, the
 // page faults included), which a loaded machine stretches far less.
-template <class TOp>
-double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
+// Prepare runs in the child before the clock starts (a buffer the editor
+// keeps between operations, say).
+template <class TOp, class TPrepare = void (*)()>
+double FreshRunSeconds(
+    TOp&& Op, int Runs = 3, double* CpuBest = nullptr, TPrepare&& Prepare = [] {}) {
   double Best = 0;
   if (CpuBest) *CpuBest = 0;
 #if defined(__unix__)
@@ -202,6 +205,7 @@ double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
     if (Child == 0) {
       close(Pipe[0]);
       ReleaseFreedMemory();
+      Prepare();
       timespec C0{}, C1{};
       clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &C0);
       const auto T0 = std::chrono::steady_clock::now();
@@ -223,6 +227,7 @@ double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
 #else
   (void)Op;
   (void)Runs;
+  (void)Prepare;
 #endif
   return Best;
 }

@@ -9,6 +9,8 @@
 
 namespace {
 
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "words are read lowest byte first");
+
 inline bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 inline bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 32; }
 
@@ -76,7 +78,8 @@ const char* AfterCommas(const char* B, const char* E, int N) {
       B += 8;
       continue;
     }
-    break;
+    for (uint64_t H = Hits;; H &= H - 1)  // the lowest byte comes first in memory
+      if (--N == 0) return B + __builtin_ctzll(H) / 8 + 1;
   }
   for (; B < E; ++B)
     if (*B == ',' && --N == 0) return B + 1;
@@ -117,11 +120,19 @@ bool ReadAssTime(const char*& Pos, const char* E, char* Out) {
   if (E - B >= 3 && IsDigit(B[0])) H = B[1] == ':' ? 1 : IsDigit(B[1]) && B[2] == ':' ? 2 : 0;
   if (H > 0 && E - B >= H + 10) {
     const char* M = B + H + 1;
-    if (IsDigit(M[0]) && IsDigit(M[1]) && M[2] == ':' && IsDigit(M[3]) && IsDigit(M[4]) && M[5] == '.' &&
-        IsDigit(M[6]) && IsDigit(M[7]) && M[8] == ',') {
-      const char W[12] = {
-          H == 1 ? '0' : B[0], B[H - 1], ':', M[0], M[1], ':', M[3], M[4], ',', M[6], M[7], '0'};
-      std::memcpy(Out, W, 12);
+    // mm:ss.cc as one word: the shape's bytes give 0 where they are met,
+    // digits 0..9, and the 6 added to a digit does not reach bit 4.
+    uint64_t X;
+    std::memcpy(&X, M, 8);
+    const uint64_t Y = X ^ 0x30302E30303A3030ull, Digits = 0xFFFF00FFFF00FFFFull;
+    if ((Y & ~Digits) == 0 && (Y & 0xF0F0F0F0F0F0F0F0ull) == 0 &&
+        ((Y + 0x0606060606060606ull) & 0x1010101010101010ull) == 0 && M[8] == ',') {
+      Out[0] = H == 1 ? '0' : B[0];
+      Out[1] = B[H - 1];
+      Out[2] = ':';
+      X ^= static_cast<uint64_t>('.' ^ ',') << 40;  // mm:ss,cc
+      std::memcpy(Out + 3, &X, 8);
+      Out[11] = '0';
       Pos = M + 8;
       return true;
     }
@@ -158,15 +169,19 @@ struct TNextByte {
   const char* At = nullptr;
 };
 
-inline bool IsBreakAt(const char* P, const char* E) {
-  return E - P >= 2 && P[0] == '\\' && (P[1] == 'N' || P[1] == 'n');
+inline const char* SkipBlanks(const char* B, const char* E) {
+  while (B < E && IsBlank(*B)) ++B;
+  return B;
 }
 
 // The drawing mode after a tag group: "\p" with a number switches it, on
 // above 0 ("\pos" and "\pbo" are other tags).
 void ScanDrawingTags(const char* P, const char* E, bool& Drawing) {
   while (E - P >= 3) {
-    if (P[0] == '\\' && P[1] == 'p' && IsDigit(P[2])) {
+    // Groups mostly start with their tag.
+    if (*P != '\\') P = static_cast<const char*>(std::memchr(P, '\\', static_cast<size_t>(E - P - 2)));
+    if (!P) return;
+    if (P[1] == 'p' && IsDigit(P[2])) {
       bool On = false;
       for (P += 2; P < E && IsDigit(*P); ++P) On = On || *P != '0';
       Drawing = On;
@@ -176,63 +191,62 @@ void ScanDrawingTags(const char* P, const char* E, bool& Drawing) {
   }
 }
 
-// Appends the text of a dialogue event as SRT lines: tag groups go (an
-// unclosed "{" and what follows stay), "\h" is a blank, each "\N" (any
+// Writes the text of a dialogue event from W on as SRT lines: tag groups go
+// (an unclosed "{" and what follows stay), "\h" is a blank, each "\N" (any
 // case) breaks the line and the blanks after it go, drawings give no text,
-// and no line of the result is empty or blank. False when nothing is left.
-bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
-  const size_t TextStart = Out.size();
-  size_t LineStart = TextStart;
-  bool LineBlank = true, SkipBlanks = false, Drawing = false, Unclosed = false;
+// and no line of the result is empty or blank. No more bytes are written
+// than read. Returns the end of what was written, W when nothing is left.
+char* PutDialogueText(char* W, const char* P, const char* E) {
+  char* const TextStart = W;
+  char* LineStart = W;
+  bool LineBlank = true, SkipBlank = false, Drawing = false, Unclosed = false;
   auto Put = [&](const char* B, const char* R) {
     if (Drawing) return;
-    if (SkipBlanks) {
-      while (B < R && IsBlank(*B)) ++B;
+    if (SkipBlank) {
+      B = SkipBlanks(B, R);
       if (B == R) return;
-      SkipBlanks = false;
+      SkipBlank = false;
     }
-    if (LineBlank)
-      for (const char* Q = B; Q < R; ++Q)
-        if (!IsBlank(*Q)) {
-          LineBlank = false;
-          break;
-        }
-    Out.append(B, static_cast<size_t>(R - B));
+    if (LineBlank && SkipBlanks(B, R) != R) LineBlank = false;
+    std::memcpy(W, B, static_cast<size_t>(R - B));
+    W += R - B;
   };
   TNextByte NextSlash('\\'), NextBrace('{');
   while (P < E) {
     const char C = *P;
     if (C == '{' && !Unclosed) {
-      const char* Close = SkipTo(P + 1, E, '}');
-      if (Close != E) {
-        ScanDrawingTags(P + 1, Close, Drawing);
-        P = Close + 1;
+      const void* Close = std::memchr(P + 1, '}', static_cast<size_t>(E - P - 1));
+      if (Close) {
+        ScanDrawingTags(P + 1, static_cast<const char*>(Close), Drawing);
+        P = static_cast<const char*>(Close) + 1;
         continue;
       }
       Unclosed = true;  // no "}" anywhere after: the rest is plain text
     }
-    if (C == '\\' && IsBreakAt(P, E)) {
-      P += 2;
-      if (Drawing) continue;
-      if (LineBlank) {
-        Out.resize(LineStart);  // an empty or blank piece makes no line
-      } else {
-        // Every line loses its trailing blanks, not only the last one.
-        size_t End = Out.size();
-        while (IsBlank(Out[End - 1])) --End;
-        Out.resize(End);
-        Out += CrLf;
-        LineStart = Out.size();
-        LineBlank = true;
+    if (C == '\\' && E - P >= 2) {
+      const char Next = P[1];
+      if (Next == 'N' || Next == 'n') {
+        P += 2;
+        if (Drawing) continue;
+        if (LineBlank) {
+          W = LineStart;  // an empty or blank piece makes no line
+        } else {
+          // Every line loses its trailing blanks, not only the last one.
+          while (IsBlank(W[-1])) --W;
+          std::memcpy(W, CrLf, 2);
+          W += 2;
+          LineStart = W;
+          LineBlank = true;
+        }
+        SkipBlank = true;
+        continue;
       }
-      SkipBlanks = true;
-      continue;
-    }
-    if (C == '\\' && E - P >= 2 && P[1] == 'h') {
-      static const char kBlank = ' ';
-      Put(&kBlank, &kBlank + 1);
-      P += 2;
-      continue;
+      if (Next == 'h') {
+        static const char kBlank = ' ';
+        Put(&kBlank, &kBlank + 1);
+        P += 2;
+        continue;
+      }
     }
     // Up to the next tag group or backslash in one piece.
     const char* R = NextSlash.After(P, E);
@@ -242,12 +256,30 @@ bool AppendDialogueText(std::string& Out, const char* P, const char* E) {
   }
   // The last line loses its trailing blanks; a blank last line goes with
   // the break before it.
-  size_t End = Out.size();
-  while (End > LineStart && IsBlank(Out[End - 1])) --End;
-  if (End == LineStart && LineStart > TextStart) End = LineStart - 2;
-  Out.resize(End);
-  return End > TextStart;
+  while (W > LineStart && IsBlank(W[-1])) --W;
+  if (W == LineStart && LineStart > TextStart) W = LineStart - 2;
+  return W;
 }
+
+// Room in the result's own bytes: it is sized a step ahead of what is
+// written (within its capacity while that suffices, so that a kept buffer
+// is reused as it is) and cut to what was written at the end.
+class TResultRoom {
+ public:
+  explicit TResultRoom(std::string& Out) : Out(Out), Used(Out.size()) {}
+  ~TResultRoom() { Out.resize(Used); }
+  // Room for N bytes at the end of what is written.
+  char* Get(size_t N) {
+    if (Out.size() - Used < N) Out.resize(std::max(Used + N, std::min(Out.capacity(), Used + kStep)));
+    return &Out[Used];
+  }
+  void Commit(const char* End) { Used = static_cast<size_t>(End - Out.data()); }
+
+ private:
+  static const size_t kStep = 16384;  // a few pages: little is cleared ahead in vain
+  std::string& Out;
+  size_t Used;
+};
 
 // Line starts for rising positions, each byte looked at once: a long line
 // with many "Dialogue" words must not be scanned back again for each.
@@ -284,19 +316,6 @@ struct TBlockNumber {
     }
   }
 };
-
-// Number, CR LF, time line, CR LF in one append.
-void AppendBlockHead(std::string& Out, const TBlockNumber& Number, const char* TimeLine) {
-  char Head[12 + 2 + kTimeLineLen + 2];
-  std::memcpy(Head, Number.Digits, static_cast<size_t>(Number.Len));
-  char* W = Head + Number.Len;
-  std::memcpy(W, CrLf, 2);
-  std::memcpy(W + 2, TimeLine, kTimeLineLen);
-  W += 2 + kTimeLineLen;
-  std::memcpy(W, CrLf, 2);
-  W += 2;
-  Out.append(Head, static_cast<size_t>(W - Head));
-}
 
 }  // namespace
 
@@ -342,10 +361,9 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
   const char* Base = Text.data();
   const char* End = Base + Len;
   static const std::string kDialogue = "Dialogue";
-  char TimeLine[kTimeLineLen];
-  std::memcpy(TimeLine + 12, " --> ", 5);
   TBlockNumber Number;
   TLineStarts LineStarts;
+  TResultRoom Out(Result);
   int32_t From = 1;
   bool Reserved = false;
   while (From >= 1 && From <= Len) {
@@ -368,19 +386,27 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
       }
     }
     if (!Reserved) {
-      // SRT blocks take less room than the dialogue lines they come from.
-      Result.reserve(Result.size() + static_cast<size_t>(Len - P + 1));
+      // SRT blocks mostly take less room than the dialogue lines they come from.
+      const size_t Need = Result.size() + static_cast<size_t>(Len - P + 1);
+      if (Result.capacity() < Need) Result.reserve(Need);
       Reserved = true;
     }
     const char* B = Base + P - 1;
     const char* Cr = static_cast<const char*>(std::memchr(B, '\r', End - B));
     const char* E = Cr ? Cr : End;
     From = Cr ? static_cast<int32_t>(Cr - Base) + 1 : Len + 1;
-    while (B < E && IsBlank(*B)) ++B;
+    B = SkipBlanks(B, E);
     while (E > B && IsBlank(E[-1])) --E;
 
-    const char* Pos = B;
-    bool Ok = ReadAssTime(Pos, E, TimeLine) && ReadAssTime(Pos, E, TimeLine + 17);
+    // Number, CR LF, time line, CR LF, the text and CR LF CR LF, written in
+    // place: the text takes no more than its line.
+    char* const Head = Out.Get(sizeof(Number.Digits) + 2 + kTimeLineLen + 2 + static_cast<size_t>(E - B) + 4);
+    std::memcpy(Head, Number.Digits, sizeof(Number.Digits));
+    char* W = Head + Number.Len;
+    std::memcpy(W, CrLf, 2);
+    char* const Times = W + 2;
+    const char* Pos = B + 8;  // past the word "Dialogue"
+    bool Ok = ReadAssTime(Pos, E, Times) && ReadAssTime(Pos, E, Times + 17);
     // The text follows the 9th comma; good times hold no comma, so Pos is
     // on the 3rd.
     const char* T = Ok ? AfterCommas(Pos + 1, E, 6) : E;
@@ -389,14 +415,17 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
       ++Rep.Errors;
       continue;
     }
-    const size_t BlockStart = Result.size();  // taken back when the text is empty
-    AppendBlockHead(Result, Number, TimeLine);
-    if (!AppendDialogueText(Result, T, E)) {
-      Result.resize(BlockStart);
+    std::memcpy(Times + 12, " --> ", 5);
+    W = Times + kTimeLineLen;
+    std::memcpy(W, CrLf, 2);
+    W += 2;
+    char* const TextEnd = PutDialogueText(W, T, E);
+    if (TextEnd == W) {
       ++Rep.Errors;
       continue;
     }
-    Result.append("\r\n\r\n", 4);
+    std::memcpy(TextEnd, "\r\n\r\n", 4);
+    Out.Commit(TextEnd + 4);
     ++Rep.Blocks;
     Number.Next();
   }

@@ -125,6 +125,13 @@ const std::string T1 = "0:00:01.50,0:00:04.00";
 const std::string S1 = "00:00:01,500 --> 00:00:04,000";
 
 TEST_F(ConvertAssTest, LinesTable) {
+  std::string LongIn, LongOut;
+  for (int I = 0; I < 2000; ++I) {
+    LongIn += I % 3 ? "{\\i1}word " : "word\\h";
+    LongOut += "word ";
+  }
+  LongOut.pop_back();
+  const std::string Eight = "Dialogue: 0,0:00:01.50,0:00:04.00,Default,0,0,0,Text\r\n";
   struct Case {
     const char* Name;
     std::string In;
@@ -202,6 +209,38 @@ TEST_F(ConvertAssTest, LinesTable) {
       {"drawing off in the same group", Dlg(T1, ",{\\p1\\p0}T"), Block(1, S1, "T"), 1, 0},
       {"pos and pbo are no drawing", Dlg(T1, ",{\\pos(10,10)\\pbo5}Hi"), Block(1, S1, "Hi"), 1, 0},
       {"no dialogue at all", "[Script Info]\r\nTitle: x\r\n", "", 0, 0},
+      // The edges of the text reading.
+      {"unclosed brace first", Dlg(T1, ",{abc"), Block(1, S1, "{abc"), 1, 0},
+      {"unclosed brace after a group", Dlg(T1, ",{\\i1}A{b\\hc"), Block(1, S1, "A{b c"), 1, 0},
+      {"closing brace alone", Dlg(T1, ",A}B"), Block(1, S1, "A}B"), 1, 0},
+      {"brace inside a group", Dlg(T1, ",{a{b}C"), Block(1, S1, "C"), 1, 0},
+      {"backslash last", Dlg(T1, ",A\\"), Block(1, S1, "A\\"), 1, 0},
+      {"blank and backslash last", Dlg(T1, ",A \\"), Block(1, S1, "A \\"), 1, 0},
+      {"backslash alone", Dlg(T1, ",\\"), Block(1, S1, "\\"), 1, 0},
+      {"other escape", Dlg(T1, ",A\\xB\\\\C"), Block(1, S1, "A\\xB\\\\C"), 1, 0},
+      {"backslash before a group", Dlg(T1, ",A\\{\\i1}B"), Block(1, S1, "A\\B"), 1, 0},
+      {"break inside a group", Dlg(T1, ",{\\N}A{B\\n}C"), Block(1, S1, "AC"), 1, 0},
+      {"break after a group", Dlg(T1, ",A{\\i1}\\NB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"break between groups", Dlg(T1, ",A{\\i1}\\N{\\i0}B"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"hard space after a break", Dlg(T1, ",A\\N\\hB"), Block(1, S1, "A\r\nB"), 1, 0},
+      {"blanks around breaks", Dlg(T1, ",A \\N  B  \\N C "), Block(1, S1, "A\r\nB\r\nC"), 1, 0},
+      {"leading blanks kept", Dlg(T1, ",  A"), Block(1, S1, "  A"), 1, 0},
+      {"blanks only", Dlg(T1, ",   "), "", 0, 1},
+      {"break in a drawing", Dlg(T1, ",A{\\p1}\\N{\\p0}B"), Block(1, S1, "AB"), 1, 0},
+      {"hard space in a drawing", Dlg(T1, ",A{\\p1}m 0 0\\h{\\p0}B"), Block(1, S1, "AB"), 1, 0},
+      {"blank after a drawing kept", Dlg(T1, ",{\\p1}x{\\p0} B"), Block(1, S1, " B"), 1, 0},
+      {"drawing number last in a group", Dlg(T1, ",{\\i1\\p1}x{\\p0\\i0}y"), Block(1, S1, "y"), 1, 0},
+      {"p without a number", Dlg(T1, ",{\\p}A"), Block(1, S1, "A"), 1, 0},
+      {"drawing left on", Dlg(T1, ",{\\p1}A{\\p}B"), "", 0, 1},
+      {"unclosed brace in a drawing", Dlg(T1, ",A{\\p1}B{C"), Block(1, S1, "A"), 1, 0},
+      {"8 commas", Eight, "", 0, 1},
+      {"LF line ends", Dlg(T1, ",A") + "\n" + Dlg(T1, ",B") + "\n", Block(1, S1, "A\n" + Dlg(T1, ",B")), 1,
+       0},
+      {"lone CR line ends", Dlg(T1, ",A") + "\r" + Dlg(T1, ",B"), Block(1, S1, "A") + Block(2, S1, "B"), 2,
+       0},
+      {"CR LF then no end", Dlg(T1, ",A") + CRLF + Dlg(T1, ",B"), Block(1, S1, "A") + Block(2, S1, "B"), 2,
+       0},
+      {"long line", Dlg(T1, "," + LongIn), Block(1, S1, LongOut), 1, 0},
   };
   for (const auto& C : Cases) {
     std::string Out;
@@ -262,6 +301,102 @@ TEST_F(ConvertAssTest, LongLinesStayLinear) {
   R = ConvertAssToSrt(LoneCr, "ass", Out);
   EXPECT_EQ(R.Errors, 200000);
   EXPECT_EQ(Out, "");
+}
+
+// The shortest events make blocks longer than themselves once the numbers
+// grow: the result outgrows any room taken by the script's size.
+TEST_F(ConvertAssTest, BlocksLongerThanEvents) {
+  const std::string Zero = "00:00:00,000 --> 00:00:00,000";
+  std::string In, Want;
+  for (int I = 1; I <= 20000; ++I) {
+    In += "Dialogue:,0:00:00.00,0:00:00.00,,,,,,,x\r\n";
+    Want += Block(I, Zero, "x");
+  }
+  ASSERT_GT(Want.size(), In.size());
+  std::string Out;
+  EXPECT_EQ(ConvertAssToSrt(In, "ass", Out).Blocks, 20000);
+  EXPECT_EQ(Out, Want);
+}
+
+// A result buffer kept from an earlier conversion: its bytes are written
+// over, nothing of the old result shows.
+TEST_F(ConvertAssTest, KeptBufferWrittenOver) {
+  std::string Out(100000, '#');
+  Out.clear();
+  ConvertAssToSrt(Dlg(T1, ",A \\N B"), "ass", Out);
+  EXPECT_EQ(Out, Block(1, S1, "A\r\nB"));
+  Out.assign("head");
+  ConvertAssToSrt(Dlg(T1, ",{\\i1}"), "ass", Out);
+  EXPECT_EQ(Out, "head");
+}
+
+// Generated scripts of mixed events, the result of each group pinned by its
+// FNV-1a hash: any change in what the conversion writes shows here.
+TEST_F(ConvertAssTest, GeneratedScriptsPinned) {
+  const char* const Pieces[] = {"A",
+                                "bc",
+                                " ",
+                                "\t",
+                                "\\N",
+                                "\\n",
+                                "\\h",
+                                "\\H",
+                                "{\\i1}",
+                                "{\\an8}",
+                                "{\\p1}",
+                                "{\\p0}",
+                                "{\\p}",
+                                "m 0 0",
+                                "{",
+                                "}",
+                                "\\",
+                                "{\\pos(1,2)}",
+                                ",",
+                                "\n",
+                                "\r",
+                                "\xA8",
+                                "\x01",
+                                "{\\p2\\N}",
+                                "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"};
+  const char* const Heads[] = {"Dialogue: 0,",  "dialogue:0,",    "Comment: 0,",
+                               ";Dialogue: 0,", "  Dialogue: 0,", "Dialogue: 0,"};
+  const char* const Times[] = {"0:00:01.50,0:00:04.00",
+                               "1:02:03.4,1:02:05.123",
+                               " 0:00:01.50, 0:00:02.00",
+                               "12:34:56.78,23:59:59.99",
+                               "0:0:1.5,0:0:2.5",
+                               "0:00:01.50,0:00:0x.00",
+                               "0:00:01.50"};
+  const char* const Fields[] = {",Default,,0,0,0,,", ",Default,,0,0,0,", ",Default,,0,0,0,,,", ","};
+  const char* const Ends[] = {"\r\n", "\r\n", "\r\n", "\n", "\r", ""};
+  const size_t NP = sizeof(Pieces) / sizeof(*Pieces);
+  uint32_t Seed = 20240601u;
+  auto Next = [&Seed](uint32_t N) { return ((Seed = Seed * 1103515245u + 12345u) >> 16) % N; };
+  auto Pick = [&](const char* const* A, size_t N) { return A[Next(static_cast<uint32_t>(N))]; };
+  auto Fnv = [](const std::string& S, uint64_t H) {
+    for (unsigned char C : S) H = (H ^ C) * 1099511628211ull;
+    return H;
+  };
+  const uint64_t Want[] = {
+      0x1e99cfb86ee23715ull, 0xf866f2eb038fec84ull, 0x0423a8e0bd4901ffull, 0x71d9a9af89dbf687ull,
+      0x4eadb8a9291d4067ull, 0x673f8d05cfe82a85ull, 0x1228c1be1cdb25b4ull, 0xdbd9b38ab119cf0full,
+      0x47fa514a40526586ull, 0xa267c15d560d781aull, 0x4eee9217dbb3ab05ull, 0x89aa3cad02815775ull,
+      0x61755e69b924e048ull, 0x17680688f6912c67ull, 0x5600af45721cb8cfull, 0x4bb8f776dc6fc4a3ull};
+  for (size_t G = 0; G < sizeof(Want) / sizeof(*Want); ++G) {
+    std::string In;
+    for (int E = 0; E < 200; ++E) {
+      In += Pick(Heads, 6);
+      In += Pick(Times, 7);
+      In += Pick(Fields, 4);
+      for (uint32_t K = Next(9); K > 0; --K) In += Pieces[Next(NP)];
+      In += Pick(Ends, 6);
+    }
+    std::string Out;
+    const TConvertReport R = ConvertAssToSrt(In, "ass", Out);
+    const uint64_t H =
+        Fnv(std::to_string(R.Blocks) + "/" + std::to_string(R.Errors), Fnv(Out, 14695981039346656037ull));
+    EXPECT_EQ(H, Want[G]) << "group " << G << ":\n" << In;
+  }
 }
 
 TEST_F(ConvertAssTest, AppendsToResult) {
