@@ -1,6 +1,7 @@
 #include "FndErr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -96,8 +97,14 @@ uint64_t LineKey(const char* P, size_t Len) {
     if (Len >= 8) {
       std::memcpy(&K, B + Len - 8, 8);  // the last eight, the new ones at the top
       K >>= 8 * (8 - (Len - I));
+    } else if (Len >= 4) {
+      uint32_t Lo, Hi;  // overlapping halves: the shared bytes OR onto themselves
+      std::memcpy(&Lo, B, 4);
+      std::memcpy(&Hi, B + Len - 4, 4);
+      K = Lo | static_cast<uint64_t>(Hi) << (8 * (Len - 4));
     } else {
-      for (size_t J = Len; J > I; --J) K = (K << 8) | B[J - 1];
+      K = B[0] | static_cast<uint64_t>(B[Len / 2]) << (8 * (Len / 2)) |
+          static_cast<uint64_t>(B[Len - 1]) << (8 * (Len - 1));
     }
     if (!FoldWord(K)) {
       const unsigned char* F = FoldTable();
@@ -118,6 +125,39 @@ bool IsSrtTimeLine(const char* Line, int32_t Len) {
 bool IsSrtTimeLine(std::string_view Line) {
   return IsSrtTimeLine(Line.data(), static_cast<int32_t>(Line.size()));
 }
+
+namespace {
+
+inline bool IsDigitByte(char C) { return C >= '0' && C <= '9'; }
+
+// Nearly every time line is exactly "hh:mm:ss,mmm --> hh:mm:ss,mmm": both
+// times read at once, as ParseSrtTime reads them.
+inline bool ReadStrictTimeLine(const char* L, int32_t Len, int32_t& T1, int32_t& T2) {
+  if (Len != 29 || !IsSrtTimeLine(L, Len) || std::memcmp(L + 12, " --> ", 5) != 0) return false;
+  for (const int D : {0, 1, 3, 4, 6, 7, 9, 10, 11})
+    if (!IsDigitByte(L[D]) || !IsDigitByte(L[17 + D])) return false;
+  auto Time = [](const char* T) {
+    auto Two = [T](int I) { return (T[I] - '0') * 10 + (T[I + 1] - '0'); };
+    return Two(0) * 3600000 + Two(3) * 60000 + Two(6) * 1000 + Two(9) * 10 + (T[11] - '0');
+  };
+  T1 = Time(L);
+  T2 = Time(L + 17);
+  return true;
+}
+
+// The length without trailing blanks; most lines have none.
+inline int32_t TrimmedLen(std::string_view S) {
+  return !S.empty() && static_cast<unsigned char>(S.back()) > 32 ? static_cast<int32_t>(S.size())
+                                                                 : TrimRightLen(S);
+}
+
+inline void AppendNumber(std::string& S, int64_t V) {
+  char Buf[24];
+  const auto R = std::to_chars(Buf, Buf + sizeof(Buf), V);
+  S.append(Buf, static_cast<size_t>(R.ptr - Buf));
+}
+
+}  // namespace
 
 TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutput) {
   Reset(true);
@@ -228,8 +268,17 @@ bool TFindErr::NextLine(int32_t Line) {
     FCurLine = Line;
   if (FCurLine >= 0 && FCurLine < FCount) {
     FLine = (*FLines)[FCurLine];
-    FLineLen = TrimRightLen(FLine);
-    FSnapshot[FCurLine] = LineKey(FLine.data(), static_cast<size_t>(FLineLen));
+    FLineLen = TrimmedLen(FLine);
+    // Lines are read in order: the snapshot grows in the room reserved for
+    // the text, and only as far as the scan reads.
+    const uint64_t Key = LineKey(FLine.data(), static_cast<size_t>(FLineLen));
+    const size_t I = static_cast<size_t>(FCurLine);
+    if (I < FSnapshot.size()) {
+      FSnapshot[I] = Key;
+    } else {
+      FSnapshot.resize(I);
+      FSnapshot.push_back(Key);
+    }
     return true;
   }
   FCurLine = -1;
@@ -253,9 +302,17 @@ bool TFindErr::ParseTimeLine(bool TestOnly) {
   // The entry itself is read: its trailing blanks hold no digit, so the
   // times and the end position are those of the trimmed line.
   const std::string_view L = FLine;
+  int32_t T1 = -1, T2 = -1;
+  if (ReadStrictTimeLine(L.data(), FLineLen, T1, T2)) {
+    if (!TestOnly) {
+      FPrevEndTime = FEndTime;
+      FStartTime = T1;
+      FEndTime = T2;
+    }
+    return true;
+  }
   bool Ok = FLineLen >= 17 && L.compare(12, 5, " --> ") == 0;
   int32_t P = 1;
-  int32_t T1 = -1, T2 = -1;
   if (Ok) {
     T1 = ParseSrtTime(L, P);
     Ok = T1 >= 0 && (T2 = ParseSrtTime(L, P)) >= 0;
@@ -272,7 +329,11 @@ bool TFindErr::ParseTimeLine(bool TestOnly) {
 }
 
 bool TFindErr::NextIsTimeLine() {
-  return FCurLine + 1 < FCount && PosFrom(" --> ", (*FLines)[FCurLine + 1], 12) > 0;
+  if (FCurLine + 1 >= FCount) return false;
+  const std::string_view Next = (*FLines)[FCurLine + 1];
+  // The arrow where a time line has it, else anywhere from the twelfth character.
+  if (Next.size() >= 17 && std::memcmp(Next.data() + 12, " --> ", 5) == 0) return true;
+  return PosFrom(" --> ", Next, 12) > 0;
 }
 
 bool TFindErr::CheckForbidden() {
@@ -318,24 +379,27 @@ bool TFindErr::CheckLine() {
       // 64 bits: start + minimum must not wrap.
       const int64_t D = static_cast<int64_t>(FEndTime) - FStartTime;
       if (FCheckMinDur && ErrorUnless(static_cast<int64_t>(FStartTime) + FMinDur <= FEndTime, nullptr)) {
-        if (D == 0)
+        if (D == 0) {
           FMessage = "Промежуток между начальным и конечным временем блока имеет нулевую длину";
-        else if (D < 0)
+        } else if (D < 0) {
           FMessage =
               "Промежуток между начальным и конечным временем блока имеет отрицательное "
               "значение (начальное время превышает конечное)";
-        else
+        } else {
           FMessage =
               "Слишком маленький промежуток между начальным и конечным временем блока. "
-              "Промежуток составляет всего " +
-              std::to_string(D) + " миллисекунд";
+              "Промежуток составляет всего ";
+          AppendNumber(FMessage, D);
+          FMessage += " миллисекунд";
+        }
         return true;
       }
       if (FCheckMaxDur && ErrorUnless(D <= FMaxDur, nullptr)) {
         FMessage =
             "Слишком большой промежуток между начальным и конечным временем блока. "
-            "Промежуток составляет " +
-            std::to_string(D) + " миллисекунд";
+            "Промежуток составляет ";
+        AppendNumber(FMessage, D);
+        FMessage += " миллисекунд";
         std::string Sec;
         if (FloatToFixedStr(Sec, 0, 2, static_cast<long double>(D) / 1000)) {
           FMessage += " (" + Sec + " сек)";
@@ -347,19 +411,23 @@ bool TFindErr::CheckLine() {
 
     const int64_t LinesLimit = static_cast<int64_t>(FMaxLines) + 2;
     if (FCheckStruct && ParseTimeLine(true)) {
-      std::string T = "Нарушение структуры субтитров. В качестве текста задано время в формате srt";
-      if (FLineInBlock > 3) {
-        T += ". Возможно, у вас склеены два соседних блока (блоки должны быть отделены друг от "
-             "друга пустой строкой)";
-        if (FCheckMaxLines && FLineInBlock >= LinesLimit) FLinesReported = true;
+      const bool Glued = FLineInBlock > 3;
+      if (Glued && FCheckMaxLines && FLineInBlock >= LinesLimit) FLinesReported = true;
+      if (ErrorUnless(false, nullptr)) {
+        FMessage = "Нарушение структуры субтитров. В качестве текста задано время в формате srt";
+        if (Glued)
+          FMessage +=
+              ". Возможно, у вас склеены два соседних блока (блоки должны быть отделены друг от "
+              "друга пустой строкой)";
+        return true;
       }
-      if (ErrorUnless(false, T.c_str())) return true;
     }
     if (FCheckMaxLines && !FLinesReported && ErrorUnless(FLineInBlock < LinesLimit, nullptr)) {
       FMessage =
           "Число строк текста больше, чем разрешено вашими настройками поиска ошибок "
-          "(превышает " +
-          std::to_string(FMaxLines) + ")";
+          "(превышает ";
+      AppendNumber(FMessage, FMaxLines);
+      FMessage += ')';
       FLinesReported = true;
       return true;
     }
@@ -377,8 +445,9 @@ bool TFindErr::CheckLine() {
     FInBlock = true;
     if (FCheckNumbering) {
       if (ErrorUnless(!Bad, nullptr)) {
-        FMessage = "Некорректная нумерация блоков - номер текущего блока (" + std::to_string(Nr) +
-                   ") меньше или равен номеру предыдущего блока";
+        FMessage = "Некорректная нумерация блоков - номер текущего блока (";
+        AppendNumber(FMessage, Nr);
+        FMessage += ") меньше или равен номеру предыдущего блока";
         return true;
       }
     } else if (Bad) {
@@ -407,12 +476,17 @@ void TFindErr::ShowError() {
   if (FPrevBlockLine >= 0 && FromPrev >= 0 && FromPrev < 12) Top = FPrevBlockLine;
   FOutput->SetTopLine(Top);
   FOutput->RefreshStatus();
-  std::string M = "Ошибка! Строка " + std::to_string(FCurLine + 1);
-  if (FInBlock) M += " Блок №" + std::to_string(FLastNumber);
+  std::string& M = FShown;  // kept, so that a press allocates nothing
+  M.assign("Ошибка! Строка ");
+  AppendNumber(M, static_cast<int64_t>(FCurLine) + 1);
+  if (FInBlock) {
+    M += " Блок №";
+    AppendNumber(M, FLastNumber);
+  }
   M += ". ";
   M += FMessage;
   M += '.';
-  FMessage = M;
+  FMessage.swap(M);
   FOutput->ShowMessage(FMessage, mtError);
   FOutput->FocusEditor();
 }
@@ -471,9 +545,9 @@ int32_t TFindErr::Resync(const TTextLines& Lines) {
     ++J;
   }
   if (FCurLine >= Cnt) FCurLine = Cnt - 1;
-  if (static_cast<int32_t>(FSnapshot.size()) != Cnt) FSnapshot.resize(Cnt);
+  FSnapshot.resize(static_cast<size_t>(FCurLine) + 1);
   for (int32_t K = 0; K <= FCurLine; ++K)
-    FSnapshot[K] = LineKey(Lines[K].data(), static_cast<size_t>(TrimRightLen(Lines[K])));
+    FSnapshot[K] = LineKey(Lines[K].data(), static_cast<size_t>(TrimmedLen(Lines[K])));
   TextChanged = false;
   return -1;
 }
@@ -491,6 +565,9 @@ bool TFindErr::Scan(int32_t StartLine, const TTextLines& Lines, const TFindErrCr
   FCount = Lines.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(Lines.size());
   try {
     if (OptionsChanged) LoadOptions(Criteria);
+    // Room for a key per line, kept from scan to scan: its pages are
+    // touched only as lines are read.
+    FSnapshot.reserve(static_cast<size_t>(FCount));
     if (StartLine >= 0) Reset(false);
     if (FCount == 0 || StartLine >= FCount) {
       Reset(true);
@@ -509,7 +586,6 @@ bool TFindErr::Scan(int32_t StartLine, const TTextLines& Lines, const TFindErrCr
         }
       }
       FStartLine = StartLine;
-      if (static_cast<int32_t>(FSnapshot.size()) != FCount) FSnapshot.resize(FCount);
       while (NextLine(-1)) {
         if (CheckLine()) {
           ShowError();

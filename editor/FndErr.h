@@ -103,6 +103,7 @@ class TFindErr {
   std::string_view FLine;  // the current line, in place
   int32_t FLineLen = 0;
   std::string FMessage;
+  std::string FShown;  // where the shown message is put together
   int32_t FSkipped = 0;
   int32_t FLastNumber = -1;
   int32_t FBlockLine = -1;
