@@ -190,8 +190,10 @@ inline void BM_MemchrLineBreaks(benchmark::State& St, bool Ass) {
 // has just opened the text; the best of them. 0 where there is no fork.
 // CpuBest gets the best processor time of a child (user and system, the
 // page faults included), which a loaded machine stretches far less.
-template <class TOp>
-double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
+// Prep runs first in each child, untimed: what the process has made itself
+// before Op, its pages its own.
+template <class TPrep, class TOp>
+double FreshRunAfter(TPrep&& Prep, TOp&& Op, int Runs, double* CpuBest) {
   double Best = 0;
   if (CpuBest) *CpuBest = 0;
 #if defined(__unix__)
@@ -201,6 +203,7 @@ double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
     const pid_t Child = fork();
     if (Child == 0) {
       close(Pipe[0]);
+      Prep();
       ReleaseFreedMemory();
       timespec C0{}, C1{};
       clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &C0);
@@ -221,10 +224,16 @@ double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
     if (Got && CpuBest && (*CpuBest == 0 || D[1] < *CpuBest)) *CpuBest = D[1];
   }
 #else
+  (void)Prep;
   (void)Op;
   (void)Runs;
 #endif
   return Best;
+}
+
+template <class TOp>
+double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
+  return FreshRunAfter([] {}, Op, Runs, CpuBest);
 }
 
 // fresh_ms: the first run in a process (FreshRunSeconds), fresh_x_memchr

@@ -130,12 +130,27 @@ namespace {
 
 inline bool IsDigitByte(char C) { return C >= '0' && C <= '9'; }
 
+// The bytes of W under Mask (0xFF each) are all digits: 0x30..0x39 keep
+// their high nibble with 6 added; no byte outside the mask is added to.
+inline bool DigitsUnder(const char* P, uint64_t Mask) {
+  uint64_t W;
+  std::memcpy(&W, P, 8);
+  const uint64_t High = Mask & 0xF0F0F0F0F0F0F0F0ull, Three = Mask & 0x3030303030303030ull;
+  return (W & High) == Three && ((W + (Mask & 0x0606060606060606ull)) & High) == Three;
+}
+
+// The digits of "hh:mm:ss,mmm" at T, in byte order: 0, 1, 3, 4, 6, 7 of the
+// first eight and 9, 10, 11 as 5, 6, 7 of the eight from 4.
+inline bool TimeDigits(const char* T) {
+  return DigitsUnder(T, 0xFFFF00FFFF00FFFFull) && DigitsUnder(T + 4, 0xFFFFFF0000000000ull);
+}
+
 // Nearly every time line is exactly "hh:mm:ss,mmm --> hh:mm:ss,mmm": both
 // times read at once, as ParseSrtTime reads them.
 inline bool ReadStrictTimeLine(const char* L, int32_t Len, int32_t& T1, int32_t& T2) {
-  if (Len != 29 || !IsSrtTimeLine(L, Len) || std::memcmp(L + 12, " --> ", 5) != 0) return false;
-  for (const int D : {0, 1, 3, 4, 6, 7, 9, 10, 11})
-    if (!IsDigitByte(L[D]) || !IsDigitByte(L[17 + D])) return false;
+  if (Len != 29 || !IsSrtTimeLine(L, Len) || std::memcmp(L + 12, " --> ", 5) != 0 || !TimeDigits(L) ||
+      !TimeDigits(L + 17))
+    return false;
   auto Time = [](const char* T) {
     auto Two = [T](int I) { return (T[I] - '0') * 10 + (T[I + 1] - '0'); };
     return Two(0) * 3600000 + Two(3) * 60000 + Two(6) * 1000 + Two(9) * 10 + (T[11] - '0');
@@ -149,6 +164,19 @@ inline bool ReadStrictTimeLine(const char* L, int32_t Len, int32_t& T1, int32_t&
 inline int32_t TrimmedLen(std::string_view S) {
   return !S.empty() && static_cast<unsigned char>(S.back()) > 32 ? static_cast<int32_t>(S.size())
                                                                  : TrimRightLen(S);
+}
+
+// StrToBlockNumberTrim of a line of Len characters without trailing blanks
+// (Len > 0): short digit runs read here.
+inline int32_t BlockNumberOf(std::string_view Line, int32_t Len) {
+  if (!IsDigitByte(Line[0])) return -1;
+  if (Len > 9) return StrToBlockNumberTrim(Line);
+  int32_t V = 0;
+  for (int32_t I = 0; I < Len; ++I) {
+    if (!IsDigitByte(Line[I])) return -1;  // something else before the trailing blanks
+    V = V * 10 + (Line[I] - '0');
+  }
+  return V;
 }
 
 inline void AppendNumber(std::string& S, int64_t V) {
@@ -434,7 +462,7 @@ bool TFindErr::CheckLine() {
     return CheckForbidden();
   }
 
-  const int32_t Nr = StrToBlockNumberTrim(FLine);  // digits, then only blanks
+  const int32_t Nr = BlockNumberOf(FLine, FLineLen);  // digits, then only blanks
   if (Nr != -1 && NextIsTimeLine()) {
     if (FLastNumber >= 0)
       NumbersConsecutive = NumbersConsecutive && Nr == static_cast<int64_t>(FLastNumber) + 1;
