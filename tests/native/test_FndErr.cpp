@@ -563,6 +563,36 @@ TEST(FndErrLineKeyTest, CaseIsNoChangeEverythingElseIs) {
   EXPECT_EQ(std::adjacent_find(Keys.begin(), Keys.end()), Keys.end());
 }
 
+// A time line of the strict shape is read at once; one other byte in place
+// of a digit leaves it to the lenient reader, as do its other characters.
+TEST_F(FndErrTest, TimeLinesNearTheStrictShapeReadAsTheLenientReaderReads) {
+  const std::string Short =
+      "Ошибка! Строка 2 Блок №1. Слишком маленький промежуток между начальным и конечным временем блока. "
+      "Промежуток составляет всего ";
+  const std::string Bad = "Ошибка! Строка 2 Блок №1. Некорректно задано время.";
+  const std::pair<const char*, std::string> Cases[] = {
+      {"00:00:01,000 --> 00:00:02,500", Short + "1500 миллисекунд."},
+      {"00:00:59,999 --> 00:01:00,000", Short + "1 миллисекунд."},
+      {"10:20:30,456 --> 10:20:30,457 ", Short + "1 миллисекунд."},
+      {"/0:00:01,000 --> 00:00:02,500", Short + "1500 миллисекунд."},
+      {"00:00:01,000 --> 0/:00:02,500", Short + "1500 миллисекунд."},
+      {"00:00:01,000 --> 00:00: 2,500", Short + "1500 миллисекунд."},
+      {"00:00:0:,000 --> 00:00:02,500", Bad},
+      {"00:00:01,x00 --> 00:00:02,500", Bad},
+      {"00:00:01,000 --> 00:00:0/,500", Bad},
+      {"00:00:01,000 --> 00:00:02,50a", Bad},
+      {"00:00:01.000 --> 00:00:02,500", Bad},
+      {"00:00:01,000---> 00:00:02,500", "Ошибка! Строка 1. Нарушение структуры субтитров. Текст вне блоков."},
+  };
+  Crit.MinDur = 10000;
+  for (const auto& C : Cases) {
+    Load("1\r\n" + std::string(C.first) + "\r\nA\r\n");
+    Scanner.OptionsChanged = true;
+    First();
+    EXPECT_EQ(Out.Last(), C.second) << C.first;
+  }
+}
+
 TEST(FndErrIsSrtTimeLineTest, SixCharactersDecide) {
   EXPECT_TRUE(IsSrtTimeLine("00:00:01,000 --> 00:00:02,000"));
   EXPECT_TRUE(IsSrtTimeLine("ab:cd:ef,ghi --> jk:lm:no,pqr"));
