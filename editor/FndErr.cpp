@@ -51,6 +51,9 @@ inline uint64_t FinalMix(uint64_t K) {
 
 TNullOutput NullOutput;
 
+// Marks a snapshot key whose line a blank line follows.
+const uint64_t BlankAfterMark = 0x9e3779b97f4a7c15ull;
+
 // Folds eight bytes at once as FoldTable does, Latin a..z and Cyrillic
 // а..я (0xE0..0xFF) to their capitals; false, W unchanged, when one byte
 // is in 0x80..0xBF, whose pairs only the table knows. Little-endian order
@@ -194,7 +197,10 @@ TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutp
 
 void TFindErr::Reset(bool Full) {
   TextChanged = false;
-  if (Full) FSnapshot.clear();
+  if (Full) {
+    FSnapshot.clear();
+    FSnapBlankRun = 0;
+  }
   FLine = {};
   FLineLen = 0;
   FMessage.clear();
@@ -289,6 +295,15 @@ int32_t TFindErr::FirstForbidden() const {
   return Best < static_cast<int32_t>(FForbiddenList.size()) ? Best : -1;
 }
 
+void TFindErr::RecordLine(uint64_t Key) {
+  if (Key != 0) {
+    FSnapshot.push_back(Key);
+    FSnapBlankRun = 0;
+    return;
+  }
+  if (FSnapBlankRun++ == 0 && !FSnapshot.empty()) FSnapshot.back() ^= BlankAfterMark;
+}
+
 bool TFindErr::NextLine(int32_t Line) {
   if (Line < 0)
     ++FCurLine;
@@ -297,16 +312,13 @@ bool TFindErr::NextLine(int32_t Line) {
   if (FCurLine >= 0 && FCurLine < FCount) {
     FLine = (*FLines)[FCurLine];
     FLineLen = TrimmedLen(FLine);
-    // Lines are read in order: the snapshot grows in the room reserved for
-    // the text, and only as far as the scan reads.
-    const uint64_t Key = LineKey(FLine.data(), static_cast<size_t>(FLineLen));
-    const size_t I = static_cast<size_t>(FCurLine);
-    if (I < FSnapshot.size()) {
-      FSnapshot[I] = Key;
-    } else {
-      FSnapshot.resize(I);
-      FSnapshot.push_back(Key);
+    // Lines are read in order from the first: the snapshot grows in the
+    // room reserved for the text, and only as far as the scan reads.
+    if (FCurLine == 0) {
+      FSnapshot.clear();
+      FSnapBlankRun = 0;
     }
+    RecordLine(LineKey(FLine.data(), static_cast<size_t>(FLineLen)));
     return true;
   }
   FCurLine = -1;
@@ -546,36 +558,48 @@ int32_t TFindErr::Resync(const TTextLines& Lines) {
     Reset(false);
     return 0;
   }
-  const int32_t M = static_cast<int32_t>(
-      std::min<int64_t>(static_cast<int64_t>(FSnapshot.size()), static_cast<int64_t>(FCurLine) + 1));
-  int32_t I = 0, J = 0;
-  bool TextAfterEmpty = true, SnapAfterEmpty = true;
   // Leading blank lines, blank-run lengths, trailing blanks and letter case
-  // are no change.
-  while (J < M && I < Cnt) {
-    int32_t SLen = TrimRightLen(Lines[I]);
+  // are no change. The text's lines are taken as the snapshot recorded the
+  // old ones: leading blank lines and all but the first of a run pass over.
+  int32_t I = 0;
+  bool TextAfterEmpty = true;
+  auto NextKey = [&]() {
+    int32_t SLen = TrimmedLen(Lines[I]);
     FCurLine = I;
     while (TextAfterEmpty && SLen == 0 && I + 1 < Cnt) {
       ++I;
-      SLen = TrimRightLen(Lines[I]);
+      SLen = TrimmedLen(Lines[I]);
       FCurLine = I;
     }
     TextAfterEmpty = SLen == 0;
-    while (SnapAfterEmpty && FSnapshot[J] == 0 && J + 1 < M) ++J;
-    SnapAfterEmpty = FSnapshot[J] == 0;
-    if (TextAfterEmpty != SnapAfterEmpty ||
-        FSnapshot[J] != LineKey(Lines[I].data(), static_cast<size_t>(SLen))) {
-      Reset(false);
-      TextChanged = false;
-      return I;
-    }
+    return LineKey(Lines[I].data(), static_cast<size_t>(SLen));
+  };
+  auto Changed = [&]() {
+    Reset(false);
+    TextChanged = false;
+    return I;
+  };
+  const size_t N = FSnapshot.size();
+  for (size_t K = 0; K < N && I < Cnt; ++K) {
+    const uint64_t New = NextKey(), Old = FSnapshot[K];
+    if (New == 0 || (Old != New && Old != (New ^ BlankAfterMark))) return Changed();
     ++I;
-    ++J;
+    if (Old != New && I < Cnt) {  // the blank line after it
+      if (NextKey() != 0) return Changed();
+      ++I;
+    }
+  }
+  // The last of the blank lines that end the part read (or of the part, all
+  // blank) is compared too.
+  if ((N == 0 || FSnapBlankRun >= 2) && I < Cnt) {
+    if (NextKey() != 0) return Changed();
+    ++I;
   }
   if (FCurLine >= Cnt) FCurLine = Cnt - 1;
-  FSnapshot.resize(static_cast<size_t>(FCurLine) + 1);
+  FSnapshot.clear();
+  FSnapBlankRun = 0;
   for (int32_t K = 0; K <= FCurLine; ++K)
-    FSnapshot[K] = LineKey(Lines[K].data(), static_cast<size_t>(TrimmedLen(Lines[K])));
+    RecordLine(LineKey(Lines[K].data(), static_cast<size_t>(TrimmedLen(Lines[K]))));
   TextChanged = false;
   return -1;
 }

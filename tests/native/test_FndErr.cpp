@@ -508,6 +508,36 @@ TEST_F(FndErrResyncTest, FixAboveRestartsAtTheChangedLine) {
   EXPECT_EQ(Scanner.SkippedCount(), 0);
 }
 
+// A blank line taken out after a line with text, or put in, is a change at
+// that line: the scan starts over there, the errors above it passed over.
+TEST_F(FndErrResyncTest, BlankLineTakenOutOrPutInAboveIsAChangeThere) {
+  const struct {
+    std::string Text;
+    int32_t Caret, Skipped;
+    std::string Message;
+  } Cases[] = {
+      {Replace(ThreeErrors, "A\r\n\r\n2", "A\r\n2"), 6, 1,
+       "Ошибка! Строка 7 Блок №1. Нарушение структуры субтитров. В качестве текста задано время в формате "
+       "srt. Возможно, у вас склеены два соседних блока (блоки должны быть отделены друг от друга пустой "
+       "строкой)."},
+      {Replace(ThreeErrors, "1\r\n00:", "1\r\n\r\n00:"), 4, 2,
+       "Ошибка! Строка 5. Нарушение структуры субтитров. Текст вне блоков."},
+      {Replace(ThreeErrors, "x\r\n\r\n1", "x\r\n1"), 6, 1,
+       "Ошибка! Строка 7 Блок №2. Начальное время блока меньше конечного времени предыдущего блока."},
+  };
+  for (const auto& C : Cases) {
+    Load(ThreeErrors);
+    First();
+    Next();
+    ASSERT_EQ(Out.Caret, 7);
+    Edit(C.Text);
+    EXPECT_TRUE(Next());
+    EXPECT_EQ(Out.Caret, C.Caret) << C.Message;
+    EXPECT_EQ(Scanner.SkippedCount(), C.Skipped) << C.Message;
+    EXPECT_EQ(Out.Last(), C.Message);
+  }
+}
+
 TEST_F(FndErrTest, EditAfterErrorOnFirstLineRestarts) {
   Load(ThreeErrors);
   First();
