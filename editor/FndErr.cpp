@@ -272,7 +272,7 @@ void TFindErr::BuildForbiddenList() {
 // The first item of the list found anywhere in the line, in one pass over
 // it; -1 when none is.
 int32_t TFindErr::FirstForbidden() const {
-  const unsigned char* F = FoldTable();
+  const unsigned char* F = nullptr;  // taken when a possible start is found: most lines have none
   const unsigned char* L = reinterpret_cast<const unsigned char*>(FLine.data());
   const size_t Len = static_cast<size_t>(FLineLen);
   int32_t Best = static_cast<int32_t>(FForbiddenList.size());
@@ -281,6 +281,7 @@ int32_t TFindErr::FirstForbidden() const {
     // place, so nothing ends it but its length.
     while (I < Len && !FForbiddenFirst[L[I]]) ++I;
     if (I >= Len) break;
+    if (!F) F = FoldTable();
     const unsigned char First = F[L[I]];
     for (int32_t K = 0; K < Best; ++K) {
       const std::string& Item = FForbiddenList[static_cast<size_t>(K)];
@@ -450,7 +451,7 @@ bool TFindErr::CheckLine() {
     }
 
     const int64_t LinesLimit = static_cast<int64_t>(FMaxLines) + 2;
-    if (FCheckStruct && ParseTimeLine(true)) {
+    if (FCheckStruct && FLineLen >= 17 && ParseTimeLine(true)) {  // shorter holds no time line
       const bool Glued = FLineInBlock > 3;
       if (Glued && FCheckMaxLines && FLineInBlock >= LinesLimit) FLinesReported = true;
       if (ErrorUnless(false, nullptr)) {
