@@ -279,6 +279,9 @@ int32_t TFindErr::FirstForbidden() const {
   for (size_t I = 0; Best > 0; ++I) {
     // Up to the next possible start within the line: the line is read in
     // place, so nothing ends it but its length.
+    while (I + 4 <= Len && !(FForbiddenFirst[L[I]] | FForbiddenFirst[L[I + 1]] | FForbiddenFirst[L[I + 2]] |
+                             FForbiddenFirst[L[I + 3]]))
+      I += 4;
     while (I < Len && !FForbiddenFirst[L[I]]) ++I;
     if (I >= Len) break;
     if (!F) F = FoldTable();
@@ -296,7 +299,7 @@ int32_t TFindErr::FirstForbidden() const {
   return Best < static_cast<int32_t>(FForbiddenList.size()) ? Best : -1;
 }
 
-void TFindErr::RecordLine(uint64_t Key) {
+inline void TFindErr::RecordLine(uint64_t Key) {
   if (Key != 0) {
     FSnapshot.push_back(Key);
     FSnapBlankRun = 0;
