@@ -190,11 +190,10 @@ inline void BM_MemchrLineBreaks(benchmark::State& St, bool Ass) {
 // has just opened the text; the best of them. 0 where there is no fork.
 // CpuBest gets the best processor time of a child (user and system, the
 // page faults included), which a loaded machine stretches far less.
-// Prepare runs in the child before the clock starts (a buffer the editor
-// keeps between operations, say).
-template <class TOp, class TPrepare = void (*)()>
-double FreshRunSeconds(
-    TOp&& Op, int Runs = 3, double* CpuBest = nullptr, TPrepare&& Prepare = [] {}) {
+// Prep runs first in each child, untimed: what the process has made itself
+// before Op, its pages its own.
+template <class TPrep, class TOp>
+double FreshRunAfter(TPrep&& Prep, TOp&& Op, int Runs, double* CpuBest) {
   double Best = 0;
   if (CpuBest) *CpuBest = 0;
 #if defined(__unix__)
@@ -204,8 +203,8 @@ double FreshRunSeconds(
     const pid_t Child = fork();
     if (Child == 0) {
       close(Pipe[0]);
+      Prep();
       ReleaseFreedMemory();
-      Prepare();
       timespec C0{}, C1{};
       clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &C0);
       const auto T0 = std::chrono::steady_clock::now();
@@ -225,11 +224,16 @@ double FreshRunSeconds(
     if (Got && CpuBest && (*CpuBest == 0 || D[1] < *CpuBest)) *CpuBest = D[1];
   }
 #else
+  (void)Prep;
   (void)Op;
   (void)Runs;
-  (void)Prepare;
 #endif
   return Best;
+}
+
+template <class TOp>
+double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
+  return FreshRunAfter([] {}, Op, Runs, CpuBest);
 }
 
 // fresh_ms: the first run in a process (FreshRunSeconds), fresh_x_memchr

@@ -43,7 +43,7 @@ void SetKeptCounters(benchmark::State& St, const std::string& Text) {
   St.counters["kept_ms"] = Best * 1000;
   St.counters["kept_x_memchr"] = Best / Memchr;
   Kept = std::string();
-  const double Fresh = FreshRunSeconds(Run, 3, nullptr, Size);
+  const double Fresh = FreshRunAfter(Size, Run, 3, nullptr);
   St.counters["sized_fresh_ms"] = Fresh * 1000;
   St.counters["sized_fresh_x_memchr"] = Fresh / Memchr;
 }

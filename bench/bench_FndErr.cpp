@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,9 @@ void BM_FndErrFullScan(benchmark::State& State) {
 }
 BENCHMARK(BM_FndErrFullScan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// The first walk after opening a file also fills the snapshot.
+// The first walk after opening a file also fills the snapshot. fresh_ms is
+// a walk by a scanner made in a new process over a line copy it inherited;
+// first_open_ms the same walk as the editor has it (below).
 void BM_FndErrFirstScan(benchmark::State& State) {
   TScanSetup B(State);
   for (auto _ : State) {
@@ -96,6 +99,17 @@ void BM_FndErrFirstScan(benchmark::State& State) {
     TFindErr Fresh(&B.Out);
     benchmark::DoNotOptimize(WalkAllErrors(Fresh, B.Lines, B.Crit));
   });
+  // The first walk after opening as the editor has it: its scanner made at
+  // start-up and reset by the opening, the line copy made by the process
+  // itself when the scan starts (untimed), the scanner's own memory new.
+  TFindErr Kept(&B.Out);
+  Kept.Reset(true);
+  std::unique_ptr<TCorpusLines> Copy;
+  const double FirstOpen =
+      FreshRunAfter([&] { Copy.reset(new TCorpusLines(SplitCorpus(B.Text))); },
+                    [&] { benchmark::DoNotOptimize(WalkAllErrors(Kept, Copy->Lines, B.Crit)); }, 3, nullptr);
+  State.counters["first_open_ms"] = FirstOpen * 1000;
+  State.counters["first_open_x_memchr"] = FirstOpen / MemchrBaselineSeconds(B.Text);
 }
 BENCHMARK(BM_FndErrFirstScan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "FndErr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -50,6 +51,9 @@ inline uint64_t FinalMix(uint64_t K) {
 
 TNullOutput NullOutput;
 
+// Marks a snapshot key whose line a blank line follows.
+const uint64_t BlankAfterMark = 0x9e3779b97f4a7c15ull;
+
 // Folds eight bytes at once as FoldTable does, Latin a..z and Cyrillic
 // а..я (0xE0..0xFF) to their capitals; false, W unchanged, when one byte
 // is in 0x80..0xBF, whose pairs only the table knows. Little-endian order
@@ -96,8 +100,14 @@ uint64_t LineKey(const char* P, size_t Len) {
     if (Len >= 8) {
       std::memcpy(&K, B + Len - 8, 8);  // the last eight, the new ones at the top
       K >>= 8 * (8 - (Len - I));
+    } else if (Len >= 4) {
+      uint32_t Lo, Hi;  // overlapping halves: the shared bytes OR onto themselves
+      std::memcpy(&Lo, B, 4);
+      std::memcpy(&Hi, B + Len - 4, 4);
+      K = Lo | static_cast<uint64_t>(Hi) << (8 * (Len - 4));
     } else {
-      for (size_t J = Len; J > I; --J) K = (K << 8) | B[J - 1];
+      K = B[0] | static_cast<uint64_t>(B[Len / 2]) << (8 * (Len / 2)) |
+          static_cast<uint64_t>(B[Len - 1]) << (8 * (Len - 1));
     }
     if (!FoldWord(K)) {
       const unsigned char* F = FoldTable();
@@ -119,6 +129,67 @@ bool IsSrtTimeLine(std::string_view Line) {
   return IsSrtTimeLine(Line.data(), static_cast<int32_t>(Line.size()));
 }
 
+namespace {
+
+inline bool IsDigitByte(char C) { return C >= '0' && C <= '9'; }
+
+// The bytes of W under Mask (0xFF each) are all digits: 0x30..0x39 keep
+// their high nibble with 6 added; no byte outside the mask is added to.
+inline bool DigitsUnder(const char* P, uint64_t Mask) {
+  uint64_t W;
+  std::memcpy(&W, P, 8);
+  const uint64_t High = Mask & 0xF0F0F0F0F0F0F0F0ull, Three = Mask & 0x3030303030303030ull;
+  return (W & High) == Three && ((W + (Mask & 0x0606060606060606ull)) & High) == Three;
+}
+
+// The digits of "hh:mm:ss,mmm" at T, in byte order: 0, 1, 3, 4, 6, 7 of the
+// first eight and 9, 10, 11 as 5, 6, 7 of the eight from 4.
+inline bool TimeDigits(const char* T) {
+  return DigitsUnder(T, 0xFFFF00FFFF00FFFFull) && DigitsUnder(T + 4, 0xFFFFFF0000000000ull);
+}
+
+// Nearly every time line is exactly "hh:mm:ss,mmm --> hh:mm:ss,mmm": both
+// times read at once, as ParseSrtTime reads them.
+inline bool ReadStrictTimeLine(const char* L, int32_t Len, int32_t& T1, int32_t& T2) {
+  if (Len != 29 || !IsSrtTimeLine(L, Len) || std::memcmp(L + 12, " --> ", 5) != 0 || !TimeDigits(L) ||
+      !TimeDigits(L + 17))
+    return false;
+  auto Time = [](const char* T) {
+    auto Two = [T](int I) { return (T[I] - '0') * 10 + (T[I + 1] - '0'); };
+    return Two(0) * 3600000 + Two(3) * 60000 + Two(6) * 1000 + Two(9) * 10 + (T[11] - '0');
+  };
+  T1 = Time(L);
+  T2 = Time(L + 17);
+  return true;
+}
+
+// The length without trailing blanks; most lines have none.
+inline int32_t TrimmedLen(std::string_view S) {
+  return !S.empty() && static_cast<unsigned char>(S.back()) > 32 ? static_cast<int32_t>(S.size())
+                                                                 : TrimRightLen(S);
+}
+
+// StrToBlockNumberTrim of a line of Len characters without trailing blanks
+// (Len > 0): short digit runs read here.
+inline int32_t BlockNumberOf(std::string_view Line, int32_t Len) {
+  if (!IsDigitByte(Line[0])) return -1;
+  if (Len > 9) return StrToBlockNumberTrim(Line);
+  int32_t V = 0;
+  for (int32_t I = 0; I < Len; ++I) {
+    if (!IsDigitByte(Line[I])) return -1;  // something else before the trailing blanks
+    V = V * 10 + (Line[I] - '0');
+  }
+  return V;
+}
+
+inline void AppendNumber(std::string& S, int64_t V) {
+  char Buf[24];
+  const auto R = std::to_chars(Buf, Buf + sizeof(Buf), V);
+  S.append(Buf, static_cast<size_t>(R.ptr - Buf));
+}
+
+}  // namespace
+
 TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutput) {
   Reset(true);
   OptionsChanged = true;
@@ -126,7 +197,10 @@ TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutp
 
 void TFindErr::Reset(bool Full) {
   TextChanged = false;
-  if (Full) FSnapshot.clear();
+  if (Full) {
+    FSnapshot.clear();
+    FSnapBlankRun = 0;
+  }
   FLine = {};
   FLineLen = 0;
   FMessage.clear();
@@ -198,15 +272,19 @@ void TFindErr::BuildForbiddenList() {
 // The first item of the list found anywhere in the line, in one pass over
 // it; -1 when none is.
 int32_t TFindErr::FirstForbidden() const {
-  const unsigned char* F = FoldTable();
+  const unsigned char* F = nullptr;  // taken when a possible start is found: most lines have none
   const unsigned char* L = reinterpret_cast<const unsigned char*>(FLine.data());
   const size_t Len = static_cast<size_t>(FLineLen);
   int32_t Best = static_cast<int32_t>(FForbiddenList.size());
   for (size_t I = 0; Best > 0; ++I) {
     // Up to the next possible start within the line: the line is read in
     // place, so nothing ends it but its length.
+    while (I + 4 <= Len && !(FForbiddenFirst[L[I]] | FForbiddenFirst[L[I + 1]] | FForbiddenFirst[L[I + 2]] |
+                             FForbiddenFirst[L[I + 3]]))
+      I += 4;
     while (I < Len && !FForbiddenFirst[L[I]]) ++I;
     if (I >= Len) break;
+    if (!F) F = FoldTable();
     const unsigned char First = F[L[I]];
     for (int32_t K = 0; K < Best; ++K) {
       const std::string& Item = FForbiddenList[static_cast<size_t>(K)];
@@ -221,6 +299,15 @@ int32_t TFindErr::FirstForbidden() const {
   return Best < static_cast<int32_t>(FForbiddenList.size()) ? Best : -1;
 }
 
+inline void TFindErr::RecordLine(uint64_t Key) {
+  if (Key != 0) {
+    FSnapshot.push_back(Key);
+    FSnapBlankRun = 0;
+    return;
+  }
+  if (FSnapBlankRun++ == 0 && !FSnapshot.empty()) FSnapshot.back() ^= BlankAfterMark;
+}
+
 bool TFindErr::NextLine(int32_t Line) {
   if (Line < 0)
     ++FCurLine;
@@ -228,8 +315,14 @@ bool TFindErr::NextLine(int32_t Line) {
     FCurLine = Line;
   if (FCurLine >= 0 && FCurLine < FCount) {
     FLine = (*FLines)[FCurLine];
-    FLineLen = TrimRightLen(FLine);
-    FSnapshot[FCurLine] = LineKey(FLine.data(), static_cast<size_t>(FLineLen));
+    FLineLen = TrimmedLen(FLine);
+    // Lines are read in order from the first: the snapshot grows in the
+    // room reserved for the text, and only as far as the scan reads.
+    if (FCurLine == 0) {
+      FSnapshot.clear();
+      FSnapBlankRun = 0;
+    }
+    RecordLine(LineKey(FLine.data(), static_cast<size_t>(FLineLen)));
     return true;
   }
   FCurLine = -1;
@@ -253,9 +346,17 @@ bool TFindErr::ParseTimeLine(bool TestOnly) {
   // The entry itself is read: its trailing blanks hold no digit, so the
   // times and the end position are those of the trimmed line.
   const std::string_view L = FLine;
+  int32_t T1 = -1, T2 = -1;
+  if (ReadStrictTimeLine(L.data(), FLineLen, T1, T2)) {
+    if (!TestOnly) {
+      FPrevEndTime = FEndTime;
+      FStartTime = T1;
+      FEndTime = T2;
+    }
+    return true;
+  }
   bool Ok = FLineLen >= 17 && L.compare(12, 5, " --> ") == 0;
   int32_t P = 1;
-  int32_t T1 = -1, T2 = -1;
   if (Ok) {
     T1 = ParseSrtTime(L, P);
     Ok = T1 >= 0 && (T2 = ParseSrtTime(L, P)) >= 0;
@@ -272,7 +373,11 @@ bool TFindErr::ParseTimeLine(bool TestOnly) {
 }
 
 bool TFindErr::NextIsTimeLine() {
-  return FCurLine + 1 < FCount && PosFrom(" --> ", (*FLines)[FCurLine + 1], 12) > 0;
+  if (FCurLine + 1 >= FCount) return false;
+  const std::string_view Next = (*FLines)[FCurLine + 1];
+  // The arrow where a time line has it, else anywhere from the twelfth character.
+  if (Next.size() >= 17 && std::memcmp(Next.data() + 12, " --> ", 5) == 0) return true;
+  return PosFrom(" --> ", Next, 12) > 0;
 }
 
 bool TFindErr::CheckForbidden() {
@@ -318,24 +423,27 @@ bool TFindErr::CheckLine() {
       // 64 bits: start + minimum must not wrap.
       const int64_t D = static_cast<int64_t>(FEndTime) - FStartTime;
       if (FCheckMinDur && ErrorUnless(static_cast<int64_t>(FStartTime) + FMinDur <= FEndTime, nullptr)) {
-        if (D == 0)
+        if (D == 0) {
           FMessage = "Промежуток между начальным и конечным временем блока имеет нулевую длину";
-        else if (D < 0)
+        } else if (D < 0) {
           FMessage =
               "Промежуток между начальным и конечным временем блока имеет отрицательное "
               "значение (начальное время превышает конечное)";
-        else
+        } else {
           FMessage =
               "Слишком маленький промежуток между начальным и конечным временем блока. "
-              "Промежуток составляет всего " +
-              std::to_string(D) + " миллисекунд";
+              "Промежуток составляет всего ";
+          AppendNumber(FMessage, D);
+          FMessage += " миллисекунд";
+        }
         return true;
       }
       if (FCheckMaxDur && ErrorUnless(D <= FMaxDur, nullptr)) {
         FMessage =
             "Слишком большой промежуток между начальным и конечным временем блока. "
-            "Промежуток составляет " +
-            std::to_string(D) + " миллисекунд";
+            "Промежуток составляет ";
+        AppendNumber(FMessage, D);
+        FMessage += " миллисекунд";
         std::string Sec;
         if (FloatToFixedStr(Sec, 0, 2, static_cast<long double>(D) / 1000)) {
           FMessage += " (" + Sec + " сек)";
@@ -346,27 +454,31 @@ bool TFindErr::CheckLine() {
     }
 
     const int64_t LinesLimit = static_cast<int64_t>(FMaxLines) + 2;
-    if (FCheckStruct && ParseTimeLine(true)) {
-      std::string T = "Нарушение структуры субтитров. В качестве текста задано время в формате srt";
-      if (FLineInBlock > 3) {
-        T += ". Возможно, у вас склеены два соседних блока (блоки должны быть отделены друг от "
-             "друга пустой строкой)";
-        if (FCheckMaxLines && FLineInBlock >= LinesLimit) FLinesReported = true;
+    if (FCheckStruct && FLineLen >= 17 && ParseTimeLine(true)) {  // shorter holds no time line
+      const bool Glued = FLineInBlock > 3;
+      if (Glued && FCheckMaxLines && FLineInBlock >= LinesLimit) FLinesReported = true;
+      if (ErrorUnless(false, nullptr)) {
+        FMessage = "Нарушение структуры субтитров. В качестве текста задано время в формате srt";
+        if (Glued)
+          FMessage +=
+              ". Возможно, у вас склеены два соседних блока (блоки должны быть отделены друг от "
+              "друга пустой строкой)";
+        return true;
       }
-      if (ErrorUnless(false, T.c_str())) return true;
     }
     if (FCheckMaxLines && !FLinesReported && ErrorUnless(FLineInBlock < LinesLimit, nullptr)) {
       FMessage =
           "Число строк текста больше, чем разрешено вашими настройками поиска ошибок "
-          "(превышает " +
-          std::to_string(FMaxLines) + ")";
+          "(превышает ";
+      AppendNumber(FMessage, FMaxLines);
+      FMessage += ')';
       FLinesReported = true;
       return true;
     }
     return CheckForbidden();
   }
 
-  const int32_t Nr = StrToBlockNumberTrim(FLine);  // digits, then only blanks
+  const int32_t Nr = BlockNumberOf(FLine, FLineLen);  // digits, then only blanks
   if (Nr != -1 && NextIsTimeLine()) {
     if (FLastNumber >= 0)
       NumbersConsecutive = NumbersConsecutive && Nr == static_cast<int64_t>(FLastNumber) + 1;
@@ -377,8 +489,9 @@ bool TFindErr::CheckLine() {
     FInBlock = true;
     if (FCheckNumbering) {
       if (ErrorUnless(!Bad, nullptr)) {
-        FMessage = "Некорректная нумерация блоков - номер текущего блока (" + std::to_string(Nr) +
-                   ") меньше или равен номеру предыдущего блока";
+        FMessage = "Некорректная нумерация блоков - номер текущего блока (";
+        AppendNumber(FMessage, Nr);
+        FMessage += ") меньше или равен номеру предыдущего блока";
         return true;
       }
     } else if (Bad) {
@@ -407,12 +520,17 @@ void TFindErr::ShowError() {
   if (FPrevBlockLine >= 0 && FromPrev >= 0 && FromPrev < 12) Top = FPrevBlockLine;
   FOutput->SetTopLine(Top);
   FOutput->RefreshStatus();
-  std::string M = "Ошибка! Строка " + std::to_string(FCurLine + 1);
-  if (FInBlock) M += " Блок №" + std::to_string(FLastNumber);
+  std::string& M = FShown;  // kept, so that a press allocates nothing
+  M.assign("Ошибка! Строка ");
+  AppendNumber(M, static_cast<int64_t>(FCurLine) + 1);
+  if (FInBlock) {
+    M += " Блок №";
+    AppendNumber(M, FLastNumber);
+  }
   M += ". ";
   M += FMessage;
   M += '.';
-  FMessage = M;
+  FMessage.swap(M);
   FOutput->ShowMessage(FMessage, mtError);
   FOutput->FocusEditor();
 }
@@ -444,36 +562,48 @@ int32_t TFindErr::Resync(const TTextLines& Lines) {
     Reset(false);
     return 0;
   }
-  const int32_t M = static_cast<int32_t>(
-      std::min<int64_t>(static_cast<int64_t>(FSnapshot.size()), static_cast<int64_t>(FCurLine) + 1));
-  int32_t I = 0, J = 0;
-  bool TextAfterEmpty = true, SnapAfterEmpty = true;
   // Leading blank lines, blank-run lengths, trailing blanks and letter case
-  // are no change.
-  while (J < M && I < Cnt) {
-    int32_t SLen = TrimRightLen(Lines[I]);
+  // are no change. The text's lines are taken as the snapshot recorded the
+  // old ones: leading blank lines and all but the first of a run pass over.
+  int32_t I = 0;
+  bool TextAfterEmpty = true;
+  auto NextKey = [&]() {
+    int32_t SLen = TrimmedLen(Lines[I]);
     FCurLine = I;
     while (TextAfterEmpty && SLen == 0 && I + 1 < Cnt) {
       ++I;
-      SLen = TrimRightLen(Lines[I]);
+      SLen = TrimmedLen(Lines[I]);
       FCurLine = I;
     }
     TextAfterEmpty = SLen == 0;
-    while (SnapAfterEmpty && FSnapshot[J] == 0 && J + 1 < M) ++J;
-    SnapAfterEmpty = FSnapshot[J] == 0;
-    if (TextAfterEmpty != SnapAfterEmpty ||
-        FSnapshot[J] != LineKey(Lines[I].data(), static_cast<size_t>(SLen))) {
-      Reset(false);
-      TextChanged = false;
-      return I;
-    }
+    return LineKey(Lines[I].data(), static_cast<size_t>(SLen));
+  };
+  auto Changed = [&]() {
+    Reset(false);
+    TextChanged = false;
+    return I;
+  };
+  const size_t N = FSnapshot.size();
+  for (size_t K = 0; K < N && I < Cnt; ++K) {
+    const uint64_t New = NextKey(), Old = FSnapshot[K];
+    if (New == 0 || (Old != New && Old != (New ^ BlankAfterMark))) return Changed();
     ++I;
-    ++J;
+    if (Old != New && I < Cnt) {  // the blank line after it
+      if (NextKey() != 0) return Changed();
+      ++I;
+    }
+  }
+  // The last of the blank lines that end the part read (or of the part, all
+  // blank) is compared too.
+  if ((N == 0 || FSnapBlankRun >= 2) && I < Cnt) {
+    if (NextKey() != 0) return Changed();
+    ++I;
   }
   if (FCurLine >= Cnt) FCurLine = Cnt - 1;
-  if (static_cast<int32_t>(FSnapshot.size()) != Cnt) FSnapshot.resize(Cnt);
+  FSnapshot.clear();
+  FSnapBlankRun = 0;
   for (int32_t K = 0; K <= FCurLine; ++K)
-    FSnapshot[K] = LineKey(Lines[K].data(), static_cast<size_t>(TrimRightLen(Lines[K])));
+    RecordLine(LineKey(Lines[K].data(), static_cast<size_t>(TrimmedLen(Lines[K]))));
   TextChanged = false;
   return -1;
 }
@@ -491,6 +621,9 @@ bool TFindErr::Scan(int32_t StartLine, const TTextLines& Lines, const TFindErrCr
   FCount = Lines.size() > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(Lines.size());
   try {
     if (OptionsChanged) LoadOptions(Criteria);
+    // Room for a key per line, kept from scan to scan: its pages are
+    // touched only as lines are read.
+    FSnapshot.reserve(static_cast<size_t>(FCount));
     if (StartLine >= 0) Reset(false);
     if (FCount == 0 || StartLine >= FCount) {
       Reset(true);
@@ -509,7 +642,6 @@ bool TFindErr::Scan(int32_t StartLine, const TTextLines& Lines, const TFindErrCr
         }
       }
       FStartLine = StartLine;
-      if (static_cast<int32_t>(FSnapshot.size()) != FCount) FSnapshot.resize(FCount);
       while (NextLine(-1)) {
         if (CheckLine()) {
           ShowError();

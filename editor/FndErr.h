@@ -91,9 +91,12 @@ class TFindErr {
   bool TextChanged = false;
 
  private:
-  // Per line read: LineKey of its trimmed text (0 for a blank line). The
-  // snapshot is only compared, so a strong hash stands in for the text.
+  // The lines read, as the comparison after an edit takes them: LineKey of
+  // each line with text, marked when a blank line follows it; further blank
+  // lines are only counted. The snapshot is only compared, so a strong hash
+  // stands in for the text.
   std::vector<uint64_t> FSnapshot;
+  int32_t FSnapBlankRun = 0;  // blank lines read since the last line with text
 
  public:
   bool CanContinue = false;
@@ -103,6 +106,7 @@ class TFindErr {
   std::string_view FLine;  // the current line, in place
   int32_t FLineLen = 0;
   std::string FMessage;
+  std::string FShown;  // where the shown message is put together
   int32_t FSkipped = 0;
   int32_t FLastNumber = -1;
   int32_t FBlockLine = -1;
@@ -129,6 +133,7 @@ class TFindErr {
   bool ParseTimeLine(bool TestOnly);
   int32_t Resync(const TTextLines& Lines);
   bool Scan(int32_t StartLine, const TTextLines& Lines, const TFindErrCriteria& Criteria);
+  void RecordLine(uint64_t Key);
   bool NextLine(int32_t Line);
   bool ErrorUnless(bool Cond, const char* Msg);
   bool CheckForbidden();

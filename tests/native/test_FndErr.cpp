@@ -508,6 +508,36 @@ TEST_F(FndErrResyncTest, FixAboveRestartsAtTheChangedLine) {
   EXPECT_EQ(Scanner.SkippedCount(), 0);
 }
 
+// A blank line taken out after a line with text, or put in, is a change at
+// that line: the scan starts over there, the errors above it passed over.
+TEST_F(FndErrResyncTest, BlankLineTakenOutOrPutInAboveIsAChangeThere) {
+  const struct {
+    std::string Text;
+    int32_t Caret, Skipped;
+    std::string Message;
+  } Cases[] = {
+      {Replace(ThreeErrors, "A\r\n\r\n2", "A\r\n2"), 6, 1,
+       "Ошибка! Строка 7 Блок №1. Нарушение структуры субтитров. В качестве текста задано время в формате "
+       "srt. Возможно, у вас склеены два соседних блока (блоки должны быть отделены друг от друга пустой "
+       "строкой)."},
+      {Replace(ThreeErrors, "1\r\n00:", "1\r\n\r\n00:"), 4, 2,
+       "Ошибка! Строка 5. Нарушение структуры субтитров. Текст вне блоков."},
+      {Replace(ThreeErrors, "x\r\n\r\n1", "x\r\n1"), 6, 1,
+       "Ошибка! Строка 7 Блок №2. Начальное время блока меньше конечного времени предыдущего блока."},
+  };
+  for (const auto& C : Cases) {
+    Load(ThreeErrors);
+    First();
+    Next();
+    ASSERT_EQ(Out.Caret, 7);
+    Edit(C.Text);
+    EXPECT_TRUE(Next());
+    EXPECT_EQ(Out.Caret, C.Caret) << C.Message;
+    EXPECT_EQ(Scanner.SkippedCount(), C.Skipped) << C.Message;
+    EXPECT_EQ(Out.Last(), C.Message);
+  }
+}
+
 TEST_F(FndErrTest, EditAfterErrorOnFirstLineRestarts) {
   Load(ThreeErrors);
   First();
@@ -561,6 +591,36 @@ TEST(FndErrLineKeyTest, CaseIsNoChangeEverythingElseIs) {
   for (int I = 0; I < 200000; ++I) Keys.push_back(Key("Line " + std::to_string(I)));
   std::sort(Keys.begin(), Keys.end());
   EXPECT_EQ(std::adjacent_find(Keys.begin(), Keys.end()), Keys.end());
+}
+
+// A time line of the strict shape is read at once; one other byte in place
+// of a digit leaves it to the lenient reader, as do its other characters.
+TEST_F(FndErrTest, TimeLinesNearTheStrictShapeReadAsTheLenientReaderReads) {
+  const std::string Short =
+      "Ошибка! Строка 2 Блок №1. Слишком маленький промежуток между начальным и конечным временем блока. "
+      "Промежуток составляет всего ";
+  const std::string Bad = "Ошибка! Строка 2 Блок №1. Некорректно задано время.";
+  const std::pair<const char*, std::string> Cases[] = {
+      {"00:00:01,000 --> 00:00:02,500", Short + "1500 миллисекунд."},
+      {"00:00:59,999 --> 00:01:00,000", Short + "1 миллисекунд."},
+      {"10:20:30,456 --> 10:20:30,457 ", Short + "1 миллисекунд."},
+      {"/0:00:01,000 --> 00:00:02,500", Short + "1500 миллисекунд."},
+      {"00:00:01,000 --> 0/:00:02,500", Short + "1500 миллисекунд."},
+      {"00:00:01,000 --> 00:00: 2,500", Short + "1500 миллисекунд."},
+      {"00:00:0:,000 --> 00:00:02,500", Bad},
+      {"00:00:01,x00 --> 00:00:02,500", Bad},
+      {"00:00:01,000 --> 00:00:0/,500", Bad},
+      {"00:00:01,000 --> 00:00:02,50a", Bad},
+      {"00:00:01.000 --> 00:00:02,500", Bad},
+      {"00:00:01,000---> 00:00:02,500", "Ошибка! Строка 1. Нарушение структуры субтитров. Текст вне блоков."},
+  };
+  Crit.MinDur = 10000;
+  for (const auto& C : Cases) {
+    Load("1\r\n" + std::string(C.first) + "\r\nA\r\n");
+    Scanner.OptionsChanged = true;
+    First();
+    EXPECT_EQ(Out.Last(), C.second) << C.first;
+  }
 }
 
 TEST(FndErrIsSrtTimeLineTest, SixCharactersDecide) {

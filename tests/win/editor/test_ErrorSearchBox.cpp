@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "EditorFixture.h"
+#include "KeyInput.h"
 #include "Unit1FndErr.h"
 #include "Sp_ProcsWin.h"
 
@@ -160,6 +161,41 @@ TEST_F(ErrorSearchBox, TheTypedLimitIsTheOneTheScanUses) {
       Seam.Messages()[0].Text,
       "Ошибка! Строка 2 Блок №1. Слишком маленький промежуток между начальным и конечным временем блока. "
       "Промежуток составляет всего 5000 миллисекунд.");
+}
+
+// Criteria changed by keys between two ">" presses are the ones the next
+// press applies: a new forbidden list typed in, then the box unticked.
+TEST_F(ErrorSearchBox, CriteriaTypedBetweenTwoNextPressesAreApplied) {
+  F()->Memo1->SetText(
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\na{b\r\n\r\n"
+      "2\r\n00:00:03,000 --> 00:00:04,000\r\nc#d\r\n\r\n"
+      "3\r\n00:00:05,000 --> 00:00:06,000\r\ne#f\r\n");
+  ChooseFindErr();
+  auto Press = [&](TButton* B) {
+    Seam.Answer(mrOk);
+    Seam.Asked.clear();
+    SendMessageW(B->Handle(), BM_CLICK, 0, 0);
+    Pump();
+    return Seam.Messages().size() == 1 ? Seam.Messages()[0].Text : std::string("<not one message>");
+  };
+  F()->CheckBox14->SetFocus();
+  PressKey(VK_SPACE);
+  ASSERT_TRUE(F()->CheckBox14->Checked());
+  EXPECT_EQ(Press(F()->Button5.get()),
+            "Ошибка! Строка 3 Блок №1. В тексте найден запрещённый вами символ \"{\".");
+
+  F()->Edit14->SetFocus();
+  SendMessageW(F()->Edit14->Handle(), EM_SETSEL, 0, -1);
+  TypeText(L"#");
+  ASSERT_EQ(F()->Edit14->Text(), "#");
+  EXPECT_EQ(Press(F()->Button12.get()),
+            "Ошибка! Строка 7 Блок №2. В тексте найден запрещённый вами символ \"#\".");
+
+  F()->CheckBox14->SetFocus();
+  PressKey(VK_SPACE);
+  ASSERT_FALSE(F()->CheckBox14->Checked());
+  EXPECT_EQ(Press(F()->Button12.get()),
+            "Сканирование завершено. Новых ошибок не найдено. Пропущено ошибок: 2.");
 }
 
 using StatusBarTest = PanelTest;
