@@ -6,6 +6,11 @@
 
 TTextWork TextWork;
 
+namespace {
+// A buffer kept for texts of Size holds far more than they need.
+bool FarBeyond(size_t Capacity, size_t Size) { return Capacity / 4 > Size && Capacity > (64u << 10); }
+}  // namespace
+
 int32_t SplitTextLines(const std::string& T, TTextLines& Lines, bool& TrailEmpty) {
   return Lines.Assign(T, TrailEmpty);
 }
@@ -30,9 +35,17 @@ int32_t TTextWork::TextLinesCount() const {
 
 void TTextWork::RebuildTextLines() {
   TextLinesStale = true;
-  TextLines.DropText();  // the old text and the new one are never held together
   try {
-    std::string T = GetText ? GetText() : std::string();
+    // The old text's room takes the new one: the two are never held together.
+    std::string T = TextLines.ReleaseText();
+    if (GetTextInto) {
+      T.clear();
+      GetTextInto(T);
+    } else {
+      std::string().swap(T);
+      if (GetText) T = GetText();
+    }
+    if (FarBeyond(T.capacity(), T.size())) T.shrink_to_fit();
     const int32_t Len = static_cast<int32_t>(T.size());
     bool Trail = false;
     TextLinesTrailEmpty = false;
@@ -74,4 +87,23 @@ void TTextWork::MarkTextChanged() {
   TextLinesStale = true;
   FTextLenStale = true;
   FLineCountStale = true;
+}
+
+std::string TTextWork::TakeResult() {
+  std::string S;
+  S.swap(Result);
+  S.clear();
+  return S;
+}
+
+void TTextWork::GiveBackResult(std::string&& S) noexcept {
+  S.clear();
+  if (S.capacity() > Result.capacity()) Result.swap(S);
+  std::string().swap(S);
+}
+
+void TTextWork::TextOpened(std::string&& Text) noexcept {
+  if (FarBeyond(Result.capacity(), Text.size())) std::string().swap(Result);
+  if (FarBeyond(Text.capacity(), Text.size())) std::string().swap(Text);
+  GiveBackResult(std::move(Text));
 }
