@@ -38,13 +38,7 @@ void TTextWork::RebuildTextLines() {
   try {
     // The old text's room takes the new one: the two are never held together.
     std::string T = TextLines.ReleaseText();
-    if (GetTextInto) {
-      T.clear();
-      GetTextInto(T);
-    } else {
-      std::string().swap(T);
-      if (GetText) T = GetText();
-    }
+    ReadText(T);
     if (FarBeyond(T.capacity(), T.size())) T.shrink_to_fit();
     const int32_t Len = static_cast<int32_t>(T.size());
     bool Trail = false;
@@ -63,7 +57,13 @@ void TTextWork::RebuildTextLines() {
 
 int32_t TTextWork::TextLen() {
   if (FTextLenStale) {
-    FTextLen = GetTextLen ? GetTextLen() : static_cast<int32_t>(GetText ? GetText().size() : 0);
+    if (GetTextLen) {
+      FTextLen = GetTextLen();
+    } else {
+      std::string T;
+      ReadText(T);
+      FTextLen = static_cast<int32_t>(T.size());
+    }
     FTextLenStale = false;
   }
   return FTextLen;
@@ -76,11 +76,23 @@ int32_t TTextWork::LineCount() {
     } else {  // no edit control to ask: count the text's own lines
       TTextLines Lines;
       bool Trail = false;
-      FLineCount = Lines.Assign(GetText ? GetText() : std::string(), Trail);
+      std::string T;
+      ReadText(T);
+      FLineCount = Lines.Assign(std::move(T), Trail);
     }
     FLineCountStale = false;
   }
   return FLineCount;
+}
+
+void TTextWork::ReadText(std::string& T) const {
+  if (GetText) {
+    std::string().swap(T);  // never the old text and the new one together
+    T = GetText();
+  } else {
+    T.clear();
+    if (GetTextInto) GetTextInto(T);
+  }
 }
 
 void TTextWork::MarkTextChanged() {

@@ -26,12 +26,12 @@ class TTextWork {
   bool FLineCountStale = true;
 
   std::function<std::string()> GetText;  // the editor's whole text
-  // The same into the given string, whose memory is reused; a rebuild
-  // prefers it, so the line copy reads into the room of the last one.
+  // The same into the given string, whose memory is reused: without
+  // GetText a rebuild reads into the room of the last copy.
   std::function<void(std::string&)> GetTextInto;
   std::function<int32_t()> GetTextLen;    // its length (line breaks count two)
   std::function<int32_t()> GetLineCount;  // its lines, a trailing empty one not counted
-  // Without GetTextLen / GetLineCount the values come from GetText.
+  // Without GetTextLen / GetLineCount the values come from the text.
 
   // Only the outermost bracket (or a forced one) rebuilds a stale copy.
   void BeginTextWork(bool Force);
@@ -44,6 +44,8 @@ class TTextWork {
   int32_t LineCount();
   // The editor text changed: the copy and both caches are out of date.
   void MarkTextChanged();
+  // The whole text into T (emptied first), through GetText or GetTextInto.
+  void ReadText(std::string& T) const;
 
   // The buffer every whole-text operation writes its new text into, kept
   // between operations: a result lands in memory touched before instead of

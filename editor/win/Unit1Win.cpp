@@ -94,7 +94,7 @@ void TCuemendForm::SetStart() {
   TextWork.TextLinesStale = true;
   TextWork.TextLinesTrailEmpty = false;
   TextWork.TextWorkDepth = 0;
-  TextWork.GetText = [this] { return Memo1->Text(); };
+  TextWork.GetText = nullptr;  // read into the line copy's own memory instead
   TextWork.GetTextInto = [this](std::string& S) { Memo1->TextInto(S); };
   TextWork.GetTextLen = [this] { return (int32_t)GetWindowTextLengthW(Memo1->Handle()); };
   TextWork.GetLineCount = [this] { return (int32_t)Memo1->LineCount(); };

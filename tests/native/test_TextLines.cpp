@@ -298,6 +298,7 @@ TEST_F(TextWorkTest, AFailedRebuildLeavesNoCopyAndReachesTheCaller) {
 // a long one's room.
 TEST_F(TextWorkTest, ARebuildReadsIntoTheLastCopysMemory) {
   int Into = 0;
+  W.GetText = nullptr;
   W.GetTextInto = [this, &Into](std::string& S) {
     ++Into;
     S.append(Text);
