@@ -285,7 +285,9 @@ void SetAfterOpenCounters(benchmark::State& St, const std::string& Text, const T
         Buf.assign(Text);  // the text as read
         Buf.clear();
         size_t Sum = 0;
-        for (const std::string_view L : Lines) Sum += L.size();
+        for (const std::string_view L : Lines) Sum += L.size();  // the line ends
+        const std::string& T = Lines.Text();
+        for (size_t I = 0; I < T.size(); I += 512) Sum += static_cast<unsigned char>(T[I]);
         benchmark::DoNotOptimize(Sum);
       },
       [&] { return Op(std::move(Buf)); }, 3, &Cpu);
