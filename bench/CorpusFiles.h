@@ -20,7 +20,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -190,10 +189,10 @@ inline void BM_MemchrLineBreaks(benchmark::State& St, bool Ass) {
 // has just opened the text; the best of them. 0 where there is no fork.
 // CpuBest gets the best processor time of a child (user and system, the
 // page faults included), which a loaded machine stretches far less.
-// Prep runs first in each child, untimed: what the process has made itself
-// before Op, its pages its own.
+// Prepare runs in the child before the clock starts; what Op returns is
+// freed after it stops, as the editor keeps a result until the text is set.
 template <class TPrep, class TOp>
-double FreshRunAfter(TPrep&& Prep, TOp&& Op, int Runs, double* CpuBest) {
+double FirstRunSeconds(TPrep&& Prepare, TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
   double Best = 0;
   if (CpuBest) *CpuBest = 0;
 #if defined(__unix__)
@@ -203,15 +202,16 @@ double FreshRunAfter(TPrep&& Prep, TOp&& Op, int Runs, double* CpuBest) {
     const pid_t Child = fork();
     if (Child == 0) {
       close(Pipe[0]);
-      Prep();
       ReleaseFreedMemory();
+      Prepare();
       timespec C0{}, C1{};
       clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &C0);
       const auto T0 = std::chrono::steady_clock::now();
-      Op();
+      auto Kept = Op();
       const double D[2] = {std::chrono::duration<double>(std::chrono::steady_clock::now() - T0).count(),
                            (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &C1),
                             static_cast<double>(C1.tv_sec - C0.tv_sec) + (C1.tv_nsec - C0.tv_nsec) / 1e9)};
+      benchmark::DoNotOptimize(&Kept);
       const ssize_t W = write(Pipe[1], D, sizeof(D));
       _exit(W == static_cast<ssize_t>(sizeof(D)) ? 0 : 1);
     }
@@ -224,7 +224,7 @@ double FreshRunAfter(TPrep&& Prep, TOp&& Op, int Runs, double* CpuBest) {
     if (Got && CpuBest && (*CpuBest == 0 || D[1] < *CpuBest)) *CpuBest = D[1];
   }
 #else
-  (void)Prep;
+  (void)Prepare;
   (void)Op;
   (void)Runs;
 #endif
@@ -233,7 +233,22 @@ double FreshRunAfter(TPrep&& Prep, TOp&& Op, int Runs, double* CpuBest) {
 
 template <class TOp>
 double FreshRunSeconds(TOp&& Op, int Runs = 3, double* CpuBest = nullptr) {
-  return FreshRunAfter([] {}, Op, Runs, CpuBest);
+  return FirstRunSeconds([] {}, [&Op] { return (Op(), 0); }, Runs, CpuBest);
+}
+
+// Processor time per block at St.range(0) blocks over that at 100 000 for
+// the same Key (the 100 000 figure taken first); 0 when there is none.
+inline double PerBlockOver100k(benchmark::State& St, const std::string& Key, double Cpu) {
+  static std::map<std::string, double> PerBlock100k;
+  const int64_t Blocks = St.range(0);
+  if (Blocks <= 0) return 0;
+  const double PerBlock = Cpu / static_cast<double>(Blocks);
+  if (Blocks == 100000) {
+    PerBlock100k[Key] = PerBlock;
+    return 0;
+  }
+  auto It = PerBlock100k.find(Key);
+  return It != PerBlock100k.end() && It->second > 0 ? PerBlock / It->second : 0;
 }
 
 // fresh_ms: the first run in a process (FreshRunSeconds), fresh_x_memchr
@@ -248,15 +263,59 @@ void SetFreshCounters(benchmark::State& St, const std::string& Text, TOp&& Op) {
   St.counters["fresh_ms"] = Fresh * 1000;
   St.counters["fresh_cpu_ms"] = Cpu * 1000;
   St.counters["fresh_x_memchr"] = Fresh / MemchrBaselineSeconds(Text);
-  static std::map<std::type_index, double> PerBlock100k;
-  const int64_t Blocks = St.range(0);
-  if (Blocks <= 0) return;
-  const double PerBlock = Cpu / static_cast<double>(Blocks);
-  const std::type_index Key(typeid(TOp));
-  if (Blocks == 100000) {
-    PerBlock100k[Key] = PerBlock;
-  } else {
-    auto It = PerBlock100k.find(Key);
-    if (It != PerBlock100k.end() && It->second > 0) St.counters["per_block_x_100k"] = PerBlock / It->second;
+  const double X = PerBlockOver100k(St, std::string("fresh ") + typeid(TOp).name(), Cpu);
+  if (X > 0) St.counters["per_block_x_100k"] = X;
+}
+
+// The first run of Op(Buf) in a process as the editor has it once the text
+// is open: opening hands the buffer it read the text into (OpenedTextRoom,
+// the text's pages touched) to the editor's kept result buffer, which Op
+// gets as Buf, and the line copy Lines was made by the process itself (a
+// child's first read of its parent's pages costs about as much as writing
+// fresh ones here, which the editor never pays). first_after_open_ms,
+// after_open_x_memchr and, at other sizes than 100 000 blocks,
+// after_open_per_block_x_100k as for SetFreshCounters.
+template <class TOp>
+void SetAfterOpenCounters(benchmark::State& St, const std::string& Text, const TTextLines& Lines, TOp&& Op) {
+  std::string Buf;
+  double Cpu = 0;
+  const double First = FirstRunSeconds(
+      [&] {
+        Buf.reserve(OpenedTextRoom(Text.size()));
+        Buf.assign(Text);  // the text as read
+        Buf.clear();
+        size_t Sum = 0;
+        for (const std::string_view L : Lines) Sum += L.size();  // the line ends
+        const std::string& T = Lines.Text();
+        for (size_t I = 0; I < T.size(); I += 512) Sum += static_cast<unsigned char>(T[I]);
+        benchmark::DoNotOptimize(Sum);
+      },
+      [&] { return Op(std::move(Buf)); }, 3, &Cpu);
+  St.counters["first_after_open_ms"] = First * 1000;
+  St.counters["after_open_x_memchr"] = First / MemchrBaselineSeconds(Text);
+  const double X = PerBlockOver100k(St, std::string("after open ") + typeid(TOp).name(), Cpu);
+  if (X > 0) St.counters["after_open_per_block_x_100k"] = X;
+}
+
+// A whole-text operation as the editor runs it: Op(Lines, Count, Buf)
+// writes its new text into Buf's memory and hands it back in NewText, which
+// the editor keeps for the next run. Times it over the corpus's line copy C
+// with the buffer kept between iterations (the warm figure), OnResult(R)
+// seeing each result; then mem_x_text (a fresh copy and result), the fresh
+// and the after-open counters.
+template <class TOp, class TOnResult>
+void TimeKeptBufferOp(benchmark::State& St, const std::string& Text, const TCorpusLines& C, TOp&& Op,
+                      TOnResult&& OnResult) {
+  std::string Kept;
+  for (auto _ : St) {
+    auto R = Op(C.Lines, C.Count, std::move(Kept));
+    OnResult(R);
+    Kept.swap(R.NewText);
   }
+  SetCorpusCounters(St, Text, static_cast<int>(St.range(0)));
+  St.counters["mem_x_text"] =
+      PeakHeapOverText(Text, [&](const TTextLines& L, int32_t N) { return Op(L, N, std::string()); });
+  SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(Op(C.Lines, C.Count, std::string())); });
+  SetAfterOpenCounters(St, Text, C.Lines,
+                       [&](std::string Buf) { return Op(C.Lines, C.Count, std::move(Buf)); });
 }

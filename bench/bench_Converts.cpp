@@ -43,7 +43,7 @@ void SetKeptCounters(benchmark::State& St, const std::string& Text) {
   St.counters["kept_ms"] = Best * 1000;
   St.counters["kept_x_memchr"] = Best / Memchr;
   Kept = std::string();
-  const double Fresh = FreshRunAfter(Size, Run, 3, nullptr);
+  const double Fresh = FirstRunSeconds(Size, [&] { return (Run(), 0); });
   St.counters["sized_fresh_ms"] = Fresh * 1000;
   St.counters["sized_fresh_x_memchr"] = Fresh / Memchr;
 }

@@ -105,9 +105,8 @@ void BM_FndErrFirstScan(benchmark::State& State) {
   TFindErr Kept(&B.Out);
   Kept.Reset(true);
   std::unique_ptr<TCorpusLines> Copy;
-  const double FirstOpen =
-      FreshRunAfter([&] { Copy.reset(new TCorpusLines(SplitCorpus(B.Text))); },
-                    [&] { benchmark::DoNotOptimize(WalkAllErrors(Kept, Copy->Lines, B.Crit)); }, 3, nullptr);
+  const double FirstOpen = FirstRunSeconds([&] { Copy.reset(new TCorpusLines(SplitCorpus(B.Text))); },
+                                           [&] { return WalkAllErrors(Kept, Copy->Lines, B.Crit); });
   State.counters["first_open_ms"] = FirstOpen * 1000;
   State.counters["first_open_x_memchr"] = FirstOpen / MemchrBaselineSeconds(B.Text);
 }

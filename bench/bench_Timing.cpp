@@ -1,7 +1,10 @@
-// Timing shift, timing stretch and the statistics pass over the SRT corpus.
-// Counters: x_memchr is the time over a memchr count of the same bytes' line
-// breaks, mem_x_text the peak heap of a fresh line copy and the result
-// together over the text size.
+// Timing shift, timing stretch and the statistics pass over the SRT corpus;
+// shift and stretch write each result into the buffer the one before left,
+// as the editor keeps it (TimeKeptBufferOp). Counters: x_memchr is the time
+// over a memchr count of the same bytes' line breaks, mem_x_text the peak
+// heap of a fresh line copy and the result together over the text size;
+// fresh_ms the first run into fresh pages, first_after_open_ms the first
+// run after opening the text.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -15,17 +18,17 @@
 
 namespace {
 
-TTimingResult ShiftAll(const TTextLines& Lines, int32_t Count) {
-  return ShiftTimingLines(Lines, Count, {true, 1, 500, 0, INT32_MAX});
+TTimingResult ShiftAll(const TTextLines& Lines, int32_t Count, std::string Buf) {
+  return ShiftTimingLines(Lines, Count, {true, 1, 500, 0, INT32_MAX}, std::move(Buf));
 }
 
-TTimingResult StretchAll(const TTextLines& Lines, int32_t Count) {
-  return StretchTimingLines(Lines, Count, {true, true, true, true, true, 100, 0, INT32_MAX});
+TTimingResult StretchAll(const TTextLines& Lines, int32_t Count, std::string Buf) {
+  return StretchTimingLines(Lines, Count, {true, true, true, true, true, 100, 0, INT32_MAX}, std::move(Buf));
 }
 
 // Times pushed past 99:59:59 in the later blocks: those lines grow.
-TTimingResult StretchPast100Hours(const TTextLines& Lines, int32_t Count) {
-  return StretchTimingLines(Lines, Count, {true, true, true, true, true, 1000, 0, INT32_MAX});
+TTimingResult StretchPast100Hours(const TTextLines& Lines, int32_t Count, std::string Buf) {
+  return StretchTimingLines(Lines, Count, {true, true, true, true, true, 1000, 0, INT32_MAX}, std::move(Buf));
 }
 
 TReporter Statistics(const TTextLines& Lines, int32_t Count) {
@@ -55,18 +58,35 @@ void RunOnCorpus(benchmark::State& St, TOp Op, TCheck Touched) {
   SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(Op(C.Lines, C.Count)); });
 }
 
+// A timing operation over the corpus as the editor runs it, its buffer kept;
+// it must change nearly all blocks (the bad time lines are not).
+template <class TOp>
+void RunKeptOnCorpus(benchmark::State& St, TOp Op) {
+  MakeCaseTable(true, CaseTable);
+  const int Blocks = static_cast<int>(St.range(0));
+  int64_t Handled = 0;
+  TimeKeptBufferOp(St, CorpusText(false, Blocks), CorpusLines(Blocks), Op,
+                   [&](const TTimingResult& R) { Handled = R.Changed; });
+  if (Handled < Blocks * 95LL / 100) St.SkipWithError("the operation missed most blocks");
+  St.counters["handled"] = static_cast<double>(Handled);
+}
+
 void BM_TimingShift(benchmark::State& St) {
-  RunOnCorpus(St, ShiftAll, [](const TTimingResult& R) { return R.Changed; });
+  RunKeptOnCorpus(St,
+                  [](const TTextLines& L, int32_t N, std::string B) { return ShiftAll(L, N, std::move(B)); });
 }
 BENCHMARK(BM_TimingShift)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_TimingStretch(benchmark::State& St) {
-  RunOnCorpus(St, StretchAll, [](const TTimingResult& R) { return R.Changed; });
+  RunKeptOnCorpus(
+      St, [](const TTextLines& L, int32_t N, std::string B) { return StretchAll(L, N, std::move(B)); });
 }
 BENCHMARK(BM_TimingStretch)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_TimingStretchPast100h(benchmark::State& St) {
-  RunOnCorpus(St, StretchPast100Hours, [](const TTimingResult& R) { return R.Changed; });
+  RunKeptOnCorpus(St, [](const TTextLines& L, int32_t N, std::string B) {
+    return StretchPast100Hours(L, N, std::move(B));
+  });
 }
 BENCHMARK(BM_TimingStretchPast100h)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

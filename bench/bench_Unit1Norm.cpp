@@ -1,6 +1,9 @@
-// Normalisation and mirroring over the SRT corpus. Counters: x_memchr is the
-// time over a memchr count of the same bytes' line breaks, mem_x_text the
-// peak heap of a fresh line copy and the result together over the text size.
+// Normalisation and mirroring over the SRT corpus, each result written into
+// the buffer the one before left, as the editor keeps it (TimeKeptBufferOp).
+// Counters: x_memchr is the time over a memchr count of the same bytes' line
+// breaks, mem_x_text the peak heap of a fresh line copy and the result
+// together over the text size; fresh_ms the first run into fresh pages,
+// first_after_open_ms the first run after opening the text.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -35,8 +38,8 @@ const std::string& UnnormalizedText(int Blocks) {
   return Cache.emplace(Blocks, std::move(T)).first->second;
 }
 
-TNormResult NormalizeAll(const TTextLines& Lines, int32_t Count) {
-  return NormalizeLines(Lines, Count, {true, true, true}, 0, 0);
+TNormResult NormalizeAll(const TTextLines& Lines, int32_t Count, std::string Buf) {
+  return NormalizeLines(Lines, Count, {true, true, true}, 0, 0, std::move(Buf));
 }
 
 void BM_Normalize(benchmark::State& St) {
@@ -46,41 +49,32 @@ void BM_Normalize(benchmark::State& St) {
   static std::map<int, TCorpusLines> Cache;
   auto It = Cache.find(Blocks);
   if (It == Cache.end()) It = Cache.emplace(Blocks, SplitCorpus(Text)).first;
-  const TCorpusLines& C = It->second;
   TNormResult Last;
-  TimeOneShot(St, [&] {
-    TNormResult R = NormalizeAll(C.Lines, C.Count);
-    benchmark::DoNotOptimize(R.NewText.data());
-    Last.Renumbered = R.Renumbered;
-    Last.SpacesRemoved = R.SpacesRemoved;
-    Last.LinesRemoved = R.LinesRemoved;
-  });
+  TimeKeptBufferOp(
+      St, Text, It->second,
+      [](const TTextLines& L, int32_t N, std::string B) { return NormalizeAll(L, N, std::move(B)); },
+      [&](const TNormResult& R) {
+        Last.Renumbered = R.Renumbered;
+        Last.SpacesRemoved = R.SpacesRemoved;
+        Last.LinesRemoved = R.LinesRemoved;
+      });
   if (Last.Renumbered < Blocks / 2) St.SkipWithError("the corpus was not renumbered");
-  SetCorpusCounters(St, Text, Blocks);
   St.counters["renumbered"] = Last.Renumbered;
   St.counters["spaces"] = Last.SpacesRemoved;
   St.counters["lines_removed"] = Last.LinesRemoved;
-  St.counters["mem_x_text"] = PeakHeapOverText(Text, NormalizeAll);
-  SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(NormalizeAll(C.Lines, C.Count)); });
 }
 BENCHMARK(BM_Normalize)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_Reflect(benchmark::State& St) {
   MakeCaseTable(true, CaseTable);
   const int Blocks = static_cast<int>(St.range(0));
-  const std::string& Text = CorpusText(false, Blocks);
-  const TCorpusLines& C = CorpusLines(Blocks);
   int32_t Reversed = 0;
-  TimeOneShot(St, [&] {
-    TReflectResult R = ReflectLines(C.Lines, C.Count);
-    Reversed = R.Reversed;
-    benchmark::DoNotOptimize(R.NewText.data());
-  });
+  TimeKeptBufferOp(
+      St, CorpusText(false, Blocks), CorpusLines(Blocks),
+      [](const TTextLines& L, int32_t N, std::string B) { return ReflectLines(L, N, std::move(B)); },
+      [&](const TReflectResult& R) { Reversed = R.Reversed; });
   if (Reversed < Blocks) St.SkipWithError("fewer text lines mirrored than blocks");
-  SetCorpusCounters(St, Text, Blocks);
   St.counters["lines_reversed"] = Reversed;
-  St.counters["mem_x_text"] = PeakHeapOverText(Text, ReflectLines);
-  SetFreshCounters(St, Text, [&] { benchmark::DoNotOptimize(ReflectLines(C.Lines, C.Count)); });
 }
 BENCHMARK(BM_Reflect)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -220,12 +220,6 @@ int32_t DigitRunLen(const void* P, int32_t Len) {
   return N;
 }
 
-int32_t TrimRightLen(std::string_view S) {
-  size_t N = S.size();
-  while (N > 0 && static_cast<unsigned char>(S[N - 1]) <= 32) --N;
-  return static_cast<int32_t>(N);
-}
-
 void TrimRightStr(std::string& S) {
   const size_t N = static_cast<size_t>(TrimRightLen(S));
   if (N < S.size()) S.resize(N);

@@ -28,6 +28,11 @@ bool SameStrFast(std::string_view S1, std::string_view S2);
 bool SameTextBuf(const void* P1, const void* P2, int32_t Len);
 int32_t DigitRunLen(const void* P, int32_t Len);
 
-int32_t TrimRightLen(std::string_view S);
+// Inline: the whole-text passes ask it of every line.
+inline int32_t TrimRightLen(std::string_view S) {
+  size_t N = S.size();
+  while (N > 0 && static_cast<unsigned char>(S[N - 1]) <= 32) --N;
+  return static_cast<int32_t>(N);
+}
 void TrimRightStr(std::string& S);
 void ReverseStrInPlace(std::string& S);

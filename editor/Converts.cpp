@@ -435,8 +435,11 @@ TConvertReport ConvertAssToSrt(const std::string& Text, const std::string& FmtNa
   return Rep;
 }
 
-TConvertPlan ConvertTextPlan(const std::string& Text, TSubFormat Current, TSubFormat Target) {
+TConvertPlan ConvertTextPlan(const std::string& Text, TSubFormat Current, TSubFormat Target,
+                             std::string Buf) {
   TConvertPlan Plan;
+  Plan.NewText.swap(Buf);
+  Plan.NewText.clear();
   if (TrimRightLen(Text) < 10) return Plan;
   Plan.HasMess = true;
   Plan.Kind = mtInformation;
@@ -453,6 +456,9 @@ TConvertPlan ConvertTextPlan(const std::string& Text, TSubFormat Current, TSubFo
     Plan.HasMess = false;
     return Plan;
   }
+  // SRT blocks mostly take less room than the text they come from; where
+  // they take more the conversion grows the result.
+  PrepareResult(Plan.NewText, Text.size());
   Plan.Report = ConvertAssToSrt(Text, FormatName(Current, true), Plan.NewText);
   Plan.Mess = Plan.Report.Mess;
   Plan.Kind = Plan.Report.Kind;

@@ -51,4 +51,7 @@ struct TConvertPlan {
 // already holds the converted text.
 std::string ConvertFailText(TSubFormat Target, bool Replaced);
 
-TConvertPlan ConvertTextPlan(const std::string& Text, TSubFormat Current, TSubFormat Target);
+// Buf: a buffer whose memory NewText reuses (the editor's kept one); it
+// comes back in NewText, empty unless Replace is set.
+TConvertPlan ConvertTextPlan(const std::string& Text, TSubFormat Current, TSubFormat Target,
+                             std::string Buf = std::string());

@@ -1,6 +1,7 @@
 #include "OperateTiming.h"
 
 #include <climits>
+#include <cstring>
 
 #include "MyStrUnit.h"
 #include "Operate.h"
@@ -45,23 +46,29 @@ class TNewText {
     // Room for every time line to grow by its most: the result never moves,
     // so the old buffer and a doubled new one are never held together.
     Size += kTimeLineGrowth * (static_cast<size_t>(FCount) / 3 + 1);
-    FOut.clear();
-    FOut.reserve(Size);
+    PrepareResult(FOut, Size);
   }
   int32_t Count() const { return FCount; }
   // Lines before B's time line as they are, then the time line with the new
   // times: what MakeTimingLine gives, written in place (a string per line
-  // would cost a third of the whole walk).
+  // would cost a third of the whole walk), the times in one append.
   void Replace(const TTimingBlock& B, int32_t StartTime, int32_t EndTime) {
     CopyUpTo(B.TimeLine);
-    AppendTime(StartTime);
-    FOut += " --> ";
-    AppendTime(EndTime);
+    char Head[2 * 13 + 5 + 2];
+    char* P = PutTime(Head, StartTime);
+    std::memcpy(P, " --> ", 5);
+    P = PutTime(P + 5, EndTime);
     const std::string_view Old = FLines[B.TimeLine];
     const int32_t Keep = TrimRightLen(Old);
-    if (B.TailPos >= 1 && B.TailPos <= Keep)
+    if (B.TailPos >= 1 && B.TailPos <= Keep) {
+      FOut.append(Head, static_cast<size_t>(P - Head));
       FOut.append(Old.data() + B.TailPos - 1, static_cast<size_t>(Keep - B.TailPos + 1));
-    FOut += "\r\n";
+      FOut.append("\r\n", 2);
+    } else {
+      *P++ = '\r';
+      *P++ = '\n';
+      FOut.append(Head, static_cast<size_t>(P - Head));
+    }
     FNext = B.TimeLine + 1;
   }
   void Finish() { CopyUpTo(FCount); }
@@ -72,24 +79,25 @@ class TNewText {
   std::string& FOut;
   int32_t FNext = 0;
 
-  // hh:mm:ss,mmm, the hours at least two digits; Time is 0 or more.
-  void AppendTime(int32_t Time) {
-    char Buf[24];
-    char* P = Buf + sizeof(Buf);
-    auto Put = [&P](int32_t V, int Width) {
-      for (int I = 0; I < Width || V > 0; ++I) {
-        *--P = static_cast<char>('0' + V % 10);
-        V /= 10;
-      }
+  // hh:mm:ss,mmm at P, the hours at least two digits (three from 100 hours,
+  // the most a time reaches); Time is 0 or more. Returns the end.
+  static char* PutTime(char* P, int32_t Time) {
+    auto Two = [](char* D, int32_t V) {
+      D[0] = static_cast<char>('0' + V / 10);
+      D[1] = static_cast<char>('0' + V % 10);
     };
-    Put(Time % 1000, 3);
-    *--P = ',';
-    Put(Time / 1000 % 60, 2);
-    *--P = ':';
-    Put(Time / 60000 % 60, 2);
-    *--P = ':';
-    Put(Time / 3600000, 2);
-    FOut.append(P, static_cast<size_t>(Buf + sizeof(Buf) - P));
+    const int32_t H = Time / 3600000;
+    if (H >= 100) *P++ = static_cast<char>('0' + H / 100);
+    Two(P, H % 100);
+    P[2] = ':';
+    Two(P + 3, Time / 60000 % 60);
+    P[5] = ':';
+    Two(P + 6, Time / 1000 % 60);
+    P[8] = ',';
+    const int32_t Ms = Time % 1000;
+    P[9] = static_cast<char>('0' + Ms / 100);
+    Two(P + 10, Ms % 100);
+    return P + 12;
   }
 
   void CopyUpTo(int32_t Line) {
@@ -99,7 +107,8 @@ class TNewText {
   }
 };
 
-void DropText(TTimingResult& Res) { std::string().swap(Res.NewText); }
+// The buffer stays with the result, to be given back to the editor.
+void DropText(TTimingResult& Res) { Res.NewText.clear(); }
 
 void FailWalk(TTimingResult& Res, const std::string& Noun) {
   DropText(Res);
@@ -159,8 +168,10 @@ bool ShiftTimingCheck(const TShiftOptions& Opt, int32_t LineCount, TTimingResult
   return true;
 }
 
-TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count, const TShiftOptions& Opt) {
+TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count, const TShiftOptions& Opt,
+                               std::string Buf) {
   TTimingResult Res;
+  Res.NewText.swap(Buf);
   if (!ShiftTimingCheck(Opt, Count, Res)) return Res;
   int32_t Shift = -1;
   GetShiftTime(Opt.Seconds, Opt.MSeconds, Shift);
@@ -243,8 +254,10 @@ bool StretchTimingCheck(const TStretchOptions& Opt, TTimingResult& Res) {
   return true;
 }
 
-TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count, const TStretchOptions& Opt) {
+TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count, const TStretchOptions& Opt,
+                                 std::string Buf) {
   TTimingResult Res;
+  Res.NewText.swap(Buf);
   if (!StretchTimingCheck(Opt, Res)) return Res;
   const TStretchWords& W = WordsOf(Opt.Stretch);
   const int64_t Rate = Opt.Stretch ? static_cast<int64_t>(Opt.Rate) : -static_cast<int64_t>(Opt.Rate);

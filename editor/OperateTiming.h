@@ -61,7 +61,10 @@ struct TShiftOptions {
 bool ShiftTimingCheck(const TShiftOptions& Opt, int32_t LineCount, TTimingResult& Res);
 // The walk over lines 0 .. Count - 1 and its verdict. It repeats the
 // checks (with Count as the line count), so it is safe on its own.
-TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count, const TShiftOptions& Opt);
+// Buf: a buffer whose memory NewText reuses (the editor's kept one); it
+// comes back in NewText, empty unless the result is toConfirm.
+TTimingResult ShiftTimingLines(const TTextLines& Lines, int32_t Count, const TShiftOptions& Opt,
+                               std::string Buf = std::string());
 
 struct TStretchOptions {
   bool Stretch = true;          // BitBtn4 stretches, BitBtn5 compresses
@@ -75,4 +78,5 @@ struct TStretchOptions {
 };
 
 bool StretchTimingCheck(const TStretchOptions& Opt, TTimingResult& Res);
-TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count, const TStretchOptions& Opt);
+TTimingResult StretchTimingLines(const TTextLines& Lines, int32_t Count, const TStretchOptions& Opt,
+                                 std::string Buf = std::string());

@@ -29,7 +29,8 @@ int32_t TTextLines::Assign(std::string T, bool& TrailEmpty) {
     for (const char* P = B;
          (P = static_cast<const char*>(std::memchr(P, '\r', static_cast<size_t>(E - P)))) != nullptr; ++P)
       ++Entries;
-    if (FEnds.capacity() < Entries) {
+    // Nor does the room of a far longer text stay with a short one.
+    if (FEnds.capacity() < Entries || FEnds.capacity() / 4 > Entries + 4096) {
       std::vector<uint32_t>().swap(FEnds);
       FEnds.reserve(Entries);
     }
@@ -78,12 +79,22 @@ bool operator==(const TTextLines& A, const std::vector<std::string>& B) {
 }
 
 void AppendLinesCrLf(std::string& Out, const TTextLines& L, size_t From, size_t To) {
+  const std::string& T = L.Text();
   while (From < To) {
-    // A run of lines parted by CR LF is already the text to write.
-    size_t Last = From;
-    while (Last + 1 < To && L.End(Last) + 2 == L.Start(Last + 1)) ++Last;
-    Out.append(L.Text(), L.Start(From), L.End(Last) - L.Start(From));
-    Out += "\r\n";
+    // A run of lines parted by CR LF is already the text to write, with
+    // its last break too when that is a CR LF.
+    size_t Last = To - 1;
+    if (!L.AllBreaksCrLf()) {
+      Last = From;
+      while (Last + 1 < To && L.End(Last) + 2 == L.Start(Last + 1)) ++Last;
+    }
+    const size_t S = L.Start(From), E = L.End(Last);
+    if (E + 1 < T.size() && T[E] == '\r' && T[E + 1] == '\n') {
+      Out.append(T.data() + S, E + 2 - S);
+    } else {
+      Out.append(T.data() + S, E - S);
+      Out.append("\r\n", 2);
+    }
     From = Last + 1;
   }
 }

@@ -61,8 +61,11 @@ class TTextLines {
   size_t Start(size_t I) const {
     if (I == 0) return 0;
     const size_t E = FEnds[I - 1];  // the CR ending the line before
+    if (FLoneCrs == 0) return E + 2;
     return E + 1 < FText.size() && FText[E + 1] == '\n' ? E + 2 : E + 1;
   }
+  // Every break is a CR LF: lines that follow one another are one run.
+  bool AllBreaksCrLf() const { return FLoneCrs == 0; }
   size_t End(size_t I) const { return FEnds[I]; }
   const std::string& Text() const { return FText; }
   // The size of lines [0, Count) written with a CR LF after each.
@@ -78,6 +81,15 @@ class TTextLines {
     std::string().swap(FText);
     FEnds.clear();
     FLoneCrs = 0;
+  }
+  // Hands the text's buffer over for the next text to be read into; the
+  // copy is left empty, the room for the line ends kept.
+  std::string ReleaseText() {
+    std::string T;
+    T.swap(FText);
+    FEnds.clear();
+    FLoneCrs = 0;
+    return T;
   }
   void shrink_to_fit() {
     FText.shrink_to_fit();
@@ -97,6 +109,16 @@ inline bool operator!=(const TTextLines& A, const std::vector<std::string>& B) {
 // Lines [0, Count) of L written with CR LF after each (Count clamped).
 inline size_t LinesSizeCrLf(const TTextLines& L, int32_t Count) {
   return Count <= 0 ? 0 : L.SizeCrLf(static_cast<size_t>(Count));
+}
+
+// Empties Out for a new text of at most Size bytes, keeping its memory when
+// that is enough; otherwise a new buffer of exactly Size, as growing the old
+// one would take twice its room.
+inline void PrepareResult(std::string& Out, size_t Size) {
+  Out.clear();
+  if (Out.capacity() >= Size) return;
+  std::string().swap(Out);
+  Out.reserve(Size);
 }
 
 // Appends lines [From, To) of L with a CR LF after each: the lines that

@@ -6,6 +6,11 @@
 
 TTextWork TextWork;
 
+namespace {
+// A buffer kept for texts of Size holds far more than they need.
+bool FarBeyond(size_t Capacity, size_t Size) { return Capacity / 4 > Size && Capacity > (64u << 10); }
+}  // namespace
+
 int32_t SplitTextLines(const std::string& T, TTextLines& Lines, bool& TrailEmpty) {
   return Lines.Assign(T, TrailEmpty);
 }
@@ -30,9 +35,11 @@ int32_t TTextWork::TextLinesCount() const {
 
 void TTextWork::RebuildTextLines() {
   TextLinesStale = true;
-  TextLines.DropText();  // the old text and the new one are never held together
   try {
-    std::string T = GetText ? GetText() : std::string();
+    // The old text's room takes the new one: the two are never held together.
+    std::string T = TextLines.ReleaseText();
+    ReadText(T);
+    if (FarBeyond(T.capacity(), T.size())) T.shrink_to_fit();
     const int32_t Len = static_cast<int32_t>(T.size());
     bool Trail = false;
     TextLinesTrailEmpty = false;
@@ -50,7 +57,13 @@ void TTextWork::RebuildTextLines() {
 
 int32_t TTextWork::TextLen() {
   if (FTextLenStale) {
-    FTextLen = GetTextLen ? GetTextLen() : static_cast<int32_t>(GetText ? GetText().size() : 0);
+    if (GetTextLen) {
+      FTextLen = GetTextLen();
+    } else {
+      std::string T;
+      ReadText(T);
+      FTextLen = static_cast<int32_t>(T.size());
+    }
     FTextLenStale = false;
   }
   return FTextLen;
@@ -63,15 +76,46 @@ int32_t TTextWork::LineCount() {
     } else {  // no edit control to ask: count the text's own lines
       TTextLines Lines;
       bool Trail = false;
-      FLineCount = Lines.Assign(GetText ? GetText() : std::string(), Trail);
+      std::string T;
+      ReadText(T);
+      FLineCount = Lines.Assign(std::move(T), Trail);
     }
     FLineCountStale = false;
   }
   return FLineCount;
 }
 
+void TTextWork::ReadText(std::string& T) const {
+  if (GetText) {
+    std::string().swap(T);  // never the old text and the new one together
+    T = GetText();
+  } else {
+    T.clear();
+    if (GetTextInto) GetTextInto(T);
+  }
+}
+
 void TTextWork::MarkTextChanged() {
   TextLinesStale = true;
   FTextLenStale = true;
   FLineCountStale = true;
+}
+
+std::string TTextWork::TakeResult() {
+  std::string S;
+  S.swap(Result);
+  S.clear();
+  return S;
+}
+
+void TTextWork::GiveBackResult(std::string&& S) noexcept {
+  S.clear();
+  if (S.capacity() > Result.capacity()) Result.swap(S);
+  std::string().swap(S);
+}
+
+void TTextWork::TextOpened(std::string&& Text) noexcept {
+  if (FarBeyond(Result.capacity(), Text.size())) std::string().swap(Result);
+  if (FarBeyond(Text.capacity(), Text.size())) std::string().swap(Text);
+  GiveBackResult(std::move(Text));
 }

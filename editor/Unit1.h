@@ -25,10 +25,13 @@ class TTextWork {
   int32_t FLineCount = 0;
   bool FLineCountStale = true;
 
-  std::function<std::string()> GetText;   // the editor's whole text
+  std::function<std::string()> GetText;  // the editor's whole text
+  // The same into the given string, whose memory is reused: without
+  // GetText a rebuild reads into the room of the last copy.
+  std::function<void(std::string&)> GetTextInto;
   std::function<int32_t()> GetTextLen;    // its length (line breaks count two)
   std::function<int32_t()> GetLineCount;  // its lines, a trailing empty one not counted
-  // Without GetTextLen / GetLineCount the values come from GetText.
+  // Without GetTextLen / GetLineCount the values come from the text.
 
   // Only the outermost bracket (or a forced one) rebuilds a stale copy.
   void BeginTextWork(bool Force);
@@ -41,7 +44,43 @@ class TTextWork {
   int32_t LineCount();
   // The editor text changed: the copy and both caches are out of date.
   void MarkTextChanged();
+  // The whole text into T (emptied first), through GetText or GetTextInto.
+  void ReadText(std::string& T) const;
+
+  // The buffer every whole-text operation writes its new text into, kept
+  // between operations: a result lands in memory touched before instead of
+  // fresh pages, which cost more than the work itself.
+  std::string Result;
+  // Lends the kept buffer to an operation: empty, its room kept.
+  std::string TakeResult();
+  // Takes a buffer back once the editor holds its text (or the text was
+  // refused): emptied, and the larger of it and the kept one stays.
+  void GiveBackResult(std::string&& S) noexcept;
+  // A text was opened and the editor holds it: a kept room far beyond its
+  // size goes (a small file after a huge one must not keep the huge one's
+  // memory), and the opened text's own buffer, its size and touched by the
+  // reading, is given back as a result's.
+  void TextOpened(std::string&& Text) noexcept;
 };
+
+// Gives a result's buffer back to the kept one however the work is left.
+class TResultReturn {
+ public:
+  TResultReturn(TTextWork& W, std::string& S) : FWork(W), FText(S) {}
+  ~TResultReturn() { FWork.GiveBackResult(std::move(FText)); }
+  TResultReturn(const TResultReturn&) = delete;
+  TResultReturn& operator=(const TResultReturn&) = delete;
+
+ private:
+  TTextWork& FWork;
+  std::string& FText;
+};
+
+// The room to read a text of Size bytes into when it is opened: the buffer
+// becomes the first whole-text operation's result (TTextWork::TextOpened),
+// which may be somewhat longer than the text (longer time lines, block
+// numbers). The room past the text is not touched until written.
+inline size_t OpenedTextRoom(size_t Size) { return Size + Size / 4 + 4096; }
 
 // Closes the bracket however the work is left.
 class TTextWorkBracket {

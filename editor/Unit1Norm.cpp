@@ -1,6 +1,8 @@
 #include "Unit1Norm.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 #include "MyStrUnit.h"
 #include "Operate.h"
@@ -22,6 +24,23 @@ int32_t ClampCount(const TTextLines& Lines, int32_t Count) {
 // Room for the whole new text: every line and its CR LF.
 size_t TextSizeOf(const TTextLines& Lines, int32_t Count) { return LinesSizeCrLf(Lines, Count) + 16; }
 
+// Renumbering may make number lines longer: a block takes three lines (the
+// last one two), so at most Count / 3 + 1 numbers, each at most that many
+// digits long and replacing at least one character.
+size_t NormalizedSizeBound(const TTextLines& Lines, int32_t Count, bool Renum) {
+  size_t N = TextSizeOf(Lines, Count);
+  if (!Renum) return N;
+  const size_t Numbers = static_cast<size_t>(Count) / 3 + 1;
+  return N + (std::to_string(Numbers).size() - 1) * Numbers;
+}
+
+// Out takes Buf's memory for a text of at most Size bytes.
+std::string& TakeBuffer(std::string& Out, std::string& Buf, size_t Size) {
+  Out.swap(Buf);
+  PrepareResult(Out, Size);
+  return Out;
+}
+
 // Navigation's time-line test: the arrow at character 12 or later.
 inline bool HasArrowFrom12(std::string_view Line) { return PosFrom(kArrow, Line, 12) > 0; }
 
@@ -33,6 +52,25 @@ inline bool HasWrittenArrowFrom12(std::string_view Line, bool RSpace) {
   const int32_t P = PosFrom(kArrow, Line, 12);
   if (!RSpace) return P > 0;
   return P > 0 && P - 1 + static_cast<int32_t>(kArrow.size()) <= TrimRightLen(Line);
+}
+
+// Appends L reversed and a CR LF, eight bytes at a time: mirroring is
+// mostly this.
+void AppendReversedCrLf(std::string& Out, std::string_view L) {
+  size_t N = L.size();
+  const size_t At = Out.size();
+  Out.resize(At + N + 2);
+  char* D = &Out[At];
+  const char* S = L.data() + N;
+  for (; N >= 8; N -= 8, S -= 8, D += 8) {
+    uint64_t V;
+    std::memcpy(&V, S - 8, 8);
+    V = __builtin_bswap64(V);
+    std::memcpy(D, &V, 8);
+  }
+  while (N-- > 0) *D++ = *--S;
+  D[0] = '\r';
+  D[1] = '\n';
 }
 
 }  // namespace
@@ -50,11 +88,10 @@ std::string ReflectFailText(bool PassFinished) {
 }
 
 TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOptions& Opt, int32_t TopLine,
-                           int32_t CaretLine) {
+                           int32_t CaretLine, std::string Buf) {
   TNormResult R;
   Count = ClampCount(Lines, Count);
-  std::string& Out = R.NewText;
-  Out.reserve(TextSizeOf(Lines, Count));
+  std::string& Out = TakeBuffer(R.NewText, Buf, NormalizedSizeBound(Lines, Count, Opt.Renum));
   int32_t Kept = 0;  // lines in the new list so far
   // Lines left as they are go out in runs, one append each.
   size_t RunFrom = 0;
@@ -80,8 +117,11 @@ TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOp
           ++R.Blocks;
           if (Opt.Renum && N != R.Blocks) {
             Flush(I);
-            Out += std::to_string(R.Blocks);
-            Out += "\r\n";
+            char Num[16];
+            char* E = std::to_chars(Num, Num + 14, R.Blocks).ptr;
+            *E++ = '\r';
+            *E++ = '\n';
+            Out.append(Num, static_cast<size_t>(E - Num));
             ++R.Renumbered;
             Replaced = true;
           }
@@ -123,7 +163,7 @@ TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOp
                          : Opt.RSpace ? "Лишние пробелы не найдены"
                                       : "Лишние строки не найдены";
     R.Mess = std::string("Внимание! ") + Reason + ". Операция отменена.";
-    std::string().swap(R.NewText);
+    R.NewText.clear();
     return R;
   }
   const std::string Renum = "Перенумеровано блоков " + std::to_string(R.Renumbered);
@@ -149,12 +189,11 @@ TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOp
   return R;
 }
 
-TReflectResult ReflectLines(const TTextLines& Lines, int32_t Count) {
+TReflectResult ReflectLines(const TTextLines& Lines, int32_t Count, std::string Buf) {
   TReflectResult R;
   const int32_t LineCount = Count;
   Count = ClampCount(Lines, Count);
-  std::string& Out = R.NewText;
-  Out.reserve(TextSizeOf(Lines, Count));
+  std::string& Out = TakeBuffer(R.NewText, Buf, TextSizeOf(Lines, Count));
   size_t RunFrom = 0;  // lines left as they are go out in runs
   bool AfterBlank = true, InBlock = false, InText = false;
   for (int32_t I = 0; I < Count; ++I) {
@@ -167,10 +206,7 @@ TReflectResult ReflectLines(const TTextLines& Lines, int32_t Count) {
         if (L.size() >= 2) {
           AppendLinesCrLf(Out, Lines, RunFrom, static_cast<size_t>(I));
           RunFrom = static_cast<size_t>(I) + 1;
-          const size_t At = Out.size();
-          Out += L;
-          std::reverse(Out.begin() + static_cast<std::ptrdiff_t>(At), Out.end());
-          Out += "\r\n";
+          AppendReversedCrLf(Out, L);
           ++R.Reversed;
         }
       } else {
@@ -189,7 +225,7 @@ TReflectResult ReflectLines(const TTextLines& Lines, int32_t Count) {
   AppendLinesCrLf(Out, Lines, RunFrom, static_cast<size_t>(Count));
   if (R.Reversed == 0) {
     R.Mess = "Не найдено строк для отражения. Операция отменена.";
-    std::string().swap(R.NewText);
+    R.NewText.clear();
     return R;
   }
   R.Changed = true;

@@ -47,8 +47,10 @@ struct TNormResult {
 
 // Lines 0 .. Count - 1 of the line copy (Count = LineCount, clamped to the
 // list). The form beeps and stops on an empty text before calling this.
+// Buf: a buffer whose memory NewText reuses (the editor's kept one); it
+// comes back in NewText, empty when there is nothing to change.
 TNormResult NormalizeLines(const TTextLines& Lines, int32_t Count, const TNormOptions& Opt, int32_t TopLine,
-                           int32_t CaretLine);
+                           int32_t CaretLine, std::string Buf = std::string());
 
 struct TReflectResult {
   bool Changed = false;  // false: ShowMess(Mess, mtInformation) only
@@ -61,5 +63,5 @@ struct TReflectResult {
 };
 
 // Mirrors the text lines of the blocks in lines 0 .. Count - 1; Count is
-// also the line count the message names.
-TReflectResult ReflectLines(const TTextLines& Lines, int32_t Count);
+// also the line count the message names. Buf as for NormalizeLines.
+TReflectResult ReflectLines(const TTextLines& Lines, int32_t Count, std::string Buf = std::string());

@@ -281,8 +281,13 @@ void TCustomEdit::GiveBackBuffer() {
 
 std::string TCustomEdit::Text() const {
   std::string R;
-  ReadOwnText([&](const wchar_t* P, size_t N) { R = FromWide(P, N); });
+  TextInto(R);
   return R;
+}
+
+void TCustomEdit::TextInto(std::string& S) const {
+  S.clear();
+  ReadOwnText([&](const wchar_t* P, size_t N) { FromWideInto(P, N, S); });
 }
 
 void TCustomEdit::SetText(const std::string& S) {

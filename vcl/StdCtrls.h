@@ -74,6 +74,8 @@ class TCustomEdit : public TWinControl {
 
   // A multi-line edit's text is read where the control keeps it.
   std::string Text() const override;
+  // The same into S, whose memory is reused.
+  void TextInto(std::string& S) const;
   void SetText(const std::string& S) override;
   int SelStart() const;
   int SelLength() const;

@@ -20,12 +20,17 @@ std::wstring ToWide(const std::string& S) {
   return W;
 }
 
-std::string FromWide(const wchar_t* P, size_t N) {
-  std::string S;
-  if (!P || N == 0) return S;
+void FromWideInto(const wchar_t* P, size_t N, std::string& S) {
+  S.clear();
+  if (!P || N == 0) return;
   S.resize(N);
   int n = WideCharToMultiByte(kTextCodePage, WC_NO_BEST_FIT_CHARS, P, (int)N, &S[0], (int)N, "?", nullptr);
   S.resize(n);
+}
+
+std::string FromWide(const wchar_t* P, size_t N) {
+  std::string S;
+  FromWideInto(P, N, S);
   return S;
 }
 

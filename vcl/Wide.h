@@ -8,6 +8,8 @@ std::wstring ToWide(const std::string& S);
 void ToWideInto(const std::string& S, std::wstring& W);
 // A unit the code page lacks becomes '?', never a look-alike.
 std::string FromWide(const wchar_t* P, size_t N);
+// The same into S, whose memory is reused.
+void FromWideInto(const wchar_t* P, size_t N, std::string& S);
 inline std::string FromWide(const std::wstring& W) { return FromWide(W.data(), W.size()); }
 
 // A file name from Windows: True only when the code page holds every

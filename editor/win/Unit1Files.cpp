@@ -92,6 +92,8 @@ bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Tex
   LARGE_INTEGER li;
   bool ok = GetFileSizeEx(h, &li) && li.QuadPart == size;
   if (ok) {
+    // Opening hands this buffer to the first whole-text operation's result.
+    Text.reserve(OpenedTextRoom((size_t)size));
     Text.resize((size_t)size);
     size_t done = 0;
     while (ok && done < Text.size()) {
@@ -335,6 +337,9 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
   } else {
     LoadPlain(text);
   }
+  // The editor holds the text now: its buffer, touched by the reading, is
+  // where the first operation's result goes.
+  TextWork.TextOpened(std::move(text));
   ForgetFullUndo();
   LossyFile.clear();
   if (lostMarks > 0) {
@@ -371,7 +376,9 @@ void TCuemendForm::LoadConverted(const std::string& Text, TSubFormat Format) {
   Memo1->SetText(Text);
   Memo1->ClearUndo();
   TextModified = false;
-  std::string srt;
+  std::string srt = TextWork.TakeResult();
+  TResultReturn Back(TextWork, srt);
+  PrepareResult(srt, Text.size());
   TConvertReport report = ConvertAssToSrt(Text, FormatName(Format, true), srt);
   // Nothing converted: the text stays as read rather than becoming empty.
   TextConvertedToSrt = report.Blocks > 0;

@@ -239,7 +239,9 @@ void TCuemendForm::DoNormallize(bool Forced) {
                                      : TryForStructErr(RenumberOpName, RenumberLevel))) {
       TCaretPos Caret;
       GetCaretLineCol(Memo1.get(), Caret);
-      TNormResult R = NormalizeLines(Lines(), LineCount(), Opt, Memo1->FirstVisibleLine(), Caret.Y);
+      TNormResult R = NormalizeLines(Lines(), LineCount(), Opt, Memo1->FirstVisibleLine(), Caret.Y,
+                                     TextWork.TakeResult());
+      TResultReturn Back(TextWork, R.NewText);
       PassFinished = true;
       if (!R.Changed) {
         ShowMess(R.Mess, R.Kind, false);
@@ -275,7 +277,8 @@ void TCuemendForm::Reflect() {
   BeginTextWork(false);
   try {
     if (TryForStructErr(ReflectOpName, ReflectLevel)) {
-      TReflectResult R = ReflectLines(Lines(), LineCount());
+      TReflectResult R = ReflectLines(Lines(), LineCount(), TextWork.TakeResult());
+      TResultReturn Back(TextWork, R.NewText);
       PassFinished = true;
       if (!R.Changed) {
         ShowMess(R.Mess, R.Kind, false);
@@ -296,8 +299,10 @@ void TCuemendForm::Reflect() {
 // ---- timing shift and stretch ----------------------------------------------
 
 namespace {
-// Shows a timing result; true when the user applied it.
-bool ShowTimingResult(TCuemendForm* F, const TTimingResult& R) {
+// Shows a timing result; true when the user applied it. The result's
+// buffer goes back to the kept one either way.
+bool ShowTimingResult(TCuemendForm* F, TTimingResult& R) {
+  TResultReturn Back(TextWork, R.NewText);
   bool Applied = false;
   switch (R.Outcome) {
     case toStop:
@@ -340,7 +345,7 @@ void TCuemendForm::ShiftTiming(bool Add, int32_t StartBlock, int32_t EndBlock) {
   BeginTextWork(false);
   try {
     if (TryForStructErr(ShiftTimingOpName, 3)) {
-      TTimingResult R = ShiftTimingLines(Lines(), TextLinesCount(), Opt);
+      TTimingResult R = ShiftTimingLines(Lines(), TextLinesCount(), Opt, TextWork.TakeResult());
       WalkComplete = R.WalkComplete;
       ShowTimingResult(this, R);
     }
@@ -374,7 +379,7 @@ void TCuemendForm::StretchTiming(bool Stretch, bool MoveFollowing) {
   bool WalkComplete = false, Failed = false;
   BeginTextWork(false);
   try {
-    TTimingResult R = StretchTimingLines(Lines(), TextLinesCount(), Opt);
+    TTimingResult R = StretchTimingLines(Lines(), TextLinesCount(), Opt, TextWork.TakeResult());
     WalkComplete = R.WalkComplete;
     ShowTimingResult(this, R);
     if (Memo1->CanFocus()) Memo1->SetFocus();
@@ -394,7 +399,9 @@ void TCuemendForm::ConvertText(TSubFormat Target) {
     std::string Text = Memo1->Text();
     // A text too short to convert is not even detected.
     TConvertPlan Plan;
-    if (TrimRightLen(Text) >= 10) Plan = ConvertTextPlan(Text, CurrentFormat(), Target);
+    TResultReturn Back(TextWork, Plan.NewText);
+    if (TrimRightLen(Text) >= 10)
+      Plan = ConvertTextPlan(Text, CurrentFormat(), Target, TextWork.TakeResult());
     if (Plan.ResetFindErr && FindErr) FindErr->Reset(true);
     if (Plan.HasMess) ShowMess(Plan.Mess, Plan.Kind, false);
     if (Plan.Replace) {

@@ -94,7 +94,8 @@ void TCuemendForm::SetStart() {
   TextWork.TextLinesStale = true;
   TextWork.TextLinesTrailEmpty = false;
   TextWork.TextWorkDepth = 0;
-  TextWork.GetText = [this] { return Memo1->Text(); };
+  TextWork.GetText = nullptr;  // read into the line copy's own memory instead
+  TextWork.GetTextInto = [this](std::string& S) { Memo1->TextInto(S); };
   TextWork.GetTextLen = [this] { return (int32_t)GetWindowTextLengthW(Memo1->Handle()); };
   TextWork.GetLineCount = [this] { return (int32_t)Memo1->LineCount(); };
   CuemendAbtFrm->setPics();
@@ -230,7 +231,9 @@ void TCuemendForm::Memo1Change(TObject*) {
 void ReleaseTextWork() {
   TextWork.TextLines.clear();
   TextWork.TextLines.shrink_to_fit();
+  std::string().swap(TextWork.Result);
   TextWork.GetText = nullptr;
+  TextWork.GetTextInto = nullptr;
   TextWork.GetTextLen = nullptr;
   TextWork.GetLineCount = nullptr;
   TextWork.TextLinesStale = true;

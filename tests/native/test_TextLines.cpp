@@ -293,6 +293,84 @@ TEST_F(TextWorkTest, AFailedRebuildLeavesNoCopyAndReachesTheCaller) {
   W.EndTextWork(false);
 }
 
+// With GetTextInto the copy reads into the memory of the last one; a
+// failure still leaves no copy behind, and a far shorter text does not keep
+// a long one's room.
+TEST_F(TextWorkTest, ARebuildReadsIntoTheLastCopysMemory) {
+  int Into = 0;
+  W.GetText = nullptr;
+  W.GetTextInto = [this, &Into](std::string& S) {
+    ++Into;
+    S.append(Text);
+  };
+  const std::string Long(200000, 'x');
+  Change(Long + "\r\nend");
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  const char* Memory = W.TextLines.Text().data();
+  Change("ab\r\ncd");
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  EXPECT_EQ(W.TextLines, (TLines{"ab", "cd"}));
+  EXPECT_EQ(W.TextLines.Text(), "ab\r\ncd");
+  EXPECT_EQ(W.TextLen(), 6);
+  EXPECT_EQ(Reads, 0);
+  EXPECT_EQ(Into, 2);
+  EXPECT_LT(W.TextLines.Text().capacity(), Long.size()) << "the long text's room is given back";
+  Change(Long + "\r\nend");
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  Memory = W.TextLines.Text().data();
+  Change(Long.substr(1000) + "\r\nnew");
+  W.BeginTextWork(false);
+  W.EndTextWork(false);
+  EXPECT_EQ(W.TextLines.Text().data(), Memory);
+  EXPECT_EQ(W.TextLines, (TLines{Long.substr(1000), "new"}));
+  Change("new");
+  W.GetTextInto = [](std::string& S) {
+    S = "half";
+    throw std::bad_alloc();
+  };
+  EXPECT_THROW(W.BeginTextWork(false), std::bad_alloc);
+  EXPECT_TRUE(W.TextLines.empty());
+  EXPECT_TRUE(W.TextLines.Text().empty());
+  EXPECT_TRUE(W.TextLinesStale);
+  EXPECT_EQ(W.TextWorkDepth, 0);
+}
+
+// The kept result buffer: lent empty, taken back emptied keeping the larger
+// room, and given back when a far shorter text is opened.
+TEST(KeptResult, LentEmptyTakenBackLargerAndDroppedForAFarShorterText) {
+  TTextWork W;
+  std::string Big(1 << 20, 'x');
+  const char* Memory = Big.data();
+  W.GiveBackResult(std::move(Big));
+  EXPECT_TRUE(W.Result.empty());
+  EXPECT_EQ(W.Result.data(), Memory);
+  W.GiveBackResult(std::string(1000, 'y'));  // smaller: the kept one stays
+  EXPECT_EQ(W.Result.data(), Memory);
+  std::string Lent = W.TakeResult();
+  EXPECT_EQ(Lent.data(), Memory);
+  EXPECT_TRUE(Lent.empty());
+  EXPECT_TRUE(W.Result.empty());
+  Lent = "some result";
+  W.GiveBackResult(std::move(Lent));
+  EXPECT_EQ(W.Result.data(), Memory);
+  EXPECT_EQ(W.Result, "");
+  // A text of a third of the room keeps it; its own buffer goes.
+  W.TextOpened(std::string((1 << 20) / 3, 'z'));
+  EXPECT_EQ(W.Result.data(), Memory);
+  // An opened text larger than the room brings its own, touched buffer.
+  std::string Opened(2 << 20, 'o');
+  const char* OpenedMemory = Opened.data();
+  W.TextOpened(std::move(Opened));
+  EXPECT_EQ(W.Result.data(), OpenedMemory);
+  EXPECT_TRUE(W.Result.empty());
+  // A text far shorter than the room: the room goes.
+  W.TextOpened(std::string(100, 's'));
+  EXPECT_LT(W.Result.capacity(), size_t(1) << 20);
+}
+
 TEST_F(TextWorkTest, FallbacksWithoutEditorCallbacks) {
   TTextWork Bare;
   std::string T = "a\r\nb\r\n";

@@ -539,3 +539,82 @@ TEST_F(WholeTextOps, NumberFieldsShowTheValueTheOperationUses) {
   F->Edit5->SetText("");
   EXPECT_EQ(F->Edit5->Text(), "0") << "an emptied field shows its minimum";
 }
+
+// The operations share one kept buffer: after a long text's operation a
+// short text's result is exactly its own, a refused result leaves the text,
+// and the first operation after opening a file writes into the buffer the
+// file was read into.
+TEST_F(WholeTextOps, OperationsInARowEachWriteExactlyTheirOwnText) {
+  TCuemendForm* F = CuemendForm;
+  std::string Long;
+  for (int i = 1; i <= 300; ++i)
+    Long += std::to_string(i + 1) + "\r\n00:00:10,000 --> 00:00:12,000  \r\nline of text " +
+            std::to_string(i) + "\r\n\r\n";
+  const std::string path = TempFile("long.srt");
+  WriteBytes(path, Long);
+  TextModified = false;
+  ASSERT_TRUE(F->OpenFromFile(path));
+  DeleteFileW(ToWide(path).c_str());
+  EXPECT_GE(TextWork.Result.capacity(), Long.size());
+  EXPECT_TRUE(TextWork.Result.empty());
+  int32_t n = 0;
+  TTextLines lines = SplitLines(Long, n);
+  const std::string Normal = NormalizeLines(lines, n, TNormOptions{true, true, true}, 0, 0).NewText;
+  Seam.Asked.clear();
+  Seam.Answer(mrYes);
+  F->N26Click(nullptr);
+  F->N42->Click();
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Text(), Normal);
+  EXPECT_TRUE(TextWork.Result.empty());
+  EXPECT_GE(TextWork.Result.capacity(), Normal.size());
+
+  const std::string Normalised =
+      "1\r\n00:00:02,500 --> 00:00:03,500\r\nAb\r\n\r\n2\r\n00:00:04,500 --> 00:00:05,500\r\nCd\r\n";
+  struct {
+    const char* Name;
+    std::function<void()> Run;
+    int Answer;
+    std::string Want;
+  } steps[] = {
+      {"shift",
+       [F] {
+         F->Edit1->SetText("1");
+         F->Edit2->SetText("500");
+         F->Edit3->SetText("0");
+         F->Edit4->SetText("32000");
+         F->BitBtn2->Click();
+       },
+       mrYes,
+       "5\r\n00:00:02,500 --> 00:00:03,500\r\nAb  \r\n\r\n\r\n6\r\n00:00:04,500 --> 00:00:05,500\r\nCd\r\n"},
+      {"normalisation",
+       [F] {
+         F->N26Click(nullptr);
+         F->N42->Click();
+       },
+       mrYes, Normalised},
+      {"mirroring refused",
+       [F] {
+         F->N8Click(nullptr);
+         F->N10->Click();
+       },
+       mrCancel, Normalised},
+      {"mirroring",
+       [F] {
+         F->N8Click(nullptr);
+         F->N10->Click();
+       },
+       mrYes, "1\r\n00:00:02,500 --> 00:00:03,500\r\nbA\r\n\r\n2\r\n00:00:04,500 --> 00:00:05,500\r\ndC\r\n"},
+  };
+  SetText("5\r\n00:00:01,000 --> 00:00:02,000  \r\nAb  \r\n\r\n\r\n6\r\n00:00:03,000 --> 00:00:04,000\r\nCd");
+  for (auto& s : steps) {
+    SCOPED_TRACE(s.Name);
+    Seam.Asked.clear();
+    Seam.Answer(s.Answer);
+    s.Run();
+    ASSERT_EQ(Seam.Messages().size(), 1u);
+    EXPECT_EQ(Seam.Messages()[0].DlgType, mtConfirmation);
+    EXPECT_EQ(Text(), s.Want);
+    EXPECT_TRUE(TextWork.Result.empty());
+  }
+}
