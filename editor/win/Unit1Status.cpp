@@ -25,7 +25,7 @@ static void FollowSelection() {
 void TCuemendForm::SetStatus() {
   // Inside a bracket a changed text is not in the line copy yet: refresh
   // once the outermost bracket has closed.
-  if (TextWork.TextWorkDepth > 0 && TextWork.TextLinesStale) {
+  if (FStatusHeld > 0 || (TextWork.TextWorkDepth > 0 && TextWork.TextLinesStale)) {
     FStatusPending = true;
     return;
   }
@@ -35,14 +35,30 @@ void TCuemendForm::SetStatus() {
 }
 
 void StatusAfterTextWork() {
-  if (CuemendForm && CuemendForm->FStatusPending && TextWork.TextWorkDepth == 0 && !CuemendForm->Closed())
+  if (CuemendForm && CuemendForm->FStatusPending && CuemendForm->FStatusHeld == 0 &&
+      TextWork.TextWorkDepth == 0 && !CuemendForm->Closed())
     CuemendForm->SetStatus();
+}
+
+TStatusHold::TStatusHold() {
+  if (CuemendForm) ++CuemendForm->FStatusHeld;
+}
+
+TStatusHold::~TStatusHold() {
+  if (!CuemendForm || CuemendForm->FStatusHeld == 0) return;
+  --CuemendForm->FStatusHeld;
+  StatusAfterTextWork();
 }
 
 void TCuemendForm::showPosition() {
   if (FClosed) return;
   TCaretPos P;
   GetCaretLineCol(Memo1.get(), P);
+  struct TBatch {
+    TStatusBar* B;
+    ~TBatch() { B->EndUpdate(); }
+  } batch{StatusBar1.get()};
+  StatusBar1->BeginUpdate();
   StatusBar1->SetPanelText(0, CaretPosText(P.Y, P.X));
   // While the go-to window is shown it owns panels 1 and 2.
   if (!(GoForm && GoForm->Visible())) {
