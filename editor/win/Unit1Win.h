@@ -381,7 +381,7 @@ class TCuemendForm : public TForm {
   int FStatusHeld = 0;          // see TStatusHold
   void SetStatus();
   void showPosition();
-  int32_t GetCurBlockNumber(int32_t& StartTime);
+  int32_t GetCurBlockNumber(int32_t CaretLine, int32_t& StartTime);
   void Memo1KeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);
   void Memo1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 

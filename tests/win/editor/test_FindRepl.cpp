@@ -462,10 +462,12 @@ std::string BarText(TStatusBar* B, int I) {
 }
 
 TEST_F(FindReplWindows, EachClickedReplaceLeavesTheStatusOfTheNewPlaceAndTypingStillRefreshesIt) {
-  Put("1\r\n00:00:01,000 --> 00:00:02,000\r\nкот\r\n\r\n"
+  FullUndoText.clear();  // outlives the windows of an earlier test
+  const std::string Before =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\nкот\r\n\r\n"
       "2\r\n00:00:03,000 --> 00:00:04,000\r\nпёс кот\r\n\r\n"
-      "3\r\n00:00:05,000 --> 00:00:06,000\r\nа кот",
-      0, 0);
+      "3\r\n00:00:05,000 --> 00:00:06,000\r\nа кот";
+  Put(Before, 0, 0);
   F->ActionReplExecute(nullptr);
   Pump();
   Replform->Edit1->SetText("кот");
@@ -501,7 +503,8 @@ TEST_F(FindReplWindows, EachClickedReplaceLeavesTheStatusOfTheNewPlaceAndTypingS
             "3\r\n00:00:05,000 --> 00:00:06,000\r\nа КИТЫ");
   ASSERT_EQ(Seam.Messages().size(), 1u);
   EXPECT_EQ(Seam.Messages()[0].Text, "Не удаётся найти \"кот\". Начать поиск сначала?");
-  EXPECT_TRUE(Replform->Button4->Enabled()) << "the full undo is kept";
+  EXPECT_EQ(FullUndoText, Before);
+  EXPECT_TRUE(Replform->Button4->Enabled());
 
   // A key typed afterwards is followed at once.
   M->SetFocus();
