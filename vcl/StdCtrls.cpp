@@ -248,7 +248,7 @@ void TCustomEdit::ReadOwnText(F&& Read, size_t Max) const {
       FLent = true;
       const auto* p = static_cast<const wchar_t*>(LocalLock(h));
       if (p) {
-        Read(p, wcsnlen(p, std::min(Max, LocalSize(h) / sizeof(wchar_t))));
+        Read(p, wcsnlen(p, std::min<size_t>(Max, LocalSize(h) / sizeof(wchar_t))));
         LocalUnlock(h);
       }
       // Wine's control lets go of its own view of the buffer to lend it,
