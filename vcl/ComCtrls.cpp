@@ -51,7 +51,21 @@ void TStatusBar::HoldTexts(const std::vector<std::string>& Longest) {
 void TStatusBar::SetPanelText(int I, const std::string& S) {
   if (I < 0 || I >= PanelCount() || FTexts[I] == S) return;
   FTexts[I] = S;
+  if (FUpdateDepth > 0 && !FHeld) {
+    SendMessageW(FHandle, WM_SETREDRAW, FALSE, 0);
+    FHeld = true;
+  }
   SendMessageW(FHandle, SB_SETTEXTW, I, (LPARAM)ToWide(S).c_str());
+}
+
+void TStatusBar::BeginUpdate() { ++FUpdateDepth; }
+
+void TStatusBar::EndUpdate() {
+  if (FUpdateDepth == 0 || --FUpdateDepth > 0 || !FHeld) return;
+  FHeld = false;
+  SendMessageW(FHandle, WM_SETREDRAW, TRUE, 0);
+  // Turning painting off dropped whatever was waiting to be painted too.
+  InvalidateRect(FHandle, nullptr, TRUE);
 }
 
 void TStatusBar::SetBounds(int L, int T, int W, int H) {

@@ -12,6 +12,10 @@ class TStatusBar : public TWinControl {
   int PanelCount() const { return (int)FTexts.size(); }
   std::string PanelText(int I) const { return I >= 0 && I < PanelCount() ? FTexts[I] : std::string(); }
   void SetPanelText(int I, const std::string& S);
+  // The texts set in between are painted together at the end: the control
+  // paints at once each text it takes.
+  void BeginUpdate();
+  void EndUpdate();
   int PanelWidth(int I) const { return FWidths[I]; }
   // Widens panel i, where needed, to show Longest[i] whole at the bar's own
   // font (the font keeps its size while the designed widths scale).
@@ -22,6 +26,8 @@ class TStatusBar : public TWinControl {
   void ApplyParts();
   std::vector<int> FWidths;
   std::vector<std::string> FTexts;
+  int FUpdateDepth = 0;
+  bool FHeld = false;  // painting is off for a text set while updating
 };
 
 class TTimer : public TObject {

@@ -242,13 +242,13 @@ const wchar_t* TCustomEdit::WideOf(const std::string& S) {
 }
 
 template <class F>
-void TCustomEdit::ReadOwnText(F&& Read) const {
+void TCustomEdit::ReadOwnText(F&& Read, size_t Max) const {
   if (FHandle && (GetWindowLongW(FHandle, GWL_STYLE) & ES_MULTILINE) && IsWindowUnicode(FHandle)) {
     if (HLOCAL h = (HLOCAL)SendMessageW(FHandle, EM_GETHANDLE, 0, 0)) {
       FLent = true;
       const auto* p = static_cast<const wchar_t*>(LocalLock(h));
       if (p) {
-        Read(p, wcsnlen(p, LocalSize(h) / sizeof(wchar_t)));
+        Read(p, wcsnlen(p, std::min<size_t>(Max, LocalSize(h) / sizeof(wchar_t))));
         LocalUnlock(h);
       }
       // Wine's control lets go of its own view of the buffer to lend it,
@@ -328,9 +328,11 @@ std::string TCustomEdit::SelText() const {
 std::string TCustomEdit::TextRange(int From, int To) const {
   std::string R;
   if (From < 0 || To <= From) return R;
-  ReadOwnText([&](const wchar_t* P, size_t N) {
-    if ((size_t)From < N) R = FromWide(P + From, std::min<size_t>((size_t)To, N) - From);
-  });
+  ReadOwnText(
+      [&](const wchar_t* P, size_t N) {
+        if ((size_t)From < N) R = FromWide(P + From, std::min<size_t>((size_t)To, N) - From);
+      },
+      (size_t)To);
   return R;
 }
 

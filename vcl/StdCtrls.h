@@ -118,9 +118,10 @@ class TCustomEdit : public TWinControl {
 
  private:
   // Calls Read with the control's text: in place where it lends its buffer
-  // (a multi-line edit), else copied into the kept buffer.
+  // (a multi-line edit), else copied into the kept buffer. A lent buffer is
+  // looked at up to Max characters only.
   template <class F>
-  void ReadOwnText(F&& Read) const;
+  void ReadOwnText(F&& Read, size_t Max = SIZE_MAX) const;
   // Hands the control a buffer of its own again before it goes: the one it
   // lent is the program's to free.
   void GiveBackBuffer();

@@ -113,6 +113,7 @@ void TReplform::Button1Click(TObject*) {
 
 void TReplform::Button2Click(TObject*) {
   TMemo* Memo = CuemendForm->Memo1.get();
+  TStatusHold Hold;
   ReplaceThenFind(
       Memo, !RadioButton1->Checked(), CheckBox1->Checked(), Edit1->Text(), Edit2->Text(),
       [&] {

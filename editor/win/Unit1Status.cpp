@@ -25,7 +25,7 @@ static void FollowSelection() {
 void TCuemendForm::SetStatus() {
   // Inside a bracket a changed text is not in the line copy yet: refresh
   // once the outermost bracket has closed.
-  if (TextWork.TextWorkDepth > 0 && TextWork.TextLinesStale) {
+  if (FStatusHeld > 0 || (TextWork.TextWorkDepth > 0 && TextWork.TextLinesStale)) {
     FStatusPending = true;
     return;
   }
@@ -35,19 +35,35 @@ void TCuemendForm::SetStatus() {
 }
 
 void StatusAfterTextWork() {
-  if (CuemendForm && CuemendForm->FStatusPending && TextWork.TextWorkDepth == 0 && !CuemendForm->Closed())
+  if (CuemendForm && CuemendForm->FStatusPending && CuemendForm->FStatusHeld == 0 &&
+      TextWork.TextWorkDepth == 0 && !CuemendForm->Closed())
     CuemendForm->SetStatus();
+}
+
+TStatusHold::TStatusHold() {
+  if (CuemendForm) ++CuemendForm->FStatusHeld;
+}
+
+TStatusHold::~TStatusHold() {
+  if (!CuemendForm || CuemendForm->FStatusHeld == 0) return;
+  --CuemendForm->FStatusHeld;
+  StatusAfterTextWork();
 }
 
 void TCuemendForm::showPosition() {
   if (FClosed) return;
   TCaretPos P;
   GetCaretLineCol(Memo1.get(), P);
+  struct TBatch {
+    TStatusBar* B;
+    ~TBatch() { B->EndUpdate(); }
+  } batch{StatusBar1.get()};
+  StatusBar1->BeginUpdate();
   StatusBar1->SetPanelText(0, CaretPosText(P.Y, P.X));
   // While the go-to window is shown it owns panels 1 and 2.
   if (!(GoForm && GoForm->Visible())) {
     int32_t Start = -1;
-    int32_t B = GetCurBlockNumber(Start);
+    int32_t B = GetCurBlockNumber(P.Y, Start);
     StatusBar1->SetPanelText(1, BlockNoText(B));
     StatusBar1->SetPanelText(2, BlockTimeText(Start));
   } else {
@@ -57,24 +73,34 @@ void TCuemendForm::showPosition() {
   if (GroupBox6 && GroupBox6->Visible()) SetEditButSp();
 }
 
-int32_t TCuemendForm::GetCurBlockNumber(int32_t& StartTime) {
+int32_t TCuemendForm::GetCurBlockNumber(int32_t CaretLine, int32_t& StartTime) {
   StartTime = -1;
   int32_t R = -1;
-  TCaretPos P;
-  GetCaretLineCol(Memo1.get(), P);
   try {
     if (TextWork.TextLinesStale) {
       // The block head lies at most a few lines above the caret: after a
       // change (a key, a replacement) those lines are read from the control
       // instead of copying the whole text for the status.
-      const int32_t From = P.Y > 5 ? P.Y - 5 : 0;
-      const int32_t To =
-          std::min<int32_t>(P.Y + 2, (int32_t)SendMessageW(Memo1->Handle(), EM_GETLINECOUNT, 0, 0));
+      const int32_t From = CaretLine > 5 ? CaretLine - 5 : 0;
+      const int32_t Count = (int32_t)SendMessageW(Memo1->Handle(), EM_GETLINECOUNT, 0, 0);
+      const int32_t To = std::min<int32_t>(CaretLine + 2, Count);
+      // One read of the stretch: the control finds each line by walking
+      // from the first, so asking line by line costs a walk per line.
       std::vector<std::string> Near;
-      for (int32_t L = From; L < To; ++L) Near.push_back(Memo1->Line(L));
-      R = ::GetCurBlockNumber(Near, P.Y - From, StartTime);
+      if (From < To) {
+        const int A = Memo1->LineIndex(From);
+        const int E = To < Count ? Memo1->LineIndex(To) - 2 : GetWindowTextLengthW(Memo1->Handle());
+        const std::string S = Memo1->TextRange(A, E);
+        for (size_t B = 0;;) {
+          const size_t N = S.find("\r\n", B);
+          Near.push_back(S.substr(B, N == std::string::npos ? std::string::npos : N - B));
+          if (N == std::string::npos) break;
+          B = N + 2;
+        }
+      }
+      R = ::GetCurBlockNumber(Near, CaretLine - From, StartTime);
     } else {
-      R = ::GetCurBlockNumber(TextWork.TextLines, P.Y, StartTime);
+      R = ::GetCurBlockNumber(TextWork.TextLines, CaretLine, StartTime);
     }
   } catch (...) {
     // For the status bar at every caret move: it shows no block rather than a box at each key.

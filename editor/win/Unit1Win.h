@@ -377,10 +377,11 @@ class TCuemendForm : public TForm {
   void N6Click(TObject* Sender);
 
   // ---- Unit1Status.cpp: the status bar.
-  bool FStatusPending = false;  // a text change inside a bracket
+  bool FStatusPending = false;  // a text change inside a bracket, or a refresh held
+  int FStatusHeld = 0;          // see TStatusHold
   void SetStatus();
   void showPosition();
-  int32_t GetCurBlockNumber(int32_t& StartTime);
+  int32_t GetCurBlockNumber(int32_t CaretLine, int32_t& StartTime);
   void Memo1KeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);
   void Memo1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
@@ -464,6 +465,16 @@ inline void EndTextWork(bool Reset = false) {
   TextWork.EndTextWork(Reset);
   StatusAfterTextWork();
 }
+// Held over a command that changes the text and then moves the selection:
+// the status is refreshed once, when the outermost hold ends, instead of at
+// the change and again at the new place.
+class TStatusHold {
+ public:
+  TStatusHold();
+  ~TStatusHold();
+  TStatusHold(const TStatusHold&) = delete;
+  TStatusHold& operator=(const TStatusHold&) = delete;
+};
 inline int32_t TextLinesCount() { return TextWork.TextLinesCount(); }
 void ReleaseTextWork();
 

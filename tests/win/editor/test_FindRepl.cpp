@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "EditorFixture.h"
 #include "FindUnit.h"
 #include "ReplUnit.h"
 #include "Sp_ProcsWin.h"
+#include "Wide.h"
 
 namespace {
 
@@ -446,6 +451,71 @@ TEST_F(FindReplWindows, TheButtonsFollowTheFieldsThePairAndTheSelection) {
   EXPECT_EQ(ReplMemWhat, " a ") << "blanks and all";
   ReplMemWhat.clear();
   ReplMemWith.clear();
+}
+
+// The texts the status bar's control itself shows, not only the ones kept.
+std::string BarText(TStatusBar* B, int I) {
+  wchar_t W[128] = {};
+  if (LOWORD(SendMessageW(B->Handle(), SB_GETTEXTLENGTHW, I, 0)) >= 128) return "too long";
+  SendMessageW(B->Handle(), SB_GETTEXTW, I, (LPARAM)W);
+  return FromWide(W, wcslen(W));
+}
+
+TEST_F(FindReplWindows, EachClickedReplaceLeavesTheStatusOfTheNewPlaceAndTypingStillRefreshesIt) {
+  FullUndoText.clear();  // outlives the windows of an earlier test
+  const std::string Before =
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\nкот\r\n\r\n"
+      "2\r\n00:00:03,000 --> 00:00:04,000\r\nпёс кот\r\n\r\n"
+      "3\r\n00:00:05,000 --> 00:00:06,000\r\nа кот";
+  Put(Before, 0, 0);
+  F->ActionReplExecute(nullptr);
+  Pump();
+  Replform->Edit1->SetText("кот");
+  Replform->Edit2->SetText("КИТЫ");
+  Replform->CheckBox1->SetChecked(false);
+  Replform->RadioButton1->SetChecked(false);
+  Replform->RadioButton2->SetChecked(true);
+  TStatusBar* B = F->StatusBar1.get();
+  struct {
+    const char *Pos, *Block, *Time, *Sel;
+  } Presses[] = {
+      {"3/4", "Блок №: 1", "Время: 0:00:01", "кот"},  // finds only
+      {"7/8", "Блок №: 2", "Время: 0:00:03", "кот"},
+      {"11/6", "Блок №: 3", "Время: 0:00:05", "кот"},
+      {"11/7", "Блок №: 3", "Время: 0:00:05", ""},  // replaced, then no match further on
+  };
+  for (size_t i = 0; i < std::size(Presses); ++i) {
+    const auto& P = Presses[i];
+    if (i + 1 == std::size(Presses)) Seam.Answer(mrNo);
+    SendMessageW(Replform->Button2->Handle(), BM_CLICK, 0, 0);
+    Pump();
+    EXPECT_EQ(Sel(), P.Sel) << i;
+    EXPECT_EQ(B->PanelText(0), P.Pos) << i;
+    EXPECT_EQ(B->PanelText(1), P.Block) << i;
+    EXPECT_EQ(B->PanelText(2), P.Time) << i;
+    EXPECT_EQ(BarText(B, 0), P.Pos) << i;
+    EXPECT_EQ(BarText(B, 1), P.Block) << i;
+    EXPECT_EQ(BarText(B, 2), P.Time) << i;
+  }
+  EXPECT_EQ(M->Text(),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\nКИТЫ\r\n\r\n"
+            "2\r\n00:00:03,000 --> 00:00:04,000\r\nпёс КИТЫ\r\n\r\n"
+            "3\r\n00:00:05,000 --> 00:00:06,000\r\nа КИТЫ");
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Не удаётся найти \"кот\". Начать поиск сначала?");
+  EXPECT_EQ(FullUndoText, Before);
+  EXPECT_TRUE(Replform->Button4->Enabled());
+
+  // A key typed afterwards is followed at once.
+  M->SetFocus();
+  const int At = M->LineIndex(6);
+  M->Select(At, At);
+  Type(M->Handle(), L"Z");
+  EXPECT_EQ(M->Line(6), "Zпёс КИТЫ");
+  EXPECT_EQ(B->PanelText(0), "7/2");
+  EXPECT_EQ(BarText(B, 0), "7/2");
+  EXPECT_EQ(BarText(B, 1), "Блок №: 2");
+  EXPECT_EQ(BarText(B, 2), "Время: 0:00:03");
 }
 
 TEST_F(FindReplWindows, ReplaceWithNothingSelectedFindsFirstThenReplaces) {
