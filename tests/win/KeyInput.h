@@ -66,13 +66,25 @@ inline std::function<void()>& InsideNextLoop() {
   static std::function<void()> f;
   return f;
 }
+// What must hold before Inside runs; empty: the first loop that waits.
+inline std::function<bool()>& InsideNextLoopReady() {
+  static std::function<bool()> f;
+  return f;
+}
 inline void CALLBACK RunInsideNextLoop(HWND, UINT, UINT_PTR Id, DWORD) {
   KillTimer(nullptr, Id);
+  // A loop that pumps before the awaited one is up (a slow start) waits on.
+  if (InsideNextLoopReady() && !InsideNextLoopReady()()) {
+    SetTimer(nullptr, 0, 30, RunInsideNextLoop);
+    return;
+  }
+  InsideNextLoopReady() = nullptr;
   auto f = std::move(InsideNextLoop());
   InsideNextLoop() = nullptr;
   if (f) f();
 }
-inline void WhileModal(std::function<void()> Inside) {
+inline void WhileModal(std::function<void()> Inside, std::function<bool()> Ready = nullptr) {
   InsideNextLoop() = std::move(Inside);
+  InsideNextLoopReady() = std::move(Ready);
   SetTimer(nullptr, 0, 30, RunInsideNextLoop);
 }

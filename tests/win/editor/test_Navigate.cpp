@@ -498,17 +498,19 @@ TEST_F(NavTest, GoToSwitchesBetweenModalAndTopMostInPlace) {
   GoForm->CheckBox4->SetChecked(false);
   bool sawModal = false, sawModalAgain = false;
   RECT first = {}, second = {}, third = {};
-  WhileModal([&] {
-    sawModal = GoForm->Modal() && GoForm->Visible() && !IsWindowEnabled(F()->Handle());
-    GetWindowRect(GoForm->Handle(), &first);
-    EXPECT_EQ(GoForm->Label3->Text(), "10/25");
-    EXPECT_EQ(GoForm->Label5->Text(), "3/6");
-    EXPECT_EQ(GoForm->Label7->Text(), "3");
-    EXPECT_EQ(F()->StatusBar1->PanelText(1), "Блок №: 3");
-    EXPECT_EQ(F()->StatusBar1->PanelText(2), "Время: 0:00:03");
-    EXPECT_TRUE(F()->ToolButton17->Down());
-    GoForm->CheckBox3->SetChecked(true);  // "Доступный текст"
-  });
+  WhileModal(
+      [&] {
+        sawModal = GoForm->Modal() && GoForm->Visible() && !IsWindowEnabled(F()->Handle());
+        GetWindowRect(GoForm->Handle(), &first);
+        EXPECT_EQ(GoForm->Label3->Text(), "10/25");
+        EXPECT_EQ(GoForm->Label5->Text(), "3/6");
+        EXPECT_EQ(GoForm->Label7->Text(), "3");
+        EXPECT_EQ(F()->StatusBar1->PanelText(1), "Блок №: 3");
+        EXPECT_EQ(F()->StatusBar1->PanelText(2), "Время: 0:00:03");
+        EXPECT_TRUE(F()->ToolButton17->Down());
+        GoForm->CheckBox3->SetChecked(true);  // "Доступный текст"
+      },
+      [] { return GoForm->Modal() && GoForm->Visible(); });
   F()->ActionGo->Execute();
   ASSERT_TRUE(sawModal);
   // Back from the modal loop: shown again, stay-on-top, the editor usable.
@@ -530,12 +532,14 @@ TEST_F(NavTest, GoToSwitchesBetweenModalAndTopMostInPlace) {
   EXPECT_EQ(F()->StatusBar1->PanelText(1), "Блок №: 6");
 
   // Unchecking makes it modal again at once, at the same place.
-  WhileModal([&] {
-    sawModalAgain = GoForm->Modal() && GoForm->Visible();
-    GetWindowRect(GoForm->Handle(), &third);
-    EXPECT_FALSE(GetWindowLongW(GoForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-    GoForm->Button4->Click();  // "X"
-  });
+  WhileModal(
+      [&] {
+        sawModalAgain = GoForm->Modal() && GoForm->Visible();
+        GetWindowRect(GoForm->Handle(), &third);
+        EXPECT_FALSE(GetWindowLongW(GoForm->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+        GoForm->Button4->Click();  // "X"
+      },
+      [] { return GoForm->Modal() && GoForm->Visible(); });
   GoForm->CheckBox3->SetChecked(false);
   EXPECT_TRUE(sawModalAgain);
   EXPECT_EQ(third.left, first.left);
