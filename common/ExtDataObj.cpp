@@ -37,6 +37,7 @@ void TExtDataItem::SetFromCommand(const std::string& Command) {
 void TExtDataItem::Refresh(int32_t Mode) {
   std::string Command;
   Unread = false;
+  Stale = false;
   if (Mode > 0)
     Command = ProgExeName;
   else if (Mode == 0 && FOwner && FOwner->ReadOpenCommand)
@@ -117,6 +118,11 @@ void TExtData::RefreshAll() {
   if (ListView) ListView->EndUpdate();
 }
 
+void TExtData::RefreshStale() {
+  for (TExtDataItem* It : Items)
+    if (It && It->Stale) It->Refresh(0);
+}
+
 void TExtData::Pack() { Items.erase(std::remove(Items.begin(), Items.end(), nullptr), Items.end()); }
 
 // ---------------------------------------------------------------------------
@@ -187,7 +193,10 @@ void TExtData::SetExtList(const std::string& S) {
       ListView->Add(It);
     else
       AppendMask(Text, Ext);
-    RefreshItem(It);
+    if (ReadOnLoad)
+      RefreshItem(It);
+    else
+      It->Stale = true;
   }
   if (ListView) {
     ListView->Sort();

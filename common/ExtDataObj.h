@@ -26,6 +26,7 @@ class TExtDataItem {
   bool NotTxt = false;    // not "txt"
   bool HasOther = false;  // another open command is registered ("*" too)
   bool Unread = false;    // its registration could not be read the last time
+  bool Stale = false;     // loaded without reading its registration (see ReadOnLoad)
 
   // Mode 0 reads who opens Ext now (the list's ReadOpenCommand), above 0
   // takes Ext as the editor's, below 0 as registered to nobody.
@@ -75,6 +76,9 @@ class TExtData {
   std::function<bool(const std::string& Ext, std::string& Command)> ReadOpenCommand;
   // The running program's full path: what registering makes the shell open.
   std::string ExeName;
+  // Off, SetExtList leaves the items' registrations unread (Stale) until
+  // something needs them: a long stored list must not slow every start.
+  bool ReadOnLoad = true;
 
   TExtData() = default;
   explicit TExtData(TExtListView* View) : ListView(View) {}
@@ -92,7 +96,8 @@ class TExtData {
   TExtDataItem* AddExt(const std::string& Ext);
   void RefreshItem(TExtDataItem* Item);
   void RefreshAll();
-  void Pack();  // closes the slots of deleted items
+  void RefreshStale();  // reads the items SetExtList left unread
+  void Pack();          // closes the slots of deleted items
 
   // Fills the list from a "."-separated list; names IsGoodExt refuses and
   // repeats are dropped. Adds nothing without a bound view.

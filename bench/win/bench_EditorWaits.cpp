@@ -287,6 +287,11 @@ int main(int argc, char** argv) {
     Pump();
     double shown = Median(5, [] { StartExtData(MainOptForm1->ExtListView()); });
     double hidden = Median(5, [] { StartExtData(nullptr); });
+    // The start leaves the registrations unread: the first dialog reads them.
+    int32_t kinds;
+    double filter = Median(
+        5, [&] { EditorDialogFilter(kinds); }, [] { StartExtData(MainOptForm1->ExtListView()); });
+    double filterAgain = Median(5, [&] { EditorDialogFilter(kinds); });
     StartExtData(MainOptForm1->ExtListView());
     TextModified = false;
     SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
@@ -323,8 +328,10 @@ int main(int argc, char** argv) {
       DestroyProgramWindows();
       Pump();
     }
-    std::printf("%-44s %8.1f ms\n", "1000 extensions read into the list view", shown);
-    std::printf("%-44s %8.1f ms\n", "1000 extensions read, no list view", hidden);
+    std::printf("%-44s %8.1f ms\n", "1000 extensions loaded into the list view", shown);
+    std::printf("%-44s %8.1f ms\n", "1000 extensions loaded, no list view", hidden);
+    std::printf("%-44s %8.1f ms, %.1f ms the next time\n", "first dialog filter, 1000 extensions", filter,
+                filterAgain);
     std::printf("%-44s %8.1f ms\n", "start-up, empty extension list", empty);
     std::printf("%-44s %8.1f ms  %+6.1f %% over the empty list\n", "start-up, 1000 stored extensions", many,
                 (many - empty) * 100 / empty);

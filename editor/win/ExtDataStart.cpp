@@ -22,6 +22,9 @@ void StartExtData(TExtListView* View) {
   ExtData = new TExtData(View ? View : &HiddenExtList);
   ExtData->ReadOpenCommand = ReadOpenCommandOf;
   ExtData->ExeName = OwnExeName();
+  // Read when a dialog or the options window needs them; the cleanup below
+  // reads the shell itself for each backup it finds.
+  ExtData->ReadOnLoad = false;
   ExtData->LoadFromRegistry();
   ExtData->CleanupBackups();
 }
@@ -34,6 +37,7 @@ void FreeExtData() {
 std::string EditorDialogFilter(int32_t& Kinds) {
   std::string Filter;
   if (ExtData) {
+    ExtData->RefreshStale();
     ExtData->BuildFileFilter(Kinds, Filter);
   } else {
     TExtData Empty;

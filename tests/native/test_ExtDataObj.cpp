@@ -364,6 +364,47 @@ TEST_F(ExtRegistryTest, CleanupKeepsWhatIsStillNeeded) {
   EXPECT_EQ(Store.Dump(HKLM, VendorRegKey), "[]\n[\\Other]\n[\\Other\\Empty]\n");
 }
 
+// The editor loads its list unread; a dialog's filter reads it once, and
+// the cleanup still keeps the backup of a type the shell gives the editor.
+TEST_F(ExtRegistryTest, AListLoadedUnreadIsReadOnceWhenNeeded) {
+  Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "srt.ass.ssa");
+  for (const char* E : {"ass", "ssa"})
+    Store.SetString(HKLM, std::string(LastExtRegKey) + "\\" + E + "\\." + E, "", "old");
+  Shell = {{"ass", "Cuemend.exe"}, {"ssa", "other.exe"}};
+  FakeListView V;
+  TExtData D(&V);
+  std::vector<std::string> Reads;
+  D.ReadOpenCommand = [&](const std::string& Ext, std::string& Command) {
+    Reads.push_back(Ext);
+    Command.clear();
+    for (const auto& P : Shell)
+      if (SameTextFast(P.first, Ext)) Command = P.second;
+    return true;
+  };
+  D.ReadOnLoad = false;
+  ASSERT_TRUE(D.LoadFromRegistry());
+  EXPECT_EQ(Reads, std::vector<std::string>{});
+  ASSERT_EQ(ExtsOf(D), "srt,ass,ssa");
+  for (const TExtDataItem* It : D.Items) EXPECT_TRUE(It->Stale && !It->IsOurs) << It->Ext;
+
+  D.CleanupBackups();
+  EXPECT_EQ(Store.Dump(HKLM, LastExtRegKey),
+            "[]\n[\\ass]\n[\\ass\\.ass]\n  \"\" 00000001 6F006C0064000000\n");
+
+  Reads.clear();
+  D.RefreshStale();
+  EXPECT_EQ(Reads, (std::vector<std::string>{"srt", "ass", "ssa"}));
+  int32_t Kinds = 0;
+  std::string Filter;
+  D.BuildFileFilter(Kinds, Filter);
+  EXPECT_EQ(Filter,
+            "Файлы заданных типов (*.srt;*.ass;*.ssa)|*.srt;*.ass;*.ssa|"
+            "Файлы редактора (*.ass)|*.ass|Все файлы (*.*)|*.*");
+  Reads.clear();
+  D.RefreshStale();
+  EXPECT_EQ(Reads, std::vector<std::string>{});
+}
+
 TEST_F(ExtRegistryTest, CleanupDoesNothingWhenTheListWasNotRead) {
   Store.Set(HKCU, ProgRegKey, "ExtDataStr", RegTypeBinary, "srt");
   Store.SetString(HKLM, std::string(LastExtRegKey) + "\\mkv\\.mkv", "", "old");

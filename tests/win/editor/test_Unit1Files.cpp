@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "EditorFixture.h"
+#include "FileAssoc.h"
 #include "MainOptWin.h"
 #include "ReplUnit.h"
 #include "Wide.h"
@@ -616,6 +617,29 @@ TEST_F(FileCommands, ToolButtonsOpenAndSaveAsTheMenuDoes) {
   SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton11->Command(), BN_CLICKED),
                (LPARAM)bar);
   EXPECT_EQ(ReadBytes(path), "abcd");
+}
+
+// The list is read from the shell when a dialog needs it, not at start:
+// a type given to the editor before the start still gets its own entry.
+TEST_F(FileCommands, TheOpenDialogOffersTheTypesTheShellGivesTheEditor) {
+  ASSERT_TRUE(RegisterFileType("ass", "C:\\Cuemend\\Cuemend.exe", LastExtRegKey, ""));
+  struct TGiveBack {
+    ~TGiveBack() { UnregisterFileType("ass", std::string(LastExtRegKey) + "\\ass"); }
+  } GiveBack;
+  TextModified = false;
+  CuemendForm->Close();
+  Pump();
+  DestroyProgramWindows();
+  CreateProgramWindows();
+  Pump();
+  Seam.AnswerCancel();
+  HWND bar = CuemendForm->ToolBar1->Handle();
+  SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton10->Command(), BN_CLICKED),
+               (LPARAM)bar);
+  ASSERT_EQ(Seam.FileRequests.size(), 1u);
+  EXPECT_EQ(Seam.FileRequests[0].Filter,
+            "Файлы заданных типов (*.srt;*.ass;*.ssa)|*.srt;*.ass;*.ssa|"
+            "Файлы редактора (*.ass)|*.ass|Все файлы (*.*)|*.*");
 }
 
 TEST_F(FileCommands, AnAssFileOpensConvertedAndOneUndoBringsItBack) {
