@@ -51,8 +51,14 @@ inline uint64_t FinalMix(uint64_t K) {
 
 TNullOutput NullOutput;
 
-// Marks a snapshot key whose line a blank line follows.
-const uint64_t BlankAfterMark = 0x9e3779b97f4a7c15ull;
+// Marks a snapshot entry whose line a blank line follows.
+const uint32_t BlankAfterMark = 0x7f4a7c15u;
+
+inline uint32_t LowKey(uint64_t Key) { return static_cast<uint32_t>(Key); }
+// The whole part's check after one more line with text.
+inline uint64_t NextCheck(uint64_t Check, uint64_t Key) {
+  return (Check ^ (Key >> 32)) * 0x9e3779b97f4a7c15ull + 1;
+}
 
 // Folds eight bytes at once as FoldTable does, Latin a..z and Cyrillic
 // а..я (0xE0..0xFF) to their capitals; false, W unchanged, when one byte
@@ -197,10 +203,7 @@ TFindErr::TFindErr(TFindErrOutput* Output) : FOutput(Output ? Output : &NullOutp
 
 void TFindErr::Reset(bool Full) {
   TextChanged = false;
-  if (Full) {
-    FSnapshot.clear();
-    FSnapBlankRun = 0;
-  }
+  if (Full) ClearSnapshot();
   FLine = {};
   FLineLen = 0;
   FMessage.clear();
@@ -299,9 +302,16 @@ int32_t TFindErr::FirstForbidden() const {
   return Best < static_cast<int32_t>(FForbiddenList.size()) ? Best : -1;
 }
 
+void TFindErr::ClearSnapshot() {
+  FSnapshot.clear();
+  FSnapCheck = 0;
+  FSnapBlankRun = 0;
+}
+
 inline void TFindErr::RecordLine(uint64_t Key) {
   if (Key != 0) {
-    FSnapshot.push_back(Key);
+    FSnapshot.push_back(LowKey(Key));
+    FSnapCheck = NextCheck(FSnapCheck, Key);
     FSnapBlankRun = 0;
     return;
   }
@@ -318,10 +328,7 @@ bool TFindErr::NextLine(int32_t Line) {
     FLineLen = TrimmedLen(FLine);
     // Lines are read in order from the first: the snapshot grows in the
     // room reserved for the text, and only as far as the scan reads.
-    if (FCurLine == 0) {
-      FSnapshot.clear();
-      FSnapBlankRun = 0;
-    }
+    if (FCurLine == 0) ClearSnapshot();
     RecordLine(LineKey(FLine.data(), static_cast<size_t>(FLineLen)));
     return true;
   }
@@ -584,9 +591,13 @@ int32_t TFindErr::Resync(const TTextLines& Lines) {
     return I;
   };
   const size_t N = FSnapshot.size();
-  for (size_t K = 0; K < N && I < Cnt; ++K) {
-    const uint64_t New = NextKey(), Old = FSnapshot[K];
-    if (New == 0 || (Old != New && Old != (New ^ BlankAfterMark))) return Changed();
+  uint64_t Check = 0;
+  size_t K = 0;
+  for (; K < N && I < Cnt; ++K) {
+    const uint64_t Key = NextKey();
+    const uint32_t New = LowKey(Key), Old = FSnapshot[K];
+    if (Key == 0 || (Old != New && Old != (New ^ BlankAfterMark))) return Changed();
+    Check = NextCheck(Check, Key);
     ++I;
     if (Old != New && I < Cnt) {  // the blank line after it
       if (NextKey() != 0) return Changed();
@@ -599,9 +610,14 @@ int32_t TFindErr::Resync(const TTextLines& Lines) {
     if (NextKey() != 0) return Changed();
     ++I;
   }
+  // Every line's low half matched but a high half did not: some line
+  // changed, and only the start is sure to lie before it.
+  if (K == N && Check != FSnapCheck) {
+    I = 0;
+    return Changed();
+  }
   if (FCurLine >= Cnt) FCurLine = Cnt - 1;
-  FSnapshot.clear();
-  FSnapBlankRun = 0;
+  ClearSnapshot();
   for (int32_t K = 0; K <= FCurLine; ++K)
     RecordLine(LineKey(Lines[K].data(), static_cast<size_t>(TrimmedLen(Lines[K]))));
   TextChanged = false;

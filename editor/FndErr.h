@@ -91,12 +91,15 @@ class TFindErr {
   bool TextChanged = false;
 
  private:
-  // The lines read, as the comparison after an edit takes them: LineKey of
-  // each line with text, marked when a blank line follows it; further blank
-  // lines are only counted. The snapshot is only compared, so a strong hash
-  // stands in for the text.
-  std::vector<uint64_t> FSnapshot;
+  // The lines read, as the comparison after an edit takes them: the low
+  // half of LineKey of each line with text, marked when a blank line follows
+  // it; further blank lines are only counted. The high halves go into one
+  // check of the whole part, so the verdict "nothing changed" still rests
+  // on every line's full key while the room per line is halved.
+  std::vector<uint32_t> FSnapshot;
+  uint64_t FSnapCheck = 0;
   int32_t FSnapBlankRun = 0;  // blank lines read since the last line with text
+  void ClearSnapshot();
 
  public:
   bool CanContinue = false;

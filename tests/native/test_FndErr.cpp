@@ -4,6 +4,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "SrtGen.h"
@@ -506,6 +507,32 @@ TEST_F(FndErrResyncTest, FixAboveRestartsAtTheChangedLine) {
   EXPECT_TRUE(Next());
   EXPECT_EQ(Out.Caret, 7);
   EXPECT_EQ(Scanner.SkippedCount(), 0);
+}
+
+// The snapshot keeps the low half of each line's key: two lines whose low
+// halves agree still differ in the whole part's check, and the scan starts
+// over from the top.
+TEST_F(FndErrTest, AChangeOnlyTheHighHalfOfAKeyTellsStartsOverFromTheTop) {
+  std::string A, B;
+  std::unordered_map<uint32_t, std::string> Seen;
+  for (int N = 0; A.empty() && N < 2000000; ++N) {
+    std::string S = "Строка " + std::to_string(N);
+    const uint64_t Key = LineKey(S.data(), S.size());
+    auto It = Seen.emplace(static_cast<uint32_t>(Key), S).first;
+    if (It->second != S && LineKey(It->second.data(), It->second.size()) != Key) A = It->second, B = S;
+  }
+  ASSERT_FALSE(A.empty());
+  const std::string T = Replace(ThreeErrors, "A\r\n", A + "\r\n");
+  Load(T);
+  First();
+  Next();
+  ASSERT_EQ(Out.Caret, 7);
+  Edit(Replace(T, A + "\r\n", B + "\r\n"));
+  EXPECT_TRUE(Next());
+  EXPECT_EQ(Out.Caret, 0);
+  EXPECT_EQ(Scanner.SkippedCount(), 0);
+  EXPECT_TRUE(Next());
+  EXPECT_EQ(Out.Caret, 7);
 }
 
 // A blank line taken out after a line with text, or put in, is a change at
