@@ -364,6 +364,28 @@ TEST_F(FindReplWindows, UpwardReplaceOfAPatternByATextHoldingItEnds) {
   EXPECT_EQ(Seam.Messages()[1].Text, "Не удаётся найти \"a\". Начать поиск сначала?");
 }
 
+// "Да" to the wrap question with no match left anywhere: the search from
+// the top tells so once, and asks nothing more.
+TEST_F(FindReplWindows, AWrapThatFindsNothingSaysSoWithoutAskingAgain) {
+  Put("hello x", 0, 0);
+  F->ActionReplExecute(nullptr);
+  Replform->Edit1->SetText("hello");
+  Replform->Edit2->SetText("bye");
+  Replform->Button2Click(nullptr);
+  ASSERT_EQ(M->SelText(), "hello");
+  Seam.Answer(mrYes);
+  Seam.Answer(mrOk);
+  Replform->Button2Click(nullptr);
+  EXPECT_EQ(M->Text(), "bye x");
+  ASSERT_EQ(Seam.Messages().size(), 2u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Не удаётся найти \"hello\". Начать поиск сначала?");
+  EXPECT_EQ(Seam.Messages()[0].Buttons, (unsigned)mbYesNo);
+  EXPECT_EQ(Seam.Messages()[1].Text, "Не удаётся найти \"hello\".");
+  EXPECT_EQ(Seam.Messages()[1].Buttons, (unsigned)mbOKButton);
+  EXPECT_EQ(M->SelStart(), 3);
+  EXPECT_EQ(M->SelLength(), 0);
+}
+
 TEST_F(FindReplWindows, TheButtonsFollowTheFieldsThePairAndTheSelection) {
   F->ActionReplExecute(nullptr);
   TReplform* R = Replform;
