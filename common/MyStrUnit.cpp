@@ -216,7 +216,7 @@ int32_t DigitRunLen(const void* P, int32_t Len) {
   if (!P || Len <= 0) return 0;
   PByte B = static_cast<PByte>(P);
   int32_t N = 0;
-  while (N < Len && B[N] >= '0' && B[N] <= '9') ++N;
+  while (N < Len && IsDigitChar(B[N])) ++N;
   return N;
 }
 

@@ -27,6 +27,7 @@ bool SameTextFast(std::string_view S1, std::string_view S2);
 bool SameStrFast(std::string_view S1, std::string_view S2);
 bool SameTextBuf(const void* P1, const void* P2, int32_t Len);
 int32_t DigitRunLen(const void* P, int32_t Len);
+inline bool IsDigitChar(unsigned char C) { return C >= '0' && C <= '9'; }
 
 // Inline: the whole-text passes ask it of every line.
 inline int32_t TrimRightLen(std::string_view S) {

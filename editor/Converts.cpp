@@ -11,7 +11,6 @@ namespace {
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "words are read lowest byte first");
 
-inline bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 inline bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 32; }
 
 // dd:dd:dd,ddd at 1-based position P.
@@ -20,7 +19,7 @@ bool HasSrtTimeShape(const std::string& T, int32_t P) {
   if (P < 1 || P - 1 + 12 > static_cast<int32_t>(T.size())) return false;
   const char* S = T.data() + P - 1;
   for (int I = 0; I < 12; ++I) {
-    if (kShape[I] == 'd' ? !IsDigit(S[I]) : S[I] != kShape[I]) return false;
+    if (kShape[I] == 'd' ? !IsDigitChar(S[I]) : S[I] != kShape[I]) return false;
   }
   return true;
 }
@@ -92,7 +91,7 @@ bool PieceValue(const char* B, const char* E, int32_t& Value) {
   if (B == E) return false;
   int32_t V = 0;
   for (; B < E; ++B) {
-    if (!IsDigit(*B)) return false;
+    if (!IsDigitChar(*B)) return false;
     V = V * 10 + (*B - '0');
     if (V > 9999) return false;  // far beyond any width
   }
@@ -117,7 +116,7 @@ bool ReadAssTime(const char*& Pos, const char* E, char* Out) {
   const char* B = C + 1;
   // The usual h:mm:ss.cc (or hh:), written without the piece-by-piece reading.
   int H = 0;  // hour digits
-  if (E - B >= 3 && IsDigit(B[0])) H = B[1] == ':' ? 1 : IsDigit(B[1]) && B[2] == ':' ? 2 : 0;
+  if (E - B >= 3 && IsDigitChar(B[0])) H = B[1] == ':' ? 1 : IsDigitChar(B[1]) && B[2] == ':' ? 2 : 0;
   if (H > 0 && E - B >= H + 10) {
     const char* M = B + H + 1;
     // mm:ss.cc as one word: the shape's bytes give 0 where they are met,
@@ -181,9 +180,9 @@ void ScanDrawingTags(const char* P, const char* E, bool& Drawing) {
     // Groups mostly start with their tag.
     if (*P != '\\') P = static_cast<const char*>(std::memchr(P, '\\', static_cast<size_t>(E - P - 2)));
     if (!P) return;
-    if (P[1] == 'p' && IsDigit(P[2])) {
+    if (P[1] == 'p' && IsDigitChar(P[2])) {
       bool On = false;
-      for (P += 2; P < E && IsDigit(*P); ++P) On = On || *P != '0';
+      for (P += 2; P < E && IsDigitChar(*P); ++P) On = On || *P != '0';
       Drawing = On;
     } else {
       ++P;

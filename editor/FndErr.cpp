@@ -137,8 +137,6 @@ bool IsSrtTimeLine(std::string_view Line) {
 
 namespace {
 
-inline bool IsDigitByte(char C) { return C >= '0' && C <= '9'; }
-
 // The bytes of W under Mask (0xFF each) are all digits: 0x30..0x39 keep
 // their high nibble with 6 added; no byte outside the mask is added to.
 inline bool DigitsUnder(const char* P, uint64_t Mask) {
@@ -178,11 +176,11 @@ inline int32_t TrimmedLen(std::string_view S) {
 // StrToBlockNumberTrim of a line of Len characters without trailing blanks
 // (Len > 0): short digit runs read here.
 inline int32_t BlockNumberOf(std::string_view Line, int32_t Len) {
-  if (!IsDigitByte(Line[0])) return -1;
+  if (!IsDigitChar(Line[0])) return -1;
   if (Len > 9) return StrToBlockNumberTrim(Line);
   int32_t V = 0;
   for (int32_t I = 0; I < Len; ++I) {
-    if (!IsDigitByte(Line[I])) return -1;  // something else before the trailing blanks
+    if (!IsDigitChar(Line[I])) return -1;  // something else before the trailing blanks
     V = V * 10 + (Line[I] - '0');
   }
   return V;

@@ -9,7 +9,6 @@
 
 namespace {
 
-inline bool IsDigit(unsigned char C) { return C >= '0' && C <= '9'; }
 inline bool IsBlankLine(std::string_view S) { return TrimRightLen(S) == 0; }
 
 // Value of N decimal digits at P, or -1 above INT32_MAX (long runs stop early).
@@ -25,11 +24,11 @@ int32_t DigitsValue(const char* P, int32_t N) {
 // One digit run of the lenient reader: skips non-digits first.
 bool ReadTimeNumber(std::string_view S, int32_t& Pos, int64_t& Value) {
   const int32_t Len = static_cast<int32_t>(S.size());
-  while (Pos <= Len && !IsDigit(S[Pos - 1])) ++Pos;
+  while (Pos <= Len && !IsDigitChar(S[Pos - 1])) ++Pos;
   if (Pos > Len) return false;
   int64_t V = 0;
   bool Fits = true;
-  while (Pos <= Len && IsDigit(S[Pos - 1])) {
+  while (Pos <= Len && IsDigitChar(S[Pos - 1])) {
     if (Fits) {
       V = V * 10 + (S[Pos - 1] - '0');
       if (V > INT32_MAX) Fits = false;
@@ -72,11 +71,12 @@ int32_t ParseSrtTime(std::string_view S, int32_t& Pos) {
   // Nearly every time is written hh:mm:ss,mmm: read it at once, as the
   // lenient reader below would.
   int32_t Q = Pos;
-  while (Q <= Len && !IsDigit(S[Q - 1])) ++Q;
+  while (Q <= Len && !IsDigitChar(S[Q - 1])) ++Q;
   if (Len - Q >= 11) {
     const char* D = S.data() + Q - 1;
-    if (IsDigit(D[1]) && D[2] == ':' && IsDigit(D[3]) && IsDigit(D[4]) && D[5] == ':' && IsDigit(D[6]) &&
-        IsDigit(D[7]) && !IsDigit(D[8]) && IsDigit(D[9]) && IsDigit(D[10]) && IsDigit(D[11])) {
+    if (IsDigitChar(D[1]) && D[2] == ':' && IsDigitChar(D[3]) && IsDigitChar(D[4]) && D[5] == ':' &&
+        IsDigitChar(D[6]) && IsDigitChar(D[7]) && !IsDigitChar(D[8]) && IsDigitChar(D[9]) &&
+        IsDigitChar(D[10]) && IsDigitChar(D[11])) {
       auto Two = [D](int I) { return (D[I] - '0') * 10 + (D[I + 1] - '0'); };
       Pos = Q + 12;
       return Two(0) * 3600000 + Two(3) * 60000 + Two(6) * 1000 + Two(9) * 10 + (D[11] - '0');
@@ -90,7 +90,7 @@ int32_t ParseSrtTime(std::string_view S, int32_t& Pos) {
 
   int64_t Ms = 0;
   ++Pos;
-  if (Pos + 2 > Len || !IsDigit(S[Pos - 1]) || !IsDigit(S[Pos]) || !IsDigit(S[Pos + 1])) {
+  if (Pos + 2 > Len || !IsDigitChar(S[Pos - 1]) || !IsDigitChar(S[Pos]) || !IsDigitChar(S[Pos + 1])) {
     Ok = false;
   } else {
     Ms = (S[Pos - 1] - '0') * 100 + (S[Pos] - '0') * 10 + (S[Pos + 1] - '0');
@@ -126,7 +126,7 @@ bool StrToIntOk(std::string_view S, int32_t& Value) {
   if (I >= Len) return false;
   int64_t V = 0;
   for (; I < Len; ++I) {
-    if (!IsDigit(S[I])) return false;
+    if (!IsDigitChar(S[I])) return false;
     V = V * 10 + (S[I] - '0');
     if (V > static_cast<int64_t>(INT32_MAX) + 1) return false;
   }
@@ -422,7 +422,7 @@ bool HasDigit(std::string_view S) {
     if (((Ones * (127 + 58) - (X & Low7)) & ~X & ((X & Low7) + Ones * (127 - 47))) & High) return true;
   }
   for (; N > 0; ++P, --N)
-    if (IsDigit(static_cast<unsigned char>(*P))) return true;
+    if (IsDigitChar(static_cast<unsigned char>(*P))) return true;
   return false;
 }
 

@@ -57,6 +57,7 @@ class ExtDataTest : public ::testing::Test {
   TRegistryFactory SavedFactory;
   // Who opens an extension now, by extension (the shell's view).
   std::vector<std::pair<std::string, std::string>> Shell;
+  std::vector<std::string> Reads;  // the extensions asked of the shell, in order
 
   void SetUp() override {
     MakeCaseTable(true, CaseTable);
@@ -67,6 +68,7 @@ class ExtDataTest : public ::testing::Test {
 
   void Bind(TExtData& D) {
     D.ReadOpenCommand = [this](const std::string& Ext, std::string& Command) {
+      Reads.push_back(Ext);
       Command.clear();
       for (const auto& P : Shell)
         if (SameTextFast(P.first, Ext)) Command = P.second;
@@ -373,14 +375,7 @@ TEST_F(ExtRegistryTest, AListLoadedUnreadIsReadOnceWhenNeeded) {
   Shell = {{"ass", "Cuemend.exe"}, {"ssa", "other.exe"}};
   FakeListView V;
   TExtData D(&V);
-  std::vector<std::string> Reads;
-  D.ReadOpenCommand = [&](const std::string& Ext, std::string& Command) {
-    Reads.push_back(Ext);
-    Command.clear();
-    for (const auto& P : Shell)
-      if (SameTextFast(P.first, Ext)) Command = P.second;
-    return true;
-  };
+  Bind(D);
   D.ReadOnLoad = false;
   ASSERT_TRUE(D.LoadFromRegistry());
   EXPECT_EQ(Reads, std::vector<std::string>{});

@@ -190,6 +190,24 @@ class EditorTest : public testing::Test {
       Application.HandleMessage(m);
     }
   }
+  // Closes the program as a person does and starts it again.
+  void Restart() {
+    CloseProgram();
+    StartAgain();
+  }
+  // Starts anew with what the registry holds now, without a close.
+  void StartAgain() {
+    DestroyProgramWindows();
+    Pump();
+    CreateProgramWindows();
+    Pump();
+  }
+  void CloseProgram() {
+    TextModified = false;
+    SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+    Pump();
+    ASSERT_TRUE(CuemendForm->Closed());
+  }
   static void Type(HWND H, const std::wstring& S) {
     for (wchar_t c : S) PostMessageW(H, WM_CHAR, c, 1);
     Pump();

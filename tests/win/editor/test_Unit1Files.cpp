@@ -626,12 +626,7 @@ TEST_F(FileCommands, TheOpenDialogOffersTheTypesTheShellGivesTheEditor) {
   struct TGiveBack {
     ~TGiveBack() { UnregisterFileType("ass", std::string(LastExtRegKey) + "\\ass"); }
   } GiveBack;
-  TextModified = false;
-  CuemendForm->Close();
-  Pump();
-  DestroyProgramWindows();
-  CreateProgramWindows();
-  Pump();
+  Restart();
   Seam.AnswerCancel();
   HWND bar = CuemendForm->ToolBar1->Handle();
   SendMessageW(GetParent(bar), WM_COMMAND, MAKEWPARAM(CuemendForm->ToolButton10->Command(), BN_CLICKED),

@@ -36,27 +36,7 @@ void PutBin(const wchar_t* Name, const std::string& B) {
   RegPutRaw(HKEY_CURRENT_USER, kKey, Name, REG_BINARY, B.data(), (DWORD)B.size());
 }
 
-class OptionsStore : public EditorTest {
- protected:
-  // Closes the program as a person does and starts it again.
-  void Restart() {
-    CloseProgram();
-    StartAgain();
-  }
-  // Starts anew with what the registry holds now, without a close.
-  void StartAgain() {
-    DestroyProgramWindows();
-    Pump();
-    CreateProgramWindows();
-    Pump();
-  }
-  void CloseProgram() {
-    TextModified = false;
-    SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
-    Pump();
-    ASSERT_TRUE(CuemendForm->Closed());
-  }
-};
+class OptionsStore : public EditorTest {};
 }  // namespace
 
 TEST_F(OptionsStore, FirstCloseWritesEveryValueWithItsDefaultBytes) {
