@@ -49,21 +49,51 @@ static std::string ExpandEnv(const std::string& S) {
   return ShellHooks.ExpandEnv && S.find('%') != std::string::npos ? ShellHooks.ExpandEnv(S) : S;
 }
 
-// The program of an open command. A quoted program is the text inside the
-// quotes. Otherwise the command is cut at its first double quote; its file
-// name is taken before the cut at "%", so that a folder written with an
-// environment variable still names the program; the full path is taken
-// after the variables are expanded.
-static void ProgramOfCommand(const std::string& Cmd, bool StripPath, std::string& Prog) {
+static bool IsBlank(char C) { return static_cast<unsigned char>(C) <= 32; }
+
+// A word after the first that cannot go on a path with blanks: no file name
+// holds ":" or ends in a blank (so none of them starts with "\" or "/"), and
+// "%1" and the like are arguments.
+static bool StartsArgument(const std::string& Word) {
+  return Word[0] == '\\' || Word[0] == '/' || Word[0] == '%' || Word.find(':') != std::string::npos;
+}
+
+// The program of an open command as written, read as the shell reads it: a
+// quoted program is the text inside the quotes (up to the end when the quote
+// is not closed). Unquoted, the program runs up to the first word ending in
+// ".exe", so that a path with blanks stays whole and a path after the
+// program is an argument; without such a word it is the first word alone.
+static std::string CommandProgram(const std::string& Cmd) {
   size_t From = 0;
-  while (From < Cmd.size() && static_cast<unsigned char>(Cmd[From]) <= 32) ++From;
+  while (From < Cmd.size() && IsBlank(Cmd[From])) ++From;
   if (From < Cmd.size() && Cmd[From] == '"') {
     const size_t End = Cmd.find('"', From + 1);
-    Prog = Cmd.substr(From + 1, End == std::string::npos ? End : End - From - 1);
-    Prog = StripPath ? ExtractFileName(Prog) : ExpandEnv(Prog);
+    return Cmd.substr(From + 1, End == std::string::npos ? End : End - From - 1);
+  }
+  const size_t Quote = Cmd.find('"', From);  // a quote starts an argument
+  const std::string Text = Cmd.substr(From, Quote == std::string::npos ? Quote : Quote - From);
+  size_t FirstEnd = std::string::npos;
+  for (size_t At = 0; At < Text.size();) {
+    size_t End = At;
+    while (End < Text.size() && !IsBlank(Text[End])) ++End;
+    const std::string Word = Text.substr(At, End - At);
+    if (At > 0 && StartsArgument(Word)) break;
+    if (FirstEnd == std::string::npos) FirstEnd = End;
+    if (Word.size() >= 4 && SameTextFast(Word.substr(Word.size() - 4), ".exe")) return Text.substr(0, End);
+    At = End;
+    while (At < Text.size() && IsBlank(Text[At])) ++At;
+  }
+  return Text.substr(0, FirstEnd);
+}
+
+// The program's file name (StripPath) or its full path with the environment
+// variables expanded; a path that still holds one names no file we know.
+static void ProgramOfCommand(const std::string& Cmd, bool StripPath, std::string& Prog) {
+  Prog = CommandProgram(Cmd);
+  if (StripPath) {
+    Prog = ExtractFileName(Prog);
   } else {
-    Prog = Cmd.substr(0, Cmd.find('"'));
-    Prog = StripPath ? ExtractFileName(Prog) : ExpandEnv(Prog);
+    Prog = ExpandEnv(Prog);
     Prog = Prog.substr(0, Prog.find('%'));
   }
   TrimRightStr(Prog);

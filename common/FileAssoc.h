@@ -25,8 +25,9 @@ std::string OpenCommandFor(const std::string& ExeName);
 // TypeName := the default of ".Ext"; Command := empty (no command), "*" (a
 // type without a command, or a default value that is not a string) or the
 // program of the open command, path kept or (StripPath) its file name alone.
-// Quoted and unquoted program paths are both read; a kept path has its
-// environment variables expanded.
+// The program is a quoted first part, or else the command up to its first
+// word ending in ".exe" (an unquoted path with blanks), or else its first
+// word; a kept path has its environment variables expanded.
 void GetFileTypeCommand(const std::string& Ext, std::string& TypeName, bool StripPath, std::string& Command);
 // The open command's file name, "*" or empty (StripPath). False, with "*",
 // when a key or value that is there cannot be read: never taken as missing.

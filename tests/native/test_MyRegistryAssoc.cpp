@@ -167,6 +167,57 @@ TEST_F(FileTypeCommandTest, KindsOfOpenCommands) {
   }
 }
 
+// Only the program that the shell starts decides whether a type is the
+// editor's: a path among its arguments or a switch after it does not.
+TEST_F(FileTypeCommandTest, ProgramIsTheOneTheShellStarts) {
+  struct Case {
+    const char* Command;
+    const char* Stripped;
+    const char* Full;
+    bool Ours;
+  };
+  const Case Cases[] = {
+      {"C:\\Tools\\Other.exe C:\\Prog\\Cuemend.exe", "Other.exe", "C:\\Tools\\Other.exe", false},
+      {"C:\\Tools\\Other.exe \"C:\\Prog\\Cuemend.exe\" \"%1\"", "Other.exe", "C:\\Tools\\Other.exe", false},
+      {"C:\\Prog\\Cuemend.exe /open \"%1\"", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
+      {"C:\\Prog\\Cuemend.exe /open %1", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
+      {"C:\\Prog\\cuemend.EXE", "cuemend.EXE", "C:\\Prog\\cuemend.EXE", true},
+      {"C:\\Program Files\\Cuemend\\Cuemend.exe \"%1\"", "Cuemend.exe", Exe.c_str(), true},
+      {"\tC:\\Program Files (x86)\\Cuemend\\Cuemend.exe  %1", "Cuemend.exe",
+       "C:\\Program Files (x86)\\Cuemend\\Cuemend.exe", true},
+      {"%ProgramFiles%\\Cuemend\\Cuemend.exe /open \"%1\"", "Cuemend.exe", Exe.c_str(), true},
+      // Without an ".exe" word the first word is the program.
+      {"C:\\Tools\\Other C:\\Prog\\Cuemend.exe \"%1\"", "Other", "C:\\Tools\\Other", false},
+      {"C:\\Tools\\Other /x \\Prog\\Cuemend.exe", "Other", "C:\\Tools\\Other", false},
+      {"C:\\Tools\\Other %ProgramFiles%\\Cuemend\\Cuemend.exe", "Other", "C:\\Tools\\Other", false},
+      {"C:\\Prog\\Cuemend \"%1\"", "Cuemend", "C:\\Prog\\Cuemend", false},
+      {"notepad %1", "notepad", "notepad", false},
+      {"Other.com \"C:\\Prog\\Cuemend.exe\"", "Other.com", "Other.com", false},
+      // A quote that is never closed: the rest is the program.
+      {"\"C:\\Prog\\Cuemend.exe", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
+      {"\"C:\\Prog\\Cuemend.exe /open", "Cuemend.exe /open", "C:\\Prog\\Cuemend.exe /open", false},
+      {"\"", "", "", false},
+      {"   ", "", "", false},
+  };
+  for (const Case& C : Cases) {
+    Store = TMemRegistryStore();
+    Str(HKCR, "\\.srt", "", "srtfile");
+    Str(HKCR, "\\srtfile\\shell\\open\\command", "", C.Command);
+    std::string Type, Cmd;
+    Command("srt", true, Type, Cmd);
+    EXPECT_EQ(Cmd, C.Stripped) << C.Command;
+    Command("srt", false, Type, Cmd);
+    EXPECT_EQ(Cmd, C.Full) << C.Command;
+    EXPECT_EQ(IsOurFileType("srt"), C.Ours) << C.Command;
+    TExtData List;
+    List.ReadOpenCommand = ReadOpenCommandOf;
+    TExtDataItem* It = List.AddExt("srt");
+    It->Refresh(0);
+    EXPECT_EQ(It->IsOurs, C.Ours) << C.Command;
+    EXPECT_EQ(It->HasOther, !C.Ours && *C.Stripped) << C.Command;
+  }
+}
+
 TEST_F(FileTypeCommandTest, IconPath) {
   Files = {"C:\\i\\a.ICO", "C:\\i\\b.bmp"};
   std::string R;
