@@ -69,11 +69,11 @@ bool TUninstaller::AnyRegistered() const {
   return false;
 }
 
-// The extensions whose registration could not be read, quoted.
-static std::string UnreadExts(const TExtData& Data) {
+// The extensions of the items that have Flag set, quoted.
+static std::string QuotedExts(const TExtData& Data, bool TExtDataItem::*Flag) {
   std::string S;
   for (const TExtDataItem* It : Data.Items)
-    if (It && It->Unread) S += (S.empty() ? "\"" : ", \"") + It->Ext + "\"";
+    if (It && It->*Flag) S += (S.empty() ? "\"" : ", \"") + It->Ext + "\"";
   return S;
 }
 
@@ -83,7 +83,7 @@ bool TUninstaller::ClearExst() {
   // another user's list, or a damaged one, may lack an extension.
   ExtData->RefreshAll();
   const bool Listed = ExtData->AddShellOurs();
-  if (Listed && !AnyRegistered() && UnreadExts(*ExtData).empty()) {
+  if (Listed && !AnyRegistered() && QuotedExts(*ExtData, &TExtDataItem::Unread).empty()) {
     Add(std::string(ExstHeader) + "Нет зарегистрированных типов файлов");
     return true;
   }
@@ -92,11 +92,13 @@ bool TUninstaller::ClearExst() {
   // A registration that cannot be read may still be the editor's.
   std::string Why;
   if (!Listed) Why = "не удалось прочитать список типов файлов";
-  const std::string Unread = UnreadExts(*ExtData);
-  if (!Unread.empty())
-    Why += (Why.empty() ? "" : "; ") + std::string("не удалось прочитать регистрацию ") + Unread;
-  if (AnyRegistered() || !Why.empty()) {
-    Add(std::string(ExstHeader) + "Неудачно" + (Why.empty() ? "" : " (" + Why + ")"));
+  auto Also = [&Why](const char* What, const std::string& Exts) {
+    if (!Exts.empty()) Why += (Why.empty() ? "" : "; ") + std::string(What) + Exts;
+  };
+  Also("не удалось прочитать регистрацию ", QuotedExts(*ExtData, &TExtDataItem::Unread));
+  Also("не удалось отменить регистрацию ", QuotedExts(*ExtData, &TExtDataItem::IsOurs));
+  if (!Why.empty()) {
+    Add(std::string(ExstHeader) + "Неудачно (" + Why + ")");
     return false;
   }
   Add(std::string(ExstHeader) + "Успешно");

@@ -271,6 +271,44 @@ TEST_F(UninstTest, AnUnreadableRegistrationFailsTheStepAndKeepsItsBackup) {
   EXPECT_FALSE(Store.Exists(HKLM, LastExtRegKey));
 }
 
+// Only the program an open command starts makes a type the editor's: a
+// path of the editor as another program's argument keeps that program's
+// type, a switch after the editor's path does not hide the editor.
+TEST_F(UninstTest, TheProgramOfTheOpenCommandDecidesWhatIsGivenBack) {
+  SeedInstalled();
+  Store.SetString(HKCR, "\\.idx", "", "idxfile");
+  Store.SetString(HKCR, "\\idxfile\\DefaultIcon", "", "C:\\Tools\\Other.exe,0");
+  Store.SetString(HKCR, "\\idxfile\\shell\\open\\command", "", "C:\\Tools\\Other.exe " + Exe);
+  Store.SetString(HKCR, "\\.sub", "", "subfile");
+  Store.SetString(HKCR, "\\subfile\\DefaultIcon", "", Exe + ",0");
+  Store.SetString(HKCR, "\\subfile\\shell\\open\\command", "", Exe + " /open \"%1\"");
+  const std::string Idx0 = Store.Dump(HKCR, "\\.idx"), IdxType0 = Store.Dump(HKCR, "\\idxfile");
+  const std::string Sub0 = Store.Dump(HKCR, "\\.sub"), SubType0 = Store.Dump(HKCR, "\\subfile");
+
+  // The editor's sub cannot be given back for a moment: the step names it.
+  Store.FailIf = [](TMemRegOp O, uint32_t R, const std::string& P, const std::string&) {
+    return O == mroDeleteValue && R == HKCR && P == "\\subfile\\shell\\open\\command";
+  };
+  List.LoadFromRegistry();
+  TUninstaller Failing(&List, Disk);
+  EXPECT_FALSE(Failing.ClearExst());
+  EXPECT_EQ(Failing.Lines,
+            std::vector<std::string>{
+                "1) Отмена регистрации файлов: Неудачно (не удалось отменить регистрацию \"sub\")"});
+  Store.FailIf = nullptr;
+  EXPECT_EQ(Store.Dump(HKCR, "\\.sub"), Sub0);
+  EXPECT_EQ(Store.Dump(HKCR, "\\subfile"), SubType0);
+
+  EXPECT_EQ(Run(""), RegistryOnlyDone);
+  EXPECT_EQ(Store.Dump(HKCR, "\\.idx"), Idx0);
+  EXPECT_EQ(Store.Dump(HKCR, "\\idxfile"), IdxType0);
+  EXPECT_FALSE(Store.Exists(HKCR, "\\.sub"));
+  EXPECT_FALSE(Store.Exists(HKCR, "\\subfile"));
+  std::string Cmd;
+  ReadOpenCommandOf("srt", Cmd);
+  EXPECT_EQ(Cmd, "vlc.exe");
+}
+
 TEST_F(UninstTest, FileStepCases) {
   struct Case {
     const char* What;
@@ -506,8 +544,9 @@ TEST_F(UninstTest, FailedStepsAndTheirSummary) {
   };
   std::vector<std::string> L = Run("");
   const std::vector<std::string> Expected = {
-      "1) Отмена регистрации файлов: Неудачно", "2) Удаление настроек программы из реестра: Неудачно",
-      "3) Удаление файлов программы: Пропущено", "", "Не удалось удалить \"Cuemend\""};
+      "1) Отмена регистрации файлов: Неудачно (не удалось отменить регистрацию \"srt\")",
+      "2) Удаление настроек программы из реестра: Неудачно", "3) Удаление файлов программы: Пропущено", "",
+      "Не удалось удалить \"Cuemend\""};
   EXPECT_EQ(L, Expected);
   Store.FailIf = nullptr;
   EXPECT_TRUE(IsOurFileType("srt"));
