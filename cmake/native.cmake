@@ -3,12 +3,9 @@
 set(SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
 
 cuemend_core_libs(_san)
-foreach(t common_san editor_core_san)
+foreach(t common_san editor_core_san uninst_core_san)
   target_compile_options(${t} PRIVATE ${SAN_FLAGS})
 endforeach()
-if(UNINST_CORE_SRC)
-  target_compile_options(uninst_core_san PRIVATE ${SAN_FLAGS})
-endif()
 
 find_package(GTest REQUIRED)
 file(GLOB NATIVE_TEST_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/native/*.cpp)
@@ -40,7 +37,7 @@ foreach(t common_fast editor_core_fast)
 endforeach()
 find_package(benchmark QUIET)
 file(GLOB BENCH_SRC CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
-if(benchmark_FOUND AND BENCH_SRC)
+if(benchmark_FOUND)
   add_executable(cuemend_bench ${BENCH_SRC})
   target_compile_options(cuemend_bench PRIVATE -O2)
   # SrtGen.h, the generated text the tests use too, lives with the tests.

@@ -312,11 +312,6 @@ int TCustomEdit::SelLength() const {
 
 void TCustomEdit::SetSelStart(int V) { SendMessageW(FHandle, EM_SETSEL, V, V); }
 
-void TCustomEdit::SetSelLength(int V) {
-  int s = SelStart();
-  SendMessageW(FHandle, EM_SETSEL, s, s + V);
-}
-
 void TCustomEdit::Select(int Start, int End) { SendMessageW(FHandle, EM_SETSEL, Start, End); }
 
 std::string TCustomEdit::SelText() const {
@@ -343,9 +338,7 @@ void TCustomEdit::SetSelText(const std::string& S, bool CanUndoIt) {
 bool TCustomEdit::ReadOnly() const { return (GetWindowLongW(FHandle, GWL_STYLE) & ES_READONLY) != 0; }
 void TCustomEdit::SetReadOnly(bool V) { SendMessageW(FHandle, EM_SETREADONLY, V, 0); }
 bool TCustomEdit::Modified() const { return SendMessageW(FHandle, EM_GETMODIFY, 0, 0) != 0; }
-void TCustomEdit::SetModified(bool V) { SendMessageW(FHandle, EM_SETMODIFY, V, 0); }
 int TCustomEdit::MaxLength() const { return (int)SendMessageW(FHandle, EM_GETLIMITTEXT, 0, 0); }
-void TCustomEdit::SetMaxLength(int V) { SendMessageW(FHandle, EM_SETLIMITTEXT, V, 0); }
 bool TCustomEdit::CanUndo() const { return SendMessageW(FHandle, EM_CANUNDO, 0, 0) != 0; }
 void TCustomEdit::Undo() { SendMessageW(FHandle, WM_UNDO, 0, 0); }
 void TCustomEdit::ClearUndo() { SendMessageW(FHandle, EM_EMPTYUNDOBUFFER, 0, 0); }
@@ -525,7 +518,6 @@ std::string TMemo::Line(int Index) const {
 
 int TMemo::FirstVisibleLine() const { return (int)SendMessageW(FHandle, EM_GETFIRSTVISIBLELINE, 0, 0); }
 void TMemo::ScrollCaret() { SendMessageW(FHandle, EM_SCROLLCARET, 0, 0); }
-void TMemo::ScrollLines(int DeltaLines) { SendMessageW(FHandle, EM_LINESCROLL, 0, DeltaLines); }
 
 void TCustomEdit::BeginUpdate() {
   if (FUpdateDepth++ == 0) SendMessageW(FHandle, WM_SETREDRAW, FALSE, 0);
@@ -587,7 +579,6 @@ void TComboBox::AddItem(const std::string& S) {
   SendMessageW(FHandle, CB_ADDSTRING, 0, (LPARAM)ToWide(S).c_str());
 }
 
-void TComboBox::ClearItems() { SendMessageW(FHandle, CB_RESETCONTENT, 0, 0); }
 int TComboBox::ItemCount() const { return (int)SendMessageW(FHandle, CB_GETCOUNT, 0, 0); }
 
 std::string TComboBox::Item(int I) const {

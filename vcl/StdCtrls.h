@@ -80,7 +80,6 @@ class TCustomEdit : public TWinControl {
   int SelStart() const;
   int SelLength() const;
   void SetSelStart(int V);
-  void SetSelLength(int V);
   void Select(int Start, int End);
   // Reads only the selected characters.
   std::string SelText() const;
@@ -91,9 +90,7 @@ class TCustomEdit : public TWinControl {
   bool ReadOnly() const;
   void SetReadOnly(bool V);
   bool Modified() const;
-  void SetModified(bool V);
   int MaxLength() const;
-  void SetMaxLength(int V);
   bool CanUndo() const;
   void Undo();
   void ClearUndo();
@@ -149,7 +146,6 @@ class TMemo : public TCustomEdit {
   std::string Line(int Index) const;
   int FirstVisibleLine() const;
   void ScrollCaret();
-  void ScrollLines(int DeltaLines);
 };
 
 class TPanel : public TWinControl {
@@ -170,7 +166,6 @@ class TComboBox : public TWinControl {
   TComboBox(TWinControl* AParent, int L, int T, int W, int H, bool DropDownList);
   TNotifyEvent OnChange;
   void AddItem(const std::string& S);
-  void ClearItems();
   int ItemCount() const;
   std::string Item(int I) const;
   int ItemIndex() const;

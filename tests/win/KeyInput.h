@@ -3,8 +3,12 @@
 #pragma once
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Controls.h"
 
@@ -60,31 +64,65 @@ inline void PressAltLetter(wchar_t C) {
   PumpKeys();
 }
 
+// The thread's visible top-level windows: a modal window or box that comes
+// up later is one not among them.
+inline std::vector<HWND> ShownThreadWindows() {
+  std::vector<HWND> w;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND H, LPARAM L) -> BOOL {
+        if (IsWindowVisible(H) && IsWindowEnabled(H)) ((std::vector<HWND>*)L)->push_back(H);
+        return TRUE;
+      },
+      (LPARAM)&w);
+  return w;
+}
+
 // Runs Inside once from within the loop that waits next (a modal window's
 // or a box's), as a person acts once the window is up.
 inline std::function<void()>& InsideNextLoop() {
   static std::function<void()> f;
   return f;
 }
-// What must hold before Inside runs; empty: the first loop that waits.
+// What must hold before Inside runs.
 inline std::function<bool()>& InsideNextLoopReady() {
   static std::function<bool()> f;
   return f;
 }
+inline DWORD& InsideNextLoopDeadline() {
+  static DWORD t;
+  return t;
+}
 inline void CALLBACK RunInsideNextLoop(HWND, UINT, UINT_PTR Id, DWORD) {
   KillTimer(nullptr, Id);
-  // A loop that pumps before the awaited one is up (a slow start) waits on.
-  if (InsideNextLoopReady() && !InsideNextLoopReady()()) {
-    SetTimer(nullptr, 0, 30, RunInsideNextLoop);
-    return;
+  // A loop that pumps before the awaited one is up (a slow start) waits on;
+  // a window that never comes is a failure, and Inside still runs to close
+  // whatever did come.
+  if (!InsideNextLoopReady()()) {
+    if ((LONG)(GetTickCount() - InsideNextLoopDeadline()) < 0) {
+      SetTimer(nullptr, 0, 30, RunInsideNextLoop);
+      return;
+    }
+    ADD_FAILURE() << "the awaited modal window did not come up";
   }
   InsideNextLoopReady() = nullptr;
   auto f = std::move(InsideNextLoop());
   InsideNextLoop() = nullptr;
   if (f) f();
 }
+// Ready: what must hold once the modal loop is up; by default a window of
+// this thread shows that was not shown at the call.
 inline void WhileModal(std::function<void()> Inside, std::function<bool()> Ready = nullptr) {
+  if (!Ready) {
+    Ready = [Before = ShownThreadWindows()] {
+      for (HWND H : ShownThreadWindows())
+        if (std::find(Before.begin(), Before.end(), H) == Before.end()) return true;
+      return false;
+    };
+  }
   InsideNextLoop() = std::move(Inside);
   InsideNextLoopReady() = std::move(Ready);
+  // Two minutes: the 32-bit suite may run emulated on a loaded machine.
+  InsideNextLoopDeadline() = GetTickCount() + 120000;
   SetTimer(nullptr, 0, 30, RunInsideNextLoop);
 }
