@@ -166,8 +166,8 @@ TFileRefusal ZeroRefusal(const char* P, size_t L, size_t N, bool Utf16) {
   if (StartsWith(P, L, "\0\0\xFE\xFF", 4) && IsUtf32(P, L, 0, 1)) return frUtf32Be;
   if (StartsWith(P, L, "\xFE\xFF", 2) && L % 2 == 0) return frUtf16Be;
   if (StartsWith(P, L, "\xFF\xFE", 2) || StartsWith(P, L, Utf8Mark, 3)) return frZeroInside;
-  // UTF-32 without its mark would also pass for UTF-16 with zero units.
-  if (IsUtf32(P, L, 3, 2) || IsUtf32(P, L, 0, 1)) return frNotText;
+  // UTF-32 LE without its mark would also pass for UTF-16 with zero units.
+  if (IsUtf32(P, L, 3, 2)) return frNotText;
   return Utf16 || IsByteTextWithZeros(P, N) ? frZeroInside : frNotText;
 }
 

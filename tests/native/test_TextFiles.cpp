@@ -84,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                         frUtf32Be},
         TDecodeFileCase{"utf32 le without mark",
                         Bytes({0x31, 0, 0, 0, 0x0D, 0, 0, 0, 0x0A, 0, 0, 0, 0x41, 0, 0, 0}), "", frNotText},
+        TDecodeFileCase{"utf32 be without mark",
+                        Bytes({0, 0, 0, 0x31, 0, 0, 0, 0x0D, 0, 0, 0, 0x0A, 0, 0, 0x04, 0x1F}), "",
+                        frNotText},
+        // Four bytes that UTF-32 BE would read as well.
+        TDecodeFileCase{"utf16 zero first, four bytes", Bytes({0, 0, 0x42, 0}), "", frZeroInside},
         TDecodeFileCase{"utf16 be without mark",
                         Bytes({0x00, 0x31, 0x00, 0x0D, 0x00, 0x0A, 0x00, 0x41, 0x00, 0x42}), "", frNotText},
         TDecodeFileCase{"png",
