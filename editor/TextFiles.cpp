@@ -1,5 +1,6 @@
 #include "TextFiles.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CmdLineNames.h"
@@ -65,10 +66,23 @@ std::string SaveFailedMessage(const std::string& Path) {
   return "Сбой при поптыке сохранения файла " + Quoted(Path) + ".";
 }
 
-std::string ZeroCharsMessage(const std::string& Name) {
-  return "Ошибка! Файл " + Quoted(Name) +
-         " содержит нулевые символы внутри текста: текст после первого из них был бы потерян. Загрузка "
-         "отменена!";
+std::string RefusalMessage(TFileRefusal Refusal, const std::string& Name) {
+  const std::string Head = "Ошибка! Файл " + Quoted(Name);
+  const char* Encoding = Refusal == frUtf16Be   ? "UTF-16 BE"
+                         : Refusal == frUtf32Le ? "UTF-32 LE"
+                                                : "UTF-32 BE";
+  switch (Refusal) {
+    case frNone:
+      return std::string();
+    case frZeroInside:
+      return Head +
+             " содержит нулевые символы внутри текста: текст после первого из них был бы потерян. Загрузка "
+             "отменена!";
+    case frNotText:
+      return Head + " не является текстом в поддерживаемой кодировке. Загрузка отменена!";
+    default:
+      return Head + " записан в кодировке " + Encoding + ", которая не поддерживается. Загрузка отменена!";
+  }
 }
 
 std::string LostCharsMessage(const std::string& Name, size_t Count) {
@@ -115,6 +129,48 @@ bool HasZeroUnit(const char* P, size_t Units) {
 
 const char Utf8Mark[] = "\xEF\xBB\xBF";
 
+bool StartsWith(const char* P, size_t L, const char* Mark, size_t K) {
+  return L >= K && std::memcmp(P, Mark, K) == 0;
+}
+
+// Whole 32-bit units whose byte High is zero and byte Plane at most 0x10:
+// code points up to U+10FFFF.
+bool IsUtf32(const char* P, size_t L, size_t High, size_t Plane) {
+  if (L % 4 != 0) return false;
+  for (size_t I = 0; I < L; I += 4)
+    if (P[I + High] != 0 || static_cast<unsigned char>(P[I + Plane]) > 0x10) return false;
+  return true;
+}
+
+// A text of one byte a character with zero bytes in it: no control
+// characters but TAB, LF, FF and CR, and the zeros do not stand on both
+// sides of many of its characters, as in a text of wider units.
+bool IsByteTextWithZeros(const char* P, size_t N) {
+  size_t Chars = 0, Lone = 0;
+  for (size_t I = 0; I < N; ++I) {
+    const unsigned char C = static_cast<unsigned char>(P[I]);
+    if (C == 0) continue;
+    if (C < 32 && C != '\t' && C != '\n' && C != '\f' && C != '\r') return false;
+    ++Chars;
+    Lone += I > 0 && P[I - 1] == 0 && I + 1 < N && P[I + 1] == 0;
+  }
+  return 4 * Lone < Chars;
+}
+
+// Why the L bytes at P (N of them before the zeros at the end) with a zero
+// inside are refused: the mark of an encoding that is not read, zero
+// characters in a text of one that is, or neither. Utf16: the bytes read as
+// UTF-16 LE, zero units aside, are a text.
+TFileRefusal ZeroRefusal(const char* P, size_t L, size_t N, bool Utf16) {
+  if (StartsWith(P, L, "\xFF\xFE\0\0", 4) && IsUtf32(P, L, 3, 2)) return frUtf32Le;
+  if (StartsWith(P, L, "\0\0\xFE\xFF", 4) && IsUtf32(P, L, 0, 1)) return frUtf32Be;
+  if (StartsWith(P, L, "\xFE\xFF", 2) && L % 2 == 0) return frUtf16Be;
+  if (StartsWith(P, L, "\xFF\xFE", 2) || StartsWith(P, L, Utf8Mark, 3)) return frZeroInside;
+  // UTF-32 LE without its mark would also pass for UTF-16 with zero units.
+  if (IsUtf32(P, L, 3, 2)) return frNotText;
+  return Utf16 || IsByteTextWithZeros(P, N) ? frZeroInside : frNotText;
+}
+
 }  // namespace
 
 TFileDecode DecodeFileText(std::string& Text) {
@@ -131,9 +187,12 @@ TFileDecode DecodeFileText(std::string& Text) {
   const size_t Units = Stripped ? (N + 1) / 2 : N / 2;
   const bool Mark = N >= 2 && static_cast<unsigned char>(P[0]) == 0xFF &&
                     static_cast<unsigned char>(P[1]) == 0xFE && (L % 2 == 0 || Stripped || ZeroLeft);
+  // A text that came from UTF-16 is final: its first characters may look
+  // like the UTF-8 mark in the page, and they stay.
+  bool Wide = true;
   if (Mark) {
     if (HasZeroUnit(P + 2, Units - 1)) {
-      R.ZeroInside = true;
+      R.Refusal = ZeroRefusal(P, L, N, true);
       return R;
     }
     Text = DecodeUtf16(P + 2, Units - 1, R);
@@ -143,21 +202,24 @@ TFileDecode DecodeFileText(std::string& Text) {
     // A stray zero in an ANSI or UTF-8 text fails that.
     TFileDecode U;
     std::string S;
-    bool Ok = Text.compare(0, 3, Utf8Mark) != 0 && (Stripped || L % 2 == 0) && !HasZeroUnit(P, Units);
-    if (Ok) {
+    size_t Zeros = 0;
+    bool Utf16 = Text.compare(0, 3, Utf8Mark) != 0 && (Stripped || L % 2 == 0);
+    if (Utf16) {
       S = DecodeUtf16(P, Units, U);
-      Ok = 2 * U.LostMarks < Units;
+      Zeros = size_t(std::count(S.begin(), S.end(), '\0'));
+      Utf16 = 2 * U.LostMarks < Units - Zeros;
     }
-    if (!Ok) {
-      R.ZeroInside = true;
+    if (!Utf16 || Zeros > 0) {
+      R.Refusal = ZeroRefusal(P, L, N, Utf16);
       return R;
     }
     Text.swap(S);
     R = U;
   } else {
     Text.resize(N);
+    Wide = false;
   }
-  if (Text.compare(0, 3, Utf8Mark) == 0) {
+  if (!Wide && Text.compare(0, 3, Utf8Mark) == 0) {
     std::string Decoded;
     if (Utf8ToCp1251(Text.data() + 3, Text.size() - 3, Decoded)) {
       // Every "?" the decoding adds stands for a lost character, two of them
@@ -178,7 +240,7 @@ TFileDecode DecodeFileText(std::string& Text) {
     }
   }
   if (std::memchr(Text.data(), 0, Text.size())) {
-    R.ZeroInside = true;
+    R.Refusal = frZeroInside;
     return R;
   }
   MendLineBreaks(Text);
@@ -217,8 +279,17 @@ void MendLineBreaks(std::string& Text) {
     while (J < N && P[J] != '\r' && P[J] != '\n') ++J;
     Out.append(P + I, J - I);
     if (J == N) break;
-    Out += "\r\n";
-    I = (P[J] == '\r' && J + 1 < N && P[J + 1] == '\n') ? J + 2 : J + 1;
+    // CRs right before an LF are one break with it: a CR LF text converted
+    // once more (or more often) has CR CR LF.
+    size_t K = J;
+    while (K < N && P[K] == '\r') ++K;
+    if (K < N && P[K] == '\n') {
+      Out += "\r\n";
+      I = K + 1;
+    } else {
+      for (; J < K; ++J) Out += "\r\n";  // lone CRs, a break each
+      I = K;
+    }
   }
   Text.swap(Out);
 }

@@ -32,11 +32,23 @@ std::string FileOpenErrorMessage(const std::string& Name);
 std::string FileReadErrorMessage(const std::string& Name);
 std::string SaveFailedMessage(const std::string& Path);
 
+// Why a file is not loaded (the text is then not to be used).
+enum TFileRefusal {
+  frNone,
+  // A zero inside the text: the edit control would end the text there.
+  frZeroInside,
+  // The mark of an encoding that is not read.
+  frUtf16Be,
+  frUtf32Le,
+  frUtf32Be,
+  // Zero bytes that neither UTF-16 LE nor a text of one byte a character
+  // explains: another encoding without its mark, or no text at all.
+  frNotText,
+};
+
 // What decoding found besides the text.
 struct TFileDecode {
-  // A zero inside the text: the edit control would end the text there, so
-  // the file must not be loaded (the text is then not to be used).
-  bool ZeroInside = false;
+  TFileRefusal Refusal = frNone;
   // Characters Windows-1251 lacks, and the "?" that now stand for them (two
   // for a character beyond U+FFFF, as the conversion gives).
   size_t Lost = 0;
@@ -47,13 +59,15 @@ struct TFileDecode {
 // dropped first. UTF-16 LE: behind the mark FF FE (an odd last byte
 // ignored), or without it when the bytes are whole units, none of them zero
 // and most of them characters of Windows-1251 (an ANSI or UTF-8 text with a
-// stray zero fails that). UTF-8 behind its mark becomes Windows-1251;
-// invalid UTF-8 keeps its bytes less the mark; anything else stays byte for
-// byte. Then MendLineBreaks.
+// stray zero fails that). UTF-8 behind its mark becomes Windows-1251 (not in
+// a text that came from UTF-16); invalid UTF-8 keeps its bytes less the
+// mark; anything else stays byte for byte. Then MendLineBreaks. Any other
+// zero inside refuses the file, telling why.
 TFileDecode DecodeFileText(std::string& Text);
 
-// "Ошибка! Файл "name" содержит ..." for ZeroInside; Name without folder.
-std::string ZeroCharsMessage(const std::string& Name);
+// "Ошибка! Файл "name" ..." for a refusal, empty for frNone; Name without
+// folder.
+std::string RefusalMessage(TFileRefusal Refusal, const std::string& Name);
 
 // The box after reading a file whose Count characters became "?", and the
 // question before a save over it while the text still holds them.
@@ -62,8 +76,9 @@ std::string LostCharsSaveQuestion(const std::string& Name);
 
 // Index of the first lone CR or lone LF, N when every break is CR LF.
 size_t FirstLoneLineBreak(const char* P, size_t N);
-// Every lone CR and lone LF becomes CR LF; other bytes stay. A text whose
-// breaks are all CR LF is only scanned up to its end, never copied.
+// Every lone CR and lone LF becomes CR LF, and so do CRs right before an
+// LF with it (CR CR LF is one break); other bytes stay. A text whose breaks
+// are all CR LF is only scanned up to its end, never copied.
 void MendLineBreaks(std::string& Text);
 
 // ---- Writing ----

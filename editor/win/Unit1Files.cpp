@@ -109,9 +109,9 @@ bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Tex
     return false;
   }
   TFileDecode decoded = DecodeFileText(Text);
-  if (decoded.ZeroInside) {
+  if (decoded.Refusal != frNone) {
     Text.clear();
-    MessageDlg(ZeroCharsMessage(name), mtError, mbOK);
+    MessageDlg(RefusalMessage(decoded.Refusal, name), mtError, mbOK);
     return false;
   }
   if (decoded.Lost > 0) MessageDlg(LostCharsMessage(name, decoded.Lost), mtWarning, mbOK);

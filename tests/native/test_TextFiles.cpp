@@ -20,7 +20,7 @@ std::string Bytes(std::initializer_list<int> L) {
 struct TDecodeFileCase {
   const char* What;
   std::string File, Editor;
-  bool Refused = false;
+  TFileRefusal Refusal = frNone;
   size_t Lost = 0, LostMarks = 0;
 };
 
@@ -30,8 +30,8 @@ class DecodeFileTextTest : public ::testing::TestWithParam<TDecodeFileCase> {};
 TEST_P(DecodeFileTextTest, Decodes) {
   std::string Text = GetParam().File;
   TFileDecode R = DecodeFileText(Text);
-  EXPECT_EQ(R.ZeroInside, GetParam().Refused);
-  if (!GetParam().Refused) {
+  EXPECT_EQ(R.Refusal, GetParam().Refusal);
+  if (GetParam().Refusal == frNone) {
     EXPECT_EQ(Text, GetParam().Editor);
     EXPECT_EQ(R.Lost, GetParam().Lost);
     EXPECT_EQ(R.LostMarks, GetParam().LostMarks);
@@ -55,30 +55,88 @@ INSTANTIATE_TEST_SUITE_P(
         TDecodeFileCase{"utf8 without mark", Bytes({0xD0, 0x9F}), Bytes({0xD0, 0x9F})},
         TDecodeFileCase{"odd last byte with mark ignored", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x42, 0x00, 0x43}),
                         "AB"},
-        TDecodeFileCase{"odd byte without mark is no utf16", Bytes({0x41, 0x00, 0x42, 0x00, 0x43}), "", true},
+        TDecodeFileCase{"odd byte without mark is no utf16", Bytes({0x41, 0x00, 0x42, 0x00, 0x43}), "",
+                        frNotText},
         TDecodeFileCase{"odd length with mark and zero drops it", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x42}), "A"},
-        TDecodeFileCase{"zero byte inside ansi", Bytes({0x41, 0x00, 0x42}), "", true},
+        TDecodeFileCase{"zero byte inside ansi", Bytes({0x41, 0x00, 0x42}), "", frZeroInside},
         TDecodeFileCase{"zero byte last", Bytes({0x41, 0x42, 0x00}), "AB"},
         TDecodeFileCase{"single zero byte", Bytes({0x00}), ""},
         TDecodeFileCase{"utf16 zeros at the end", Bytes({0x41, 0x00, 0x0D, 0x00, 0, 0, 0, 0}), "A\r\n"},
-        TDecodeFileCase{"utf16 zero inside", Bytes({0xFF, 0xFE, 0x41, 0x00, 0, 0, 0x42, 0x00}), "", true},
-        TDecodeFileCase{"utf16 zero first", Bytes({0, 0, 0x42, 0x00, 0, 0}), "", true},
-        TDecodeFileCase{"big-endian mark", Bytes({0xFE, 0xFF, 0x00, 0x41}), "", true},
-        TDecodeFileCase{"utf16 mostly outside the page", Bytes({0x41, 0x00, 0x42, 0x43}), "", true},
+        TDecodeFileCase{"utf16 zero inside", Bytes({0xFF, 0xFE, 0x41, 0x00, 0, 0, 0x42, 0x00}), "",
+                        frZeroInside},
+        TDecodeFileCase{"utf16 zero first", Bytes({0, 0, 0x42, 0x00, 0, 0}), "", frZeroInside},
+        TDecodeFileCase{"big-endian mark", Bytes({0xFE, 0xFF, 0x00, 0x41}), "", frUtf16Be},
+        TDecodeFileCase{"utf16 be subtitle",
+                        Bytes({0xFE, 0xFF, 0x00, 0x31, 0x00, 0x0D, 0x00, 0x0A, 0x04, 0x1F, 0x04, 0x40}), "",
+                        frUtf16Be},
+        // Without zeros the mark is two letters of the page, as ever.
+        TDecodeFileCase{"big-endian mark without zeros", Bytes({0xFE, 0xFF, 0x04, 0x1F}),
+                        Bytes({0xFE, 0xFF, 0x04, 0x1F})},
+        TDecodeFileCase{"utf32 le mark",
+                        Bytes({0xFF, 0xFE, 0, 0, 0x41, 0, 0, 0, 0x1F, 0x04, 0, 0, 0x00, 0xF6, 0x01, 0}), "",
+                        frUtf32Le},
+        TDecodeFileCase{"utf32 le mark, the last character padding-like",
+                        Bytes({0xFF, 0xFE, 0, 0, 0x41, 0, 0, 0}), "", frUtf32Le},
+        TDecodeFileCase{"utf32 le mark only reads as utf16 mark and padding", Bytes({0xFF, 0xFE, 0, 0}), ""},
+        TDecodeFileCase{"utf16 zero first of whole pairs", Bytes({0xFF, 0xFE, 0, 0, 0x41, 0x00, 0x42, 0x00}),
+                        "", frZeroInside},
+        TDecodeFileCase{"utf32 be mark", Bytes({0, 0, 0xFE, 0xFF, 0, 0, 0, 0x41, 0, 0, 0x04, 0x1F}), "",
+                        frUtf32Be},
+        TDecodeFileCase{"utf32 le without mark",
+                        Bytes({0x31, 0, 0, 0, 0x0D, 0, 0, 0, 0x0A, 0, 0, 0, 0x41, 0, 0, 0}), "", frNotText},
+        TDecodeFileCase{"utf32 be without mark",
+                        Bytes({0, 0, 0, 0x31, 0, 0, 0, 0x0D, 0, 0, 0, 0x0A, 0, 0, 0x04, 0x1F}), "",
+                        frNotText},
+        // Four bytes that UTF-32 BE would read as well.
+        TDecodeFileCase{"utf16 zero first, four bytes", Bytes({0, 0, 0x42, 0}), "", frZeroInside},
+        TDecodeFileCase{"utf16 be without mark",
+                        Bytes({0x00, 0x31, 0x00, 0x0D, 0x00, 0x0A, 0x00, 0x41, 0x00, 0x42}), "", frNotText},
+        TDecodeFileCase{"png",
+                        Bytes({0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 0x49, 0x48}),
+                        "", frNotText},
+        TDecodeFileCase{"exe",
+                        Bytes({0x4D, 0x5A, 0x90, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0xFF, 0xFF}), "",
+                        frNotText},
+        TDecodeFileCase{"ansi with a run of zeros", std::string("abc\0\0\0\0def\r\n", 12), "", frZeroInside},
+        TDecodeFileCase{"ansi with zeros and a tab", std::string("a\tb\0c\0\0d", 9), "", frZeroInside},
+        TDecodeFileCase{"utf16 mostly outside the page", Bytes({0x41, 0x00, 0x42, 0x43}), "", frZeroInside},
         TDecodeFileCase{"utf16 lost characters",
                         Bytes({0xFF, 0xFE, 0x6A, 0x26, 0x20, 0x00, 0x3D, 0xD8, 0x00, 0xDE, 0x3F, 0x00, 0x00,
                                0xDC, 0x1F, 0x04}),
-                        "? ????\xCF", false, 3, 4},
+                        "? ????\xCF", frNone, 3, 4},
         TDecodeFileCase{"utf8 lost characters",
-                        "\xEF\xBB\xBF" + std::string(u8"\u266A \U0001F600?\u0100\u0410"), "? ????\xC0", false,
-                        3, 4},
+                        "\xEF\xBB\xBF" + std::string(u8"\u266A \U0001F600?\u0100\u0410"), "? ????\xC0",
+                        frNone, 3, 4},
+        // "п»ї" from UTF-16 are letters, not a mark to decode once more.
         TDecodeFileCase{"utf8 mark after utf16", Bytes({0x3F, 0x04, 0xBB, 0x00, 0x57, 0x04, 0x41, 0x00}),
-                        "A"},
+                        Bytes({0xEF, 0xBB, 0xBF, 0x41})},
+        TDecodeFileCase{"utf8 mark and utf8 after marked utf16",
+                        Bytes({0xFF, 0xFE, 0x3F, 0x04, 0xBB, 0x00, 0x57, 0x04, 0x20, 0x04, 0x5F, 0x04}),
+                        Bytes({0xEF, 0xBB, 0xBF, 0xD0, 0x9F})},
         TDecodeFileCase{"ansi cyrillic", "Привет\r\nмир", "Привет\r\nмир"},
         TDecodeFileCase{"lf only", "1\n00:00:01,000 --> 00:00:02,000\nТекст\n",
                         "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n"},
         TDecodeFileCase{"lone cr", "a\rb\r", "a\r\nb\r\n"},
-        TDecodeFileCase{"mixed breaks", "a\r\n\nb\r\r\n\n\rc", "a\r\n\r\nb\r\n\r\n\r\n\r\nc"},
+        TDecodeFileCase{"mixed breaks", "a\r\n\nb\r\r\n\n\rc", "a\r\n\r\nb\r\n\r\n\r\nc"},
+        TDecodeFileCase{"mixed breaks without cr cr lf", "a\r\n\nb\rc\n\r\n\r\nd\n\r",
+                        "a\r\n\r\nb\r\nc\r\n\r\n\r\nd\r\n\r\n"},
+        // A CR LF text converted once more: CR CR LF is one break.
+        TDecodeFileCase{"cr cr lf", "1\r\r\n00:00:01,000 --> 00:00:02,000\r\r\nТекст\r\r\n\r\r\n2\r\r\n",
+                        "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n\r\n2\r\n"},
+        TDecodeFileCase{"cr cr lf with cr lf and lf", "a\r\r\nb\r\nc\nd\r\r\n\ne",
+                        "a\r\nb\r\nc\r\nd\r\n\r\ne"},
+        TDecodeFileCase{"cr cr lf at the end", "a\r\nb\r\r\n", "a\r\nb\r\n"},
+        TDecodeFileCase{"cr cr at the end", "a\r\r", "a\r\n\r\n"},
+        TDecodeFileCase{"cr cr lf first", "\r\r\na", "\r\na"},
+        // Converted twice: still one break.
+        TDecodeFileCase{"cr cr cr lf", "a\r\r\r\nb", "a\r\nb"},
+        TDecodeFileCase{"lone cr before cr cr lf", "a\rb\r\r\nc", "a\r\nb\r\nc"},
+        TDecodeFileCase{"lone crs then text then cr cr lf", "a\r\rb\r\r\n", "a\r\n\r\nb\r\n"},
+        TDecodeFileCase{"utf16 cr cr lf",
+                        Bytes({0xFF, 0xFE, 0x41, 0x00, 0x0D, 0x00, 0x0D, 0x00, 0x0A, 0x00, 0x42, 0x00}),
+                        "A\r\nB"},
+        TDecodeFileCase{"utf8 cr cr lf", Bytes({0xEF, 0xBB, 0xBF, 0xD0, 0x9F, 0x0D, 0x0D, 0x0A, 0x41}),
+                        Bytes({0xCF, 0x0D, 0x0A, 0x41})},
         TDecodeFileCase{"utf16 lf only", Bytes({0xFF, 0xFE, 0x41, 0x00, 0x0A, 0x00, 0x42, 0x00}), "A\r\nB"},
         TDecodeFileCase{"utf8 lone cr", Bytes({0xEF, 0xBB, 0xBF, 0xD0, 0x9F, 0x0D}),
                         Bytes({0xCF, 0x0D, 0x0A})}),
@@ -132,19 +190,47 @@ TEST(DecodeFileZeros, ByEncodingAndPlace) {
       const TFileDecode R = DecodeFileText(Text);
       const bool AtEnd = std::string(P.Where).find("end") != std::string::npos;
       if (AtEnd) {
-        EXPECT_FALSE(R.ZeroInside);
+        EXPECT_EQ(R.Refusal, frNone);
         EXPECT_EQ(Text, Want);
         EXPECT_EQ(R.Lost, 0u);
       } else if (std::string(E.Name) == "utf16" && std::string(P.Where) == "1 inside") {
-        EXPECT_FALSE(R.ZeroInside);
+        EXPECT_EQ(R.Refusal, frNone);
         EXPECT_EQ(Text, "1\r\n" + std::string(45, '?'));
         EXPECT_EQ(R.Lost, 45u);
         EXPECT_EQ(R.LostMarks, 45u);
+      } else if (std::string(E.Name) == "utf16 without mark" && std::string(P.Where) == "1 inside") {
+        // An odd length leaves no whole units, and the bytes are no text of
+        // one byte a character either.
+        EXPECT_EQ(R.Refusal, frNotText);
       } else {
-        EXPECT_TRUE(R.ZeroInside);
+        EXPECT_EQ(R.Refusal, frZeroInside);
       }
     }
   }
+}
+
+TEST(FileMessages, Refusals) {
+  const struct {
+    TFileRefusal Refusal;
+    std::string Text;
+  } Cases[] = {
+      {frNone, ""},
+      {frZeroInside,
+       "Ошибка! Файл \"песни.srt\" содержит нулевые символы внутри текста: текст после первого из них был бы "
+       "потерян. Загрузка отменена!"},
+      {frUtf16Be,
+       "Ошибка! Файл \"песни.srt\" записан в кодировке UTF-16 BE, которая не поддерживается. Загрузка "
+       "отменена!"},
+      {frUtf32Le,
+       "Ошибка! Файл \"песни.srt\" записан в кодировке UTF-32 LE, которая не поддерживается. Загрузка "
+       "отменена!"},
+      {frUtf32Be,
+       "Ошибка! Файл \"песни.srt\" записан в кодировке UTF-32 BE, которая не поддерживается. Загрузка "
+       "отменена!"},
+      {frNotText,
+       "Ошибка! Файл \"песни.srt\" не является текстом в поддерживаемой кодировке. Загрузка отменена!"},
+  };
+  for (const auto& C : Cases) EXPECT_EQ(RefusalMessage(C.Refusal, "песни.srt"), C.Text) << C.Refusal;
 }
 
 TEST(LostCharsTexts, BoxAndSaveQuestion) {

@@ -334,8 +334,17 @@ TEST_F(EditCommands, InsertFromFileDecodesAndReplacesTheSelection) {
       << msgs[0].Text;
   EXPECT_EQ(F->Memo1->Text(), "[sel]");
   EXPECT_EQ(LastInsertFile, path);
+
+  // A CR LF text converted once more: each CR CR LF comes in as one break.
+  std::string doubled = Dir + "doubled.srt";
+  WriteBytes(doubled, "1\r\r\n00:00:01,000 --> 00:00:02,000\r\r\nТекст\r\r\n");
+  Put("[sel]", 1, 4);
+  Seam.AnswerFile(doubled);
+  F->MenuItem10->Click();
+  EXPECT_EQ(F->Memo1->Text(), "[1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n]");
   DeleteFileW(ToWide(path).c_str());
   DeleteFileW(ToWide(big).c_str());
+  DeleteFileW(ToWide(doubled).c_str());
 }
 
 TEST_F(EditCommands, TheCopiedFileIsOfferedInTheContextMenu) {

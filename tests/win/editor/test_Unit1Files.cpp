@@ -415,12 +415,20 @@ TEST_F(FileCommands, TheCommandLineNameOpensTheFileItMeans) {
 
 // Zero bytes at the end are padding: dropped without making the text
 // differ from the file, so closing asks nothing and the file stays. A zero
-// inside the text refuses the file.
+// inside the text refuses the file, and the box says why.
 TEST_F(FileCommands, ZeroBytesAtTheEndAreDroppedInsideTheyRefuse) {
+  const std::string Zeros =
+      "\" содержит нулевые символы внутри текста: текст после первого из них был бы потерян. Загрузка "
+      "отменена!";
+  const auto Encoding = [](const char* E) {
+    return "\" записан в кодировке " + std::string(E) + ", которая не поддерживается. Загрузка отменена!";
+  };
+  const std::string NotText = "\" не является текстом в поддерживаемой кодировке. Загрузка отменена!";
   const struct {
     const char* Name;
     std::string Bytes;
     std::string Text;  // empty: refused
+    std::string Why;   // the box after the file's name
   } Cases[] = {
       {"end16.srt",
        std::string("\xFF\xFE"
@@ -434,15 +442,31 @@ TEST_F(FileCommands, ZeroBytesAtTheEndAreDroppedInsideTheyRefuse) {
        std::string("\xFF\xFE"
                    "A\0\0\0B\0",
                    8),
-       ""},
-      {"first16.srt", std::string("\0\0B\0", 4), ""},
-      {"insideansi.srt", std::string("При\0вет\r\nмир!", 13), ""},
-      {"inside2ansi.srt", std::string("Пр\0\0ивет\r\nмир!", 14), ""},
+       "", Zeros},
+      {"first16.srt", std::string("\0\0B\0", 4), "", Zeros},
+      {"insideansi.srt", std::string("При\0вет\r\nмир!", 13), "", Zeros},
+      {"inside2ansi.srt", std::string("Пр\0\0ивет\r\nмир!", 14), "", Zeros},
       {"insideutf8.srt",
        std::string("\xEF\xBB\xBF"
                    "AB\0\xD0\x9F\r\n",
                    9),
-       ""},
+       "", Zeros},
+      {"be16.srt",
+       std::string("\xFE\xFF\0"
+                   "1\0\r\0\n\x04\x1F",
+                   10),
+       "", Encoding("UTF-16 BE")},
+      {"le32.srt",
+       std::string("\xFF\xFE\0\0"
+                   "1\0\0\0\x1F\x04\0\0",
+                   12),
+       "", Encoding("UTF-32 LE")},
+      {"be32.srt",
+       std::string("\0\0\xFE\xFF\0\0\0"
+                   "1\0\0\x04\x1F",
+                   12),
+       "", Encoding("UTF-32 BE")},
+      {"picture.srt", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "", NotText},
   };
   for (const auto& c : Cases) {
     std::string path = Dir + c.Name;
@@ -458,9 +482,7 @@ TEST_F(FileCommands, ZeroBytesAtTheEndAreDroppedInsideTheyRefuse) {
       EXPECT_EQ(CuemendForm->Memo1->Text(), "before") << c.Name;
       EXPECT_EQ(CurFileName, "");
       ASSERT_EQ(m.size(), 1u) << c.Name;
-      EXPECT_EQ(m[0].Text, "Ошибка! Файл \"" + std::string(c.Name) +
-                               "\" содержит нулевые символы внутри текста: текст после первого из них был бы "
-                               "потерян. Загрузка отменена!");
+      EXPECT_EQ(m[0].Text, "Ошибка! Файл \"" + std::string(c.Name) + c.Why);
       EXPECT_EQ(m[0].DlgType, mtError);
     } else {
       EXPECT_EQ(CuemendForm->Memo1->Text(), c.Text) << c.Name;
