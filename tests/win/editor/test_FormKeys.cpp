@@ -157,7 +157,7 @@ TEST_F(FormKeys, EnterAtTheSaveQuestionKeepsTheAssFileItWasConvertedFrom) {
             "Вы пытаетесь сохранить текст субтитров в файл \"x.ass\" имя которого имеет расширение, отличное "
             "от \".srt\". Субтитры ASS этого файла будут заменены текстом srt. Всё равно хотите выполнить "
             "сохранение именно в этот файл?");
-  EXPECT_EQ(ReadBytes(path), ass);
+  EXPECT_TRUE(ReadBytes(path) == ass) << "the script was written over";
   ASSERT_EQ(S.FileRequests.size(), 1u) << "Enter is \"Нет\": the save dialog";
   EXPECT_EQ(S.FileRequests[0].FileName, "x.srt");
   EXPECT_EQ(S.FileRequests[0].InitialDir, dir);
