@@ -159,8 +159,11 @@ std::string RegRunFailureText(bool Register, const std::vector<std::string>& Fai
   if (Failed.empty()) return "";
   std::string L;
   for (const std::string& E : Failed) L += (L.empty() ? "" : ", ") + Quoted(E);
+  // "отменить регистрацию" takes the genitive.
+  const bool Several = Failed.size() > 1;
+  const char* Noun =
+      Register ? (Several ? "расширения " : "расширение ") : (Several ? "расширений " : "расширения ");
   return std::string(Register ? "Ошибка! Не удалось зарегистрировать на программу Редактора "
                               : "Ошибка! Не удалось отменить регистрацию на программу Редактора ") +
-         (Failed.size() > 1 ? "расширения " : "расширение ") + L +
-         ". Реестр не позволяет изменить регистрацию.";
+         Noun + L + ". Реестр не позволяет изменить регистрацию.";
 }

@@ -342,11 +342,13 @@ bool NeedSrtExtQuestion(const std::string& Name, bool ExtNotSrtAccepted, bool Te
   return !Name.empty() && !ExtNotSrtAccepted && !SameTextFast(ExtractFileExt(Name), ".srt") && TextIsSrt;
 }
 
-std::string SrtExtQuestionText(const std::string& Name) {
+std::string SrtExtQuestionText(const std::string& Name, const std::string& LostFormat) {
   const std::string Ext = ExtractFileExt(Name);
   const char* X = Ext.size() <= 1 ? " не имеет расширения" : "имеет расширение, отличное от";
-  return "Вы пытаетесь сохранить текст субтитров в файл " + Quoted(ExtractFileName(Name)) + " имя которого " +
-         X + " \".srt\". Всё равно хотите выполнить сохранение именно в этот файл?";
+  std::string S = "Вы пытаетесь сохранить текст субтитров в файл " + Quoted(ExtractFileName(Name)) +
+                  " имя которого " + X + " \".srt\".";
+  if (!LostFormat.empty()) S += " Субтитры " + LostFormat + " этого файла будут заменены текстом srt.";
+  return S + " Всё равно хотите выполнить сохранение именно в этот файл?";
 }
 
 bool ClipFileOffered(const std::string& ClipName, const std::string& CurFileName, int32_t MaxFileSizeKB,

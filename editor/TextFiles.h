@@ -106,7 +106,9 @@ std::string SaveQuestionText(const std::string& CurFileName);
 
 // Whether "Сохранить" asks about the missing ".srt" before saving SRT text.
 bool NeedSrtExtQuestion(const std::string& Name, bool ExtNotSrtAccepted, bool TextIsSrt);
-std::string SrtExtQuestionText(const std::string& Name);
+// LostFormat: "ASS" or "SSA" when the file under Name holds the subtitles
+// the text was converted from, which the save would replace; else empty.
+std::string SrtExtQuestionText(const std::string& Name, const std::string& LostFormat = "");
 
 // Whether the one file copied in the shell is offered for opening and
 // insertion. FindFile: True with the size when a file (not a folder, not a

@@ -24,7 +24,8 @@ int32_t LastOpenFilterType = 0;
 int32_t LastSaveFilterType = 0;
 int32_t MaxFileSizeKB = 512;
 bool ExtNotSrtAccepted = false;
-bool TextConvertedToSrt = false;
+TSubFormat TextConvertedFrom = sfNone;
+std::string TextConvertedFile;
 std::string ClipFileName;
 
 // The file whose characters outside Windows-1251 became "?" when it was
@@ -276,7 +277,10 @@ bool TCuemendForm::KeepPreviousOption() const { return MainOptForm1 && MainOptFo
 bool TCuemendForm::SaveOpend() {
   std::string name = CurFileName;
   if (NeedSrtExtQuestion(name, ExtNotSrtAccepted, CurrentFormat() == sfSrt)) {
-    int a = MessageDlg(SrtExtQuestionText(name), mtConfirmation, mbYesNoCancel);
+    // Over the ASS/SSA file the text came from, Enter must not replace it.
+    const TSubFormat lost = ConvertedFromFormat();
+    int a = MessageDlg(SrtExtQuestionText(name, lost == sfNone ? "" : FormatName(lost, false)),
+                       mtConfirmation, mbYesNoCancel, lost == sfNone ? 0 : mrNo);
     if (a == mrYes) {
       ExtNotSrtAccepted = true;
     } else if (a == mrNo) {
@@ -363,7 +367,7 @@ bool TCuemendForm::OpenFromFile(const std::string& FileName) {
 
 void TCuemendForm::LoadPlain(const std::string& Text) {
   ClearMess();
-  TextConvertedToSrt = false;
+  TextConvertedFrom = sfNone;
   Memo1->SetText(Text);
   Memo1->ClearUndo();
   TextModified = false;
@@ -381,7 +385,8 @@ void TCuemendForm::LoadConverted(const std::string& Text, TSubFormat Format) {
   PrepareResult(srt, Text.size());
   TConvertReport report = ConvertAssToSrt(Text, FormatName(Format, true), srt);
   // Nothing converted: the text stays as read rather than becoming empty.
-  TextConvertedToSrt = report.Blocks > 0;
+  TextConvertedFrom = report.Blocks > 0 ? Format : sfNone;
+  TextConvertedFile = LastOpenFile;
   if (report.Blocks > 0) {
     Memo1->SelectAll();
     Memo1->SetSelText(srt, true);
@@ -423,10 +428,15 @@ void TCuemendForm::N23Click(TObject*) {
 
 void TCuemendForm::N4Click(TObject*) { SaveOpend(); }
 
+TSubFormat TCuemendForm::ConvertedFromFormat() {
+  if (TextConvertedFrom == sfNone || CurFileName.empty() || !SameTextFast(CurFileName, TextConvertedFile) ||
+      CurrentFormat() != sfSrt)
+    return sfNone;
+  return TextConvertedFrom;
+}
+
 std::string TCuemendForm::SaveProposalName() {
-  if (TextConvertedToSrt && !CurFileName.empty() && CurrentFormat() == sfSrt)
-    return ChangeFileExt(CurFileName, ".srt");
-  return CurFileName;
+  return ConvertedFromFormat() == sfNone ? CurFileName : ChangeFileExt(CurFileName, ".srt");
 }
 
 void TCuemendForm::N5Click(TObject*) {

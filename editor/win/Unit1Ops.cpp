@@ -400,8 +400,11 @@ void TCuemendForm::ConvertText(TSubFormat Target) {
     // A text too short to convert is not even detected.
     TConvertPlan Plan;
     TResultReturn Back(TextWork, Plan.NewText);
-    if (TrimRightLen(Text) >= 10)
-      Plan = ConvertTextPlan(Text, CurrentFormat(), Target, TextWork.TakeResult());
+    TSubFormat From = sfNone;
+    if (TrimRightLen(Text) >= 10) {
+      From = CurrentFormat();
+      Plan = ConvertTextPlan(Text, From, Target, TextWork.TakeResult());
+    }
     if (Plan.ResetFindErr && FindErr) FindErr->Reset(true);
     if (Plan.HasMess) ShowMess(Plan.Mess, Plan.Kind, false);
     if (Plan.Replace) {
@@ -413,7 +416,8 @@ void TCuemendForm::ConvertText(TSubFormat Target) {
       Memo1->EndUpdate();
       Updating = false;
       ExtNotSrtAccepted = false;
-      TextConvertedToSrt = true;
+      TextConvertedFrom = From;
+      TextConvertedFile = CurFileName;
       CurrentFormat();
     }
   } catch (...) {

@@ -120,6 +120,9 @@ class TCuemendForm : public TForm {
   void N2Click(TObject* Sender);
   void N23Click(TObject* Sender);
   void N4Click(TObject* Sender);
+  // The format of the ASS/SSA file under the current name whose text was
+  // converted to the SRT shown now; sfNone when there is no such file.
+  TSubFormat ConvertedFromFormat();
   // The current file's name as the save dialogs propose it: with ".srt" for
   // an SRT text converted from ASS/SSA, never the original's name.
   std::string SaveProposalName();
@@ -438,8 +441,10 @@ extern int32_t LastOpenFilterType;
 extern int32_t LastSaveFilterType;
 extern int32_t MaxFileSizeKB;
 extern bool ExtNotSrtAccepted;
-// The text was converted from ASS/SSA to SRT since the last open.
-extern bool TextConvertedToSrt;
+// The format the text was converted to SRT from since the last open (sfNone:
+// not converted), and the name the text had then.
+extern TSubFormat TextConvertedFrom;
+extern std::string TextConvertedFile;
 extern std::string ClipFileName;
 std::string GetMyDocumentsDir();
 extern std::string RememberedText;

@@ -221,11 +221,41 @@ TEST(RegisterRun, AFailedRegistrationIsReportedAndTheRunGoesOn) {
       RegRunFailureText(true, Failed),
       "Ошибка! Не удалось зарегистрировать на программу Редактора расширение \"sub\". Реестр не позволяет "
       "изменить регистрацию.");
-  EXPECT_EQ(
-      RegRunFailureText(false, {"a", "b"}),
-      "Ошибка! Не удалось отменить регистрацию на программу Редактора расширения \"a\", \"b\". Реестр не "
-      "позволяет изменить регистрацию.");
   EXPECT_EQ(RegRunFailureText(true, {}), "");
+}
+
+// "Рег-" says "отменить регистрацию ... расширения"/"расширений" (genitive),
+// "Рег+" "зарегистрировать ... расширение"/"расширения".
+TEST(RegisterRun, TheFailureTextNamesOneOrSeveralExtensions) {
+  const struct {
+    bool Register;
+    std::vector<std::string> Failed;
+    const char* Text;
+  } Cases[] = {
+      {true,
+       {"sub"},
+       "Ошибка! Не удалось зарегистрировать на программу Редактора расширение \"sub\". Реестр не позволяет "
+       "изменить регистрацию."},
+      {true,
+       {"ass", "srt"},
+       "Ошибка! Не удалось зарегистрировать на программу Редактора расширения \"ass\", \"srt\". Реестр не "
+       "позволяет изменить регистрацию."},
+      {false,
+       {"srt"},
+       "Ошибка! Не удалось отменить регистрацию на программу Редактора расширения \"srt\". Реестр не "
+       "позволяет изменить регистрацию."},
+      {false,
+       {"ass", "srt"},
+       "Ошибка! Не удалось отменить регистрацию на программу Редактора расширений \"ass\", \"srt\". Реестр "
+       "не позволяет изменить регистрацию."},
+      {false,
+       {"a", "b", "c"},
+       "Ошибка! Не удалось отменить регистрацию на программу Редактора расширений \"a\", \"b\", \"c\". "
+       "Реестр не позволяет изменить регистрацию."},
+      {false, {}, ""},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(RegRunFailureText(C.Register, C.Failed), C.Text) << C.Register << " " << C.Failed.size();
 }
 
 TEST(RegisterRun, ARunLeftByAnExceptionNamesWhatFailedAndTheExtensionItWasHandling) {

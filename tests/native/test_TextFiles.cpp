@@ -444,6 +444,15 @@ TEST_F(SrtExtQuestionTest, Texts) {
   EXPECT_EQ(SrtExtQuestionText("C:\\Subs\\film."),
             "Вы пытаетесь сохранить текст субтитров в файл \"film.\" имя которого  не имеет "
             "расширения \".srt\". Всё равно хотите выполнить сохранение именно в этот файл?");
+  // Over the file the text was converted from, the question names the loss.
+  EXPECT_EQ(SrtExtQuestionText("C:\\Subs\\x.ass", "ASS"),
+            "Вы пытаетесь сохранить текст субтитров в файл \"x.ass\" имя которого имеет расширение, "
+            "отличное от \".srt\". Субтитры ASS этого файла будут заменены текстом srt. Всё равно хотите "
+            "выполнить сохранение именно в этот файл?");
+  EXPECT_EQ(SrtExtQuestionText("C:\\Subs\\x", "SSA"),
+            "Вы пытаетесь сохранить текст субтитров в файл \"x\" имя которого  не имеет расширения "
+            "\".srt\". Субтитры SSA этого файла будут заменены текстом srt. Всё равно хотите выполнить "
+            "сохранение именно в этот файл?");
 }
 
 class ClipFileOfferTest : public ::testing::Test {

@@ -120,6 +120,53 @@ TEST_F(FormKeys, SaveQuestionByKeyThenTypingGoesToTheEditor) {
   SetSeam(&Seam);
 }
 
+// An ASS script with its styles and an embedded font, opened (converted)
+// from the menu and saved from the menu with Enter at every box: the script
+// stays as it was and the save dialog comes up proposing the .srt name.
+TEST_F(FormKeys, EnterAtTheSaveQuestionKeepsTheAssFileItWasConvertedFrom) {
+  std::string dir = TestTempDir("FormKeysAss");
+  std::string ass =
+      "[Script Info]\r\nTitle: Фильм\r\nScriptType: v4.00+\r\nPlayResX: 1920\r\n\r\n"
+      "[V4+ Styles]\r\nFormat: Name, Fontname, Fontsize, PrimaryColour, Bold, Italic\r\n"
+      "Style: Default,Lora,72,&H00FFFFFF,0,0\r\nStyle: Top,Lora,60,&H0000FFFF,-1,0\r\n\r\n"
+      "[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+      "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Привет\\Nмир\r\n"
+      "Dialogue: 0,0:00:05.00,0:00:07.25,Top,,0,0,0,,{\\an8}Сверху\r\n"
+      "Comment: 0,0:00:08.00,0:00:09.00,Default,,0,0,0,,заметка\r\n\r\n[Fonts]\r\nfontname: Lora_0.ttf\r\n";
+  for (int i = 0; i < 2000; ++i) ass += "M!2-a=8%0$Q&&*D)B,V/4>T``M!2-a=8%0$Q&&*D)B,V/4>T``M!2-a=8%0$Q&\r\n";
+  const std::string path = dir + "x.ass";
+  WriteBytes(path, ass);
+  TDialogLikeSeam S;
+  S.BoxKeys = {{WM_KEYDOWN, VK_RETURN}};
+  auto pick = [this](TMenuItem* I) {
+    SendMessageW(F()->Handle(), WM_COMMAND, MAKEWPARAM(I->Command(), 0), 0);
+    Pump();
+  };
+  S.AnswerFile(path);
+  pick(F()->N2);
+  ASSERT_EQ(F()->Memo1->Text(),
+            "1\r\n00:00:01,500 --> 00:00:04,000\r\nПривет\r\nмир\r\n\r\n"
+            "2\r\n00:00:05,000 --> 00:00:07,250\r\nСверху\r\n\r\n");
+  ASSERT_EQ(CurFileName, path);
+  S.Asked.clear();
+  S.FileRequests.clear();
+  S.AnswerCancel();
+  pick(F()->N4);
+  ASSERT_EQ(S.Messages().size(), 1u);
+  EXPECT_EQ(S.Messages()[0].Text,
+            "Вы пытаетесь сохранить текст субтитров в файл \"x.ass\" имя которого имеет расширение, отличное "
+            "от \".srt\". Субтитры ASS этого файла будут заменены текстом srt. Всё равно хотите выполнить "
+            "сохранение именно в этот файл?");
+  EXPECT_TRUE(ReadBytes(path) == ass) << "the script was written over";
+  ASSERT_EQ(S.FileRequests.size(), 1u) << "Enter is \"Нет\": the save dialog";
+  EXPECT_EQ(S.FileRequests[0].FileName, "x.srt");
+  EXPECT_EQ(S.FileRequests[0].InitialDir, dir);
+  EXPECT_TRUE(S.Answers.empty());
+  EXPECT_EQ(GetFocus(), Memo());
+  DeleteFileW(ToWide(path).c_str());
+  SetSeam(&Seam);
+}
+
 // Esc in the editor does nothing: no save question, the window and the
 // text stay, typing goes on.
 TEST_F(FormKeys, EscInTheEditorKeepsTheWindowAndTheText) {

@@ -273,7 +273,7 @@ TEST_F(ProgramOptions, MinusOfATypeTheRegistryKeepsLeavesItListedAndSaysSo) {
   }
   ASSERT_EQ(Seam.Messages().size(), 2u);
   EXPECT_EQ(Seam.Messages()[1].Text,
-            "Ошибка! Не удалось отменить регистрацию на программу Редактора расширение \"sub\". Реестр не "
+            "Ошибка! Не удалось отменить регистрацию на программу Редактора расширения \"sub\". Реестр не "
             "позволяет изменить регистрацию.");
   EXPECT_EQ(Seam.Messages()[1].DlgType, mtError);
   EXPECT_GE(Index("sub"), 0);

@@ -947,6 +947,113 @@ TEST_F(FileCommands, SaveAsAfterConversionProposesTheSrtName) {
   ASSERT_EQ(Seam.Answers.size(), 0u);
 }
 
+// "Сохранить" of a text converted on opening, under the name of the ASS/SSA
+// file it came from: the question names what would be lost and takes "Нет"
+// as its default, which proposes the .srt name; "Да" still writes there.
+TEST_F(FileCommands, SaveOverTheConvertedFileNamesTheLossAndDefaultsToNo) {
+  const std::string ass =
+      "[Script Info]\r\n\r\n[V4+ Styles]\r\nFormat: Name, Fontname\r\nStyle: Default,Arial\r\n\r\n"
+      "[Events]\r\nFormat: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+      "Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n\r\n[Fonts]\r\nfontname: a.ttf\r\n"
+      "M&-Lbd5\r\n";
+  const std::string ssa =
+      "[Script Info]\r\n\r\n[V4 Styles]\r\nFormat: Name, Fontname\r\n\r\n[Events]\r\n"
+      "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+      "Dialogue: Marked=0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\r\n";
+  const std::string srt = "1\r\n00:00:01,500 --> 00:00:04,000\r\nHello\r\n\r\n";
+  auto question = [](const std::string& Name, const std::string& Lost) {
+    return "Вы пытаетесь сохранить текст субтитров в файл \"" + Name +
+           "\" имя которого имеет расширение, отличное от \".srt\"." + Lost +
+           " Всё равно хотите выполнить сохранение именно в этот файл?";
+  };
+  const struct {
+    const char* Name;
+    const std::string& Text;
+    bool ContentQuestion;  // the extension does not tell the format
+    const char* Format;
+    const char* Proposed;
+  } Cases[] = {
+      {"x.ass", ass, false, "ASS", "x.srt"},
+      {"x.ssa", ssa, false, "SSA", "x.srt"},
+      {"Фильм.txt", ass, true, "ASS", "Фильм.srt"},
+  };
+  for (const auto& C : Cases) {
+    const std::string path = Dir + C.Name;
+    WriteBytes(path, C.Text);
+    Seam.AnswerFile(path);
+    if (C.ContentQuestion) Seam.Answer(mrYes);
+    Seam.Answer(mrOk);  // the conversion report
+    Pick(CuemendForm->N2);
+    ASSERT_EQ(CuemendForm->Memo1->Text(), srt) << C.Name;
+    ASSERT_EQ(CurFileName, path) << C.Name;
+
+    Seam.Asked.clear();
+    Seam.FileRequests.clear();
+    Seam.Answer(mrNo);
+    Seam.AnswerCancel();
+    Pick(CuemendForm->N4);
+    auto msgs = Seam.Messages();
+    ASSERT_EQ(msgs.size(), 1u) << C.Name;
+    EXPECT_EQ(msgs[0].Text, question(C.Name, std::string(" Субтитры ") + C.Format +
+                                                 " этого файла будут заменены текстом srt."))
+        << C.Name;
+    EXPECT_EQ(msgs[0].Buttons, (unsigned)mbYesNoCancel) << C.Name;
+    EXPECT_EQ(msgs[0].Default, mrNo) << C.Name;
+    ASSERT_EQ(Seam.FileRequests.size(), 1u) << C.Name;
+    EXPECT_TRUE(Seam.FileRequests[0].Save);
+    EXPECT_EQ(Seam.FileRequests[0].FileName, C.Proposed) << C.Name;
+    EXPECT_EQ(Seam.FileRequests[0].InitialDir, Dir) << C.Name;
+    EXPECT_EQ(ReadBytes(path), C.Text) << C.Name;
+
+    Seam.Answer(mrCancel);
+    Pick(CuemendForm->N4);
+    EXPECT_EQ(ReadBytes(path), C.Text) << C.Name;
+
+    Seam.Answer(mrYes);
+    Pick(CuemendForm->N4);
+    EXPECT_EQ(ReadBytes(path), srt) << C.Name;
+    EXPECT_EQ(CurFileName, path);
+    EXPECT_FALSE(TextModified);
+    ASSERT_EQ(Seam.Answers.size(), 0u) << C.Name;
+  }
+
+  // Converted by the panel after a plain open: the same question.
+  const std::string path = Dir + "p.ass";
+  WriteBytes(path, ass);
+  MainOptForm1->SetKonvType(2);  // "Не конвертировать"
+  Seam.AnswerFile(path);
+  Pick(CuemendForm->N2);
+  MainOptForm1->SetKonvType(0);
+  ASSERT_EQ(CuemendForm->Memo1->Text(), ass);
+  CuemendForm->SetOperatePanel(6, "");
+  Seam.Answer(mrOk);  // the conversion report
+  CuemendForm->BitBtn6->Click();
+  ASSERT_EQ(CuemendForm->Memo1->Text(), srt);
+  Seam.Asked.clear();
+  Seam.Answer(mrCancel);
+  Pick(CuemendForm->N4);
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text,
+            question("p.ass", " Субтитры ASS этого файла будут заменены текстом srt."));
+  EXPECT_EQ(Seam.Messages()[0].Default, mrNo);
+  EXPECT_EQ(ReadBytes(path), ass);
+
+  // Saved under another name, the text no longer stands for the ASS file:
+  // the plain question, with its first button as the default.
+  Seam.AnswerFile(Dir + "y.txt");
+  Pick(CuemendForm->N5);
+  ASSERT_EQ(CurFileName, Dir + "y.txt");
+  CuemendForm->Memo1->SetText(srt + "\r\n");
+  Seam.Asked.clear();
+  Seam.Answer(mrCancel);
+  Pick(CuemendForm->N4);
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, question("y.txt", ""));
+  EXPECT_EQ(Seam.Messages()[0].Default, 0);
+  EXPECT_EQ(ReadBytes(path), ass);
+  ASSERT_EQ(Seam.Answers.size(), 0u);
+}
+
 // Characters Windows-1251 lacks become "?" as before, but the person is told
 // once on opening, and a save over that file asks first (default "Нет")
 // while the text still holds those "?". A Windows-1251 file is never told.
