@@ -54,17 +54,22 @@ static bool DecimalToInt(const std::string& S, int32_t& Value) {
   return true;
 }
 
-bool ClampIntText(const std::string& Text, int32_t Min, int32_t Max, std::string& New) {
+bool ClampIntText(const std::string& Text, int32_t Min, int32_t Max, int32_t MaxLen, std::string& New) {
   int32_t V = 0;
   if (Text.empty())
     V = Min;
-  else if (!DecimalToInt(Text, V))
-    return false;
-  else if (V > Max)
+  else if (!DecimalToInt(Text, V)) {
+    // Digits past 32 bits lie above every range.
+    if (Text.find_first_not_of("0123456789") != std::string::npos) return false;
     V = Max;
-  else if (V < Min)
+  } else if (V > Max)
+    V = Max;
+  else if (V < Min) {
+    // While digits can still follow (after a leading zero), the number
+    // typed so far is no value yet.
+    if (static_cast<int32_t>(Text.size()) < MaxLen) return false;
     V = Min;
-  else
+  } else
     return false;
   New = std::to_string(V);
   return New != Text;

@@ -24,9 +24,11 @@ bool FilterKeyChar(char& Key, int32_t TextLen, int32_t SelLen, int32_t MaxLen);
 bool FilterDigitText(const std::string& Text, int32_t MaxLen, std::string& New);
 
 // The clamping step of FilterIntEdit against an up-down's range: an empty
-// text becomes Min, a number outside the range its nearer bound. True when
-// the text must be replaced by New; a text that is no number stays.
-bool ClampIntText(const std::string& Text, int32_t Min, int32_t Max, std::string& New);
+// text becomes Min, a number outside the range its nearer bound (digits past
+// 32 bits count as above it). A number below Min that is shorter than MaxLen
+// stays as typed, since more digits may follow ("0" on the way to "07").
+// True when the text must be replaced by New; a text that is no number stays.
+bool ClampIntText(const std::string& Text, int32_t Min, int32_t Max, int32_t MaxLen, std::string& New);
 
 // IsLineVisible once the first visible line First (>= 0) is known.
 // NextLinePos returns EM_POSFROMCHAR of the first character of line

@@ -32,7 +32,14 @@ void TUpDown::SetRange(int AMin, int AMax) {
 
 int TUpDown::Position() const {
   BOOL err = FALSE;
-  return (int)SendMessageW(FHandle, UDM_GETPOS32, 0, (LPARAM)&err);
+  const int v = (int)SendMessageW(FHandle, UDM_GETPOS32, 0, (LPARAM)&err);
+  if (!err || !FAssociate) return v;
+  // The control keeps its last position while the edit holds a number out of
+  // its range (a leading zero being typed); that number's nearer bound is meant.
+  const std::string T = FAssociate->Text();
+  if (T.empty() || T.find_first_not_of("0123456789") != std::string::npos) return v;
+  const long long n = std::strtoll(T.c_str(), nullptr, 10);  // past 64 bits: its maximum
+  return (int)std::min<long long>(FMax, std::max<long long>(FMin, n));
 }
 
 void TUpDown::SetPosition(int V) {

@@ -20,7 +20,8 @@ class TUpDown : public TWinControl {
   int Min() const { return FMin; }
   int Max() const { return FMax; }
   void SetRange(int AMin, int AMax);
-  // Read from the edit's text when it holds a number in range.
+  // Read from the edit's text: its number, or the nearer bound of a number
+  // out of the range.
   int Position() const;
   void SetPosition(int V);
 

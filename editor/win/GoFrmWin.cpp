@@ -32,7 +32,7 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
 
   G = Make(GroupBox2, new TGroupBox(this, "Строка", 160, 4, 108, 124), "GroupBox2");
   Make(Edit1, new TEdit(G, 12, 28, 64, 24, "1"), "Edit1");
-  Make(UpDown1, new TUpDown(G, 76, 28, 20, 24, 1, 32767, 1), "UpDown1")->SetAssociate(Edit1.get());
+  Make(UpDown1, new TUpDown(G, 76, 28, 20, 24, 1, GoFieldMax, 1), "UpDown1");
   Make(Button1, new TButton(G, "Поз", 12, 64, 84, 26), "Button1", "На указанную позицию");
   Make(Button2, new TButton(G, "н", 12, 92, 43, 26), "Button2", "На начало");
   Make(Button3, new TButton(G, "к", 54, 92, 42, 26), "Button3", "В конец");
@@ -40,7 +40,7 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   G = Make(GroupBox3, new TGroupBox(this, "Блок", 274, 4, 140, 124), "GroupBox3");
   Make(Button32, new TButton(G, "№:", 12, 28, 38, 24), "Button32", "На блок с заданным номером");
   Make(Edit17, new TEdit(G, 54, 28, 56, 24, "0"), "Edit17");
-  Make(UpDown10, new TUpDown(G, 110, 28, 20, 24, 0, 32767, 0), "UpDown10")->SetAssociate(Edit17.get());
+  Make(UpDown10, new TUpDown(G, 110, 28, 20, 24, 0, GoFieldMax, 0), "UpDown10");
   Make(Button30, new TButton(G, "<", 12, 64, 28, 26), "Button30", "На предыдущий блок");
   Make(Button31, new TButton(G, ">", 39, 64, 28, 26), "Button31", "На следующий блок");
   Make(Button33, new TButton(G, "<", 76, 64, 28, 26), "Button33", "На предыдущий блок с заданным номером");
@@ -86,8 +86,8 @@ TGoForm::TGoForm() : TForm("Перейти...", 712, 134, bsDialog, fsNormal) {
   Bind(Edit1->OnChange, &TGoForm::Edit1Change);
   Bind(Edit17->OnChange, &TGoForm::Edit17Change);
   // Enter in a field goes where its row's first button goes.
-  Edit1->EnterButton = Button1.get();
-  Edit17->EnterButton = Button32.get();
+  SetGoField(Edit1.get(), UpDown1.get(), Button1.get());
+  SetGoField(Edit17.get(), UpDown10.get(), Button32.get());
   DateTimePicker1->EnterButton = Button5.get();
   Bind(Edit1->OnKeyPress, &TGoForm::Edit1KeyPress);
   Bind(Edit17->OnKeyPress, &TGoForm::Edit1KeyPress);
@@ -170,14 +170,14 @@ void TGoForm::Go(const TNavFind& Find) {
       Find, [this](int32_t L) { SetMemoPos(L); }, [this](const std::string& E) { GoShowError(E); });
 }
 
-void TGoForm::Button1Click(TObject*) { Go(LinePosFind(UpDown1->Position() - 1)); }
+void TGoForm::Button1Click(TObject*) { Go(LinePosFind(GoFieldValue(UpDown1.get()) - 1)); }
 void TGoForm::Button2Click(TObject* S) { Go(FirstLineFind(S)); }
 void TGoForm::Button3Click(TObject* S) { Go(LastLineFind(S)); }
 void TGoForm::Button30Click(TObject* S) { Go(PrevBlockFind(S)); }
 void TGoForm::Button31Click(TObject* S) { Go(NextBlockFind(S)); }
 
 void TGoForm::GoBlcstr(TObject* Sender, int32_t Mode) {
-  Go(BlockNumberFind(Sender, UpDown10->Position(), Mode));
+  Go(BlockNumberFind(Sender, GoFieldValue(UpDown10.get()), Mode));
 }
 
 void TGoForm::GoTimeStr(TObject* Sender, int32_t Mode) {
@@ -205,12 +205,9 @@ void TGoForm::CheckBox3Click(TObject*) {
 void TGoForm::CheckBox6Click(TObject*) { ShowTime(); }
 void TGoForm::DateTimePicker1Change(TObject*) { ShowTime(); }
 void TGoForm::DateTimePicker1KeyPress(TObject*, char&) { ShowTime(); }
-void TGoForm::Edit1Change(TObject*) { FilterIntEdit(Edit1.get(), 5, UpDown1.get()); }
-void TGoForm::Edit17Change(TObject*) { FilterIntEdit(Edit17.get(), 5, UpDown10.get()); }
-
-void TGoForm::Edit1KeyPress(TObject* Sender, char& Key) {
-  if (auto* E = dynamic_cast<TCustomEdit*>(Sender)) FilterKeyPress(E, Key, 5, 0);
-}
+void TGoForm::Edit1Change(TObject*) { GoFieldChange(Edit1.get(), UpDown1.get()); }
+void TGoForm::Edit17Change(TObject*) { GoFieldChange(Edit17.get(), UpDown10.get()); }
+void TGoForm::Edit1KeyPress(TObject* Sender, char& Key) { GoFieldKeyPress(Sender, Key); }
 
 void TGoForm::NormalizeScale() {
   if (Screen.PixelsPerInch() == 120) return;

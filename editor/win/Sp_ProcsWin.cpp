@@ -67,7 +67,7 @@ void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown) {
   try {
     std::string New;
     const std::string Was = Edit->Text();
-    if (ClampIntText(Was, UpDown->Min(), UpDown->Max(), New)) {
+    if (ClampIntText(Was, UpDown->Min(), UpDown->Max(), MaxLen, New)) {
       Edit->SetText(New);
       // An emptied field shows its minimum selected, so that the number
       // typed next replaces it; a number past a bound becomes the bound
@@ -82,6 +82,24 @@ void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown) {
   } catch (...) {
     // Only tidies the text while it is typed: on failure it stays as typed.
   }
+}
+
+void SetGoField(TEdit* Edit, TUpDown* UpDown, TButton* RowButton) {
+  UpDown->SetAssociate(Edit);
+  Edit->EnterButton = RowButton;
+}
+
+void GoFieldKeyPress(TObject* Sender, char& Key) {
+  if (auto* E = dynamic_cast<TCustomEdit*>(Sender)) FilterKeyPress(E, Key, GoFieldDigits, 0);
+}
+
+void GoFieldChange(TEdit* Edit, TUpDown* UpDown) { FilterIntEdit(Edit, GoFieldDigits, UpDown); }
+
+int32_t GoFieldValue(TUpDown* UpDown) {
+  const int32_t V = UpDown->Position();
+  TWinControl* E = UpDown->Associate();
+  if (E && E->Text() != std::to_string(V)) UpDown->SetPosition(V);
+  return V;
 }
 
 void LimitEditLength(int32_t MaxLen, TWinControl* Control) {

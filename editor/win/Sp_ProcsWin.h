@@ -22,6 +22,21 @@ void FilterCtrlText(int32_t MaxLen, TWinControl* Control);
 // Change filter: digits only, MaxLen, clamped into the up-down's range.
 void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown);
 
+// The line and block fields of the go-to window and of the editing box take
+// every line and block number a text can have.
+const int32_t GoFieldMax = 2147483647;
+const int32_t GoFieldDigits = 10;
+// Binds such a field to its up-down; Enter in it runs RowButton, the first
+// button of its row.
+void SetGoField(TEdit* Edit, TUpDown* UpDown, TButton* RowButton);
+// The key-press and change filters of such a field.
+void GoFieldKeyPress(TObject* Sender, char& Key);
+void GoFieldChange(TEdit* Edit, TUpDown* UpDown);
+// The number a step takes from such a field, within the up-down's range.
+// Digits stay as typed until a step reads them; the field then shows the
+// number taken ("07" as "7", "0" below a minimum of 1 as "1").
+int32_t GoFieldValue(TUpDown* UpDown);
+
 // Only a TEdit or TComboBox itself (no derived class): a text above MaxLen
 // is cut to MaxLen and written back, with a beep.
 void LimitEditLength(int32_t MaxLen, TWinControl* Control);

@@ -26,13 +26,13 @@ void TCuemendForm::CreateEditBox() {
   Make(Button24, new TButton(G, "поз:", 94, 176, 38, 24), "Button24",
        "На строку с указанной позицией в тексте");
   Make(Edit11, new TEdit(G, 136, 176, 53, 24, "1"), "Edit11");
-  Make(UpDown7, new TUpDown(G, 189, 176, 20, 24, 1, 32767, 1), "UpDown7");
+  Make(UpDown7, new TUpDown(G, 189, 176, 20, 24, 1, GoFieldMax, 1), "UpDown7");
   Make(Label14, new TLabel(G, "Блк:", 8, 210), "Label14");
   Make(Button30, new TButton(G, "<", 44, 206, 26, 24), "Button30", "На предыдущий блок");
   Make(Button31, new TButton(G, ">", 69, 206, 26, 24), "Button31", "На следующий блок");
   Make(Button32, new TButton(G, "№:", 94, 206, 38, 24), "Button32", "На блок с заданным номером");
   Make(Edit17, new TEdit(G, 136, 206, 53, 24, "0"), "Edit17");
-  Make(UpDown10, new TUpDown(G, 189, 206, 20, 24, 0, 32767, 0), "UpDown10");
+  Make(UpDown10, new TUpDown(G, 189, 206, 20, 24, 0, GoFieldMax, 0), "UpDown10");
   Make(Label17, new TLabel(G, "Вр:", 8, 240), "Label17");
   Make(Button10, new TButton(G, "<", 44, 236, 26, 24), "Button10", "Перейти на пердыдущее заданное время");
   Make(Button11, new TButton(G, ">", 69, 236, 26, 24), "Button11", "Перейти на следующее заданное время");
@@ -46,8 +46,9 @@ void TCuemendForm::CreateEditBox() {
        "Выводить сообщение об ошибке при попытке некорректного перехода");
   Make(Button16, new TButton(G, "X", 189, 304, 20, 20), "Button16", "Скрыть секцию перехода");
   Make(Button17, new TButton(G, "V", 189, 168, 20, 20), "Button17", "Показать секцию перехода");
-  UpDown7->SetAssociate(Edit11.get());
-  UpDown10->SetAssociate(Edit17.get());
+  // Enter in a field runs its row's button, as in the go-to window.
+  SetGoField(Edit11.get(), UpDown7.get(), Button24.get());
+  SetGoField(Edit17.get(), UpDown10.get(), Button32.get());
   Button16->Font.SetStyle(fsBold);
   Button17->Font.SetStyle(fsBold);
   Button17->SetVisible(false);
@@ -167,12 +168,12 @@ static void EditBoxGo(TCuemendForm* F, const TNavFind& Find) {
 
 void TCuemendForm::Button22Click(TObject* S) { EditBoxGo(this, FirstLineFind(S)); }
 void TCuemendForm::Button23Click(TObject* S) { EditBoxGo(this, LastLineFind(S)); }
-void TCuemendForm::Button24Click(TObject*) { EditBoxGo(this, LinePosFind(UpDown7->Position() - 1)); }
+void TCuemendForm::Button24Click(TObject*) { EditBoxGo(this, LinePosFind(GoFieldValue(UpDown7.get()) - 1)); }
 void TCuemendForm::Button30Click(TObject* S) { EditBoxGo(this, PrevBlockFind(S)); }
 void TCuemendForm::Button31Click(TObject* S) { EditBoxGo(this, NextBlockFind(S)); }
 
 void TCuemendForm::Button32Click(TObject* S) {
-  EditBoxGo(this, BlockNumberFind(S, UpDown10->Position(), NavWholeText));
+  EditBoxGo(this, BlockNumberFind(S, GoFieldValue(UpDown10.get()), NavWholeText));
 }
 
 void TCuemendForm::GoTimeStr(TObject* Sender, int32_t Mode) {
@@ -184,8 +185,8 @@ void TCuemendForm::Button9Click(TObject* S) { GoTimeStr(S, NavWholeText); }
 void TCuemendForm::Button10Click(TObject* S) { GoTimeStr(S, NavBeforeCaret); }
 void TCuemendForm::Button11Click(TObject* S) { GoTimeStr(S, NavAfterCaret); }
 
-void TCuemendForm::Edit11Change(TObject*) { FilterIntEdit(Edit11.get(), 5, UpDown7.get()); }
-void TCuemendForm::Edit17Change(TObject*) { FilterIntEdit(Edit17.get(), 5, UpDown10.get()); }
+void TCuemendForm::Edit11Change(TObject*) { GoFieldChange(Edit11.get(), UpDown7.get()); }
+void TCuemendForm::Edit17Change(TObject*) { GoFieldChange(Edit17.get(), UpDown10.get()); }
 
-void TCuemendForm::Edit11KeyPress(TObject* Sender, char& Key) { Edit3KeyPress(Sender, Key); }
-void TCuemendForm::Edit17KeyPress(TObject* Sender, char& Key) { Edit3KeyPress(Sender, Key); }
+void TCuemendForm::Edit11KeyPress(TObject* Sender, char& Key) { GoFieldKeyPress(Sender, Key); }
+void TCuemendForm::Edit17KeyPress(TObject* Sender, char& Key) { GoFieldKeyPress(Sender, Key); }

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditDigitFilter,
 
 struct ClampCase {
   const char* Text;
-  int32_t Min, Max;
+  int32_t Min, Max, MaxLen;
   bool Changed;
   const char* New;
 };
@@ -66,7 +66,7 @@ class EditClamp : public ::testing::TestWithParam<ClampCase> {};
 TEST_P(EditClamp, ClampsToRange) {
   const ClampCase& C = GetParam();
   std::string New = "junk";
-  EXPECT_EQ(ClampIntText(C.Text, C.Min, C.Max, New), C.Changed);
+  EXPECT_EQ(ClampIntText(C.Text, C.Min, C.Max, C.MaxLen, New), C.Changed);
   if (C.Changed) {
     EXPECT_EQ(New, C.New);
   }
@@ -74,12 +74,18 @@ TEST_P(EditClamp, ClampsToRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditClamp,
-    ::testing::Values(ClampCase{"124", 0, 999, false, ""}, ClampCase{"5000", 0, 999, true, "999"},
-                      ClampCase{"40000", 0, 32000, true, "32000"}, ClampCase{"", 0, 32000, true, "0"},
-                      ClampCase{"", 1, 10000, true, "1"}, ClampCase{"0", 1, 10000, true, "1"},
-                      ClampCase{"00123", 0, 999, false, ""},
-                      ClampCase{"1a", 0, 9, false, ""},          // no number: stays
-                      ClampCase{"99999999999", 0, 9, false, ""}  // too big for StrToInt
+    ::testing::Values(ClampCase{"124", 0, 999, 5, false, ""}, ClampCase{"5000", 0, 999, 5, true, "999"},
+                      ClampCase{"40000", 0, 32000, 5, true, "32000"}, ClampCase{"", 0, 32000, 5, true, "0"},
+                      ClampCase{"", 1, 10000, 5, true, "1"},
+                      ClampCase{"0", 1, 10000, 5, false, ""},      // a leading zero: digits may follow
+                      ClampCase{"000", 1, 10000, 5, false, ""},    // likewise
+                      ClampCase{"00000", 1, 10000, 5, true, "1"},  // full: no digit can follow
+                      ClampCase{"07", 1, 10000, 5, false, ""}, ClampCase{"00123", 0, 999, 5, false, ""},
+                      ClampCase{"1a", 0, 9, 5, false, ""},  // no number: stays
+                      ClampCase{"2147483647", 1, 2147483647, 10, false, ""},
+                      ClampCase{"2147483648", 1, 2147483647, 10, true, "2147483647"},
+                      ClampCase{"9999999999", 0, 2147483647, 10, true, "2147483647"},
+                      ClampCase{"99999999999", 0, 9, 11, true, "9"}  // past 32 bits: above the range
                       ));
 
 // A numeric edit wired as the forms wire it: the key filter in OnKeyPress,
@@ -94,7 +100,7 @@ struct NumEdit {
       ++Beeps;
       SetText(New);
     }
-    if (ClampIntText(Text, Min, Max, New)) SetText(New);
+    if (ClampIntText(Text, Min, Max, MaxLen, New)) SetText(New);
   }
   void SetText(const std::string& S) {
     Text = S;
@@ -139,6 +145,29 @@ TEST(EditNumericTyping, RangeEditShowsMaxThenMinWhenCleared) {
   E.Type('\b');
   EXPECT_EQ(E.Text, "0");
   EXPECT_EQ(E.Beeps, 1);
+}
+
+// In a field whose minimum is 1 a leading zero waits for the digits after
+// it; the text is as typed, step by step.
+TEST(EditNumericTyping, LeadingZeroBelowTheMinimumWaitsForTheNextDigit) {
+  NumEdit E;
+  E.Min = 1;
+  E.SetText("12");
+  E.SelStart = 0;
+  E.SelLen = 2;
+  std::string Shown;
+  for (char C : std::string("07")) {
+    E.Type(C);
+    Shown += E.Text + " ";
+  }
+  E.SelStart = 0;
+  E.SelLen = 2;
+  for (char C : std::string("00000")) {  // the fifth zero fills the field: no digit can follow
+    E.Type(C);
+    Shown += E.Text + " ";
+  }
+  EXPECT_EQ(Shown, "0 07 0 00 000 0000 1 ");
+  EXPECT_EQ(E.Beeps, 0);
 }
 
 TEST(EditNumericTyping, PastedTextFilteredWithOneBeep) {

@@ -155,18 +155,19 @@ TEST_F(NavTest, FailedJumpsReportOrBeepAndNeverChangeTheText) {
     std::function<void()> Do;
     const char* Message;
   };
-  // Numbers above the fields' range are cut down to 32767.
+  // A line past the text is told by its number; a number above the field's
+  // range is cut down to its maximum.
   const Case Cases[] = {
       {[&] {
          F()->Edit11->SetText("40000");
          F()->Button24->Click();
        },
-       "Невозможно выполнить переход! Строки с заданной позицией (32767) не существует."},
+       "Невозможно выполнить переход! Строки с заданной позицией (40000) не существует."},
       {[&] {
-         F()->Edit17->SetText("99999");
+         F()->Edit17->SetText("9999999999");
          F()->Button32->Click();
        },
-       "Невозможно выполнить переход! Блока с номером \"32767\" не найдено."},
+       "Невозможно выполнить переход! Блока с номером \"2147483647\" не найдено."},
       {[&] {
          F()->Edit17->SetText("12");
          F()->Button32->Click();
@@ -211,7 +212,7 @@ TEST_F(NavTest, FailedJumpsReportOrBeepAndNeverChangeTheText) {
       EXPECT_EQ(F()->Memo1->Text(), Text);
     }
   }
-  EXPECT_EQ(F()->Edit11->Text(), "32767");
+  EXPECT_EQ(F()->Edit11->Text(), "40000");
   F()->Edit17->SetText("");
   EXPECT_EQ(F()->Edit17->Text(), "0") << "emptied: the minimum";
   F()->Edit11->SetText("");

@@ -2,6 +2,7 @@
 // whole value selected with Ctrl+A and cleared with BackSpace, then a new
 // number typed; and a number past the range.
 #include <functional>
+#include <iterator>
 
 #include "EditorFixture.h"
 #include "GoFrmWin.h"
@@ -65,13 +66,13 @@ TEST_F(NumberFields, ACleanedFieldTakesTheNumberTypedNext) {
   };
   const TField Fields[] = {
       {"go-to line", goForm, [] { return GoForm->Edit1.get(); }, [] { return GoForm->UpDown1.get(); }, "1",
-       L"12", 12, L"40000", "32767"},
+       L"121500", 121500, L"9999999999", "2147483647"},
       {"go-to block", goForm, [] { return GoForm->Edit17.get(); }, [] { return GoForm->UpDown10.get(); }, "0",
-       L"24284", 24284, L"40000", "32767"},
+       L"40000", 40000, L"2147483648", "2147483647"},
       {"editing box line", op(1), [F] { return F->Edit11.get(); }, [F] { return F->UpDown7.get(); }, "1",
-       L"12", 12, L"40000", "32767"},
+       L"40000", 40000, L"9999999999", "2147483647"},
       {"editing box block", op(1), [F] { return F->Edit17.get(); }, [F] { return F->UpDown10.get(); }, "0",
-       L"24284", 24284, L"99999", "32767"},
+       L"1234567", 1234567, L"3000000000", "2147483647"},
       {"range start", op(4), [F] { return F->Edit3.get(); }, [F] { return F->UpDown3.get(); }, "0", L"120",
        120, L"40000", "32000"},
       {"range end", op(5), [F] { return F->Edit4.get(); }, [F] { return F->UpDown4.get(); }, "0", L"24284",
@@ -120,6 +121,129 @@ TEST_F(NumberFields, ACleanedFieldTakesTheNumberTypedNext) {
     TypeText(L"7");
     EXPECT_EQ(E->Text(), C.Max);
     EXPECT_EQ(C.UpDown()->Position(), atoi(C.Max));
+
+    // A leading zero waits for the digits after it, also below a minimum
+    // of 1; the value taken never leaves the range.
+    SelectAllByKeys();
+    TypeText(L"0");
+    EXPECT_EQ(E->Text(), "0");
+    EXPECT_EQ(E->SelStart(), 1);
+    EXPECT_EQ(C.UpDown()->Position(), atoi(C.Min));
+    TypeText(L"7");
+    EXPECT_EQ(E->Text(), "07");
+    EXPECT_EQ(C.UpDown()->Position(), 7);
+  }
+}
+
+// A text of 48 000 lines: blocks numbered 30001 to 42000, four lines each.
+static std::string LongText() {
+  std::string T;
+  for (int N = 30001; N <= 42000; ++N)
+    T += std::to_string(N) + "\r\n00:00:01,000 --> 00:00:02,000\r\nтекст\r\n\r\n";
+  return T;
+}
+static int BlockLine(int N) { return (N - 30001) * 4; }
+
+// The line and block fields of the go-to window and of the editing box,
+// typed into and confirmed with Enter, as a person does.
+TEST_F(NumberFields, GoFieldsReachEveryLineAndBlockOfALongText) {
+  TCuemendForm* F = CuemendForm;
+  F->Memo1->SetText(LongText());
+  ASSERT_EQ(F->Memo1->LineCount(), 48000);
+  F->CheckBox10->SetChecked(true);  // "Ошибки" of the editing box
+  GoForm->CheckBox5->SetChecked(true);
+  GoForm->CheckBox2->SetChecked(false);
+  GoForm->CheckBox4->SetChecked(false);
+  auto caretLine = [F] { return F->Memo1->LineFromChar(F->Memo1->SelStart()); };
+  auto goForm = [] {
+    GoForm->setstart();
+    GoForm->Show();
+    SetForegroundWindow(GoForm->Handle());
+  };
+  auto editBox = [F] {
+    F->SetOpPanelVisible(true);
+    F->SetOperatePanel(1, "");
+    SetForegroundWindow(F->Handle());
+  };
+  struct TRow {
+    const wchar_t* Typed;
+    const char* Shown;  // after Enter
+    int Line;           // of the caret; -1: not moved, the reason told
+  };
+  const TRow LineRows[] = {
+      {L"40000", "40000", 39999},  {L"32768", "32768", 32767}, {L"07", "7", 6}, {L"0", "1", 0},
+      {L"048000", "48000", 47999}, {L"121500", "121500", -1},
+  };
+  const TRow BlockRows[] = {
+      {L"40000", "40000", BlockLine(40000)},
+      {L"041999", "41999", BlockLine(41999)},
+      {L"32768", "32768", BlockLine(32768)},
+      {L"30001", "30001", 0},
+  };
+  struct TField {
+    const char* Name;
+    std::function<void()> Show;
+    TEdit* Edit;
+    TUpDown* UpDown;
+    const TRow* Rows;
+    size_t RowCount;
+    bool Line;
+  } Fields[] = {
+      {"go-to line", goForm, GoForm->Edit1.get(), GoForm->UpDown1.get(), LineRows, std::size(LineRows), true},
+      {"go-to block", goForm, GoForm->Edit17.get(), GoForm->UpDown10.get(), BlockRows, std::size(BlockRows),
+       false},
+      {"editing box line", editBox, F->Edit11.get(), F->UpDown7.get(), LineRows, std::size(LineRows), true},
+      {"editing box block", editBox, F->Edit17.get(), F->UpDown10.get(), BlockRows, std::size(BlockRows),
+       false},
+  };
+  for (const TField& C : Fields) {
+    SCOPED_TRACE(C.Name);
+    C.Show();
+    Pump();
+    for (size_t I = 0; I < C.RowCount; ++I) {
+      const TRow& R = C.Rows[I];
+      SCOPED_TRACE(FromWide(R.Typed, wcslen(R.Typed)));
+      const int Line1 = F->Memo1->LineIndex(1);
+      F->Memo1->Select(Line1, Line1);
+      C.Edit->SetFocus();
+      Pump();
+      ASSERT_EQ(GetFocus(), C.Edit->Handle());
+      SelectAllByKeys();
+      TypeText(R.Typed);
+      EXPECT_EQ(C.Edit->Text(), FromWide(R.Typed, wcslen(R.Typed)));
+      const size_t Told = Seam.Messages().size();
+      Seam.Answer(mrOk);
+      PressKey(VK_RETURN);
+      Pump();
+      EXPECT_EQ(C.Edit->Text(), R.Shown);
+      if (R.Line >= 0) {
+        EXPECT_EQ(caretLine(), R.Line);
+        EXPECT_EQ(Seam.Messages().size(), Told);
+        Seam.Answers.clear();
+      } else {
+        EXPECT_EQ(caretLine(), 1);
+        ASSERT_EQ(Seam.Messages().size(), Told + 1);
+        EXPECT_EQ(Seam.Messages().back().Text,
+                  "Невозможно выполнить переход! Строки с заданной позицией (121500) не существует.");
+      }
+    }
+    // The arrow keys and the up-down's own arrow step past 32767.
+    C.Edit->SetFocus();
+    SelectAllByKeys();
+    TypeText(L"32767");
+    PressKey(VK_UP);
+    EXPECT_EQ(C.Edit->Text(), "32768");
+    const HWND U = C.UpDown->Handle();
+    RECT Rc;
+    GetClientRect(U, &Rc);
+    PostMessageW(U, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(Rc.right / 2, 2));
+    PostMessageW(U, WM_LBUTTONUP, 0, MAKELPARAM(Rc.right / 2, 2));
+    Pump();
+    EXPECT_EQ(C.Edit->Text(), "32769");
+    EXPECT_EQ(C.UpDown->Position(), 32769);
+    C.Edit->SetFocus();
+    PressKey(VK_RETURN);
+    EXPECT_EQ(caretLine(), C.Line ? 32768 : BlockLine(32769));
   }
 }
 
