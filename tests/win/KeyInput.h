@@ -66,15 +66,13 @@ inline void PressAltLetter(wchar_t C) {
 
 // The thread's visible top-level windows: a modal window or box that comes
 // up later is one not among them.
+inline BOOL CALLBACK AddShownWindow(HWND H, LPARAM L) {
+  if (IsWindowVisible(H) && IsWindowEnabled(H)) ((std::vector<HWND>*)L)->push_back(H);
+  return TRUE;
+}
 inline std::vector<HWND> ShownThreadWindows() {
   std::vector<HWND> w;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND H, LPARAM L) -> BOOL {
-        if (IsWindowVisible(H) && IsWindowEnabled(H)) ((std::vector<HWND>*)L)->push_back(H);
-        return TRUE;
-      },
-      (LPARAM)&w);
+  EnumThreadWindows(GetCurrentThreadId(), AddShownWindow, (LPARAM)&w);
   return w;
 }
 
