@@ -261,9 +261,11 @@ bool TUserSeam::FileDialog(TFileDialogRequest& R) {
 bool TWin32Seam::RunFileDialog(TFileDialogRequest& R) {
   std::wstring filter = FilterToWide(R.Filter);
   std::wstring dir = ToWide(R.InitialDir), title = ToWide(R.Title), ext = ToWide(R.DefaultExt);
-  std::vector<wchar_t> buf(32768, L'\0');
+  // Room for the longest path Windows has, and always for the whole
+  // proposed name: a cut one would name another file.
   std::wstring name = ToWide(R.FileName);
-  wcsncpy(buf.data(), name.c_str(), buf.size() - 1);
+  std::vector<wchar_t> buf(std::max<size_t>(32768, name.size() + 1), L'\0');
+  std::copy(name.begin(), name.end(), buf.begin());
   OPENFILENAMEW ofn = {};
   ofn.lStructSize = sizeof(ofn);
   ofn.hwndOwner = GetActiveWindow();

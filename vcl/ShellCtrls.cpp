@@ -1,9 +1,11 @@
 #include "ShellCtrls.h"
 
 #include <commctrl.h>
+#include <knownfolders.h>
 #include <shlobj.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "Wide.h"
 
@@ -25,6 +27,26 @@ int IconOf(const std::wstring& Path, bool Open) {
   return SHGetFileInfoW(Path.c_str(), 0, &I, sizeof I, Flags) ? I.iIcon : 0;
 }
 
+// P made absolute; empty when Windows cannot tell it.
+std::wstring FullPath(const std::wstring& P) {
+  std::wstring Full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD N = GetFullPathNameW(P.c_str(), static_cast<DWORD>(Full.size()), &Full[0], nullptr);
+    if (N == 0) return std::wstring();
+    if (N < Full.size()) return Full.substr(0, N);
+    Full.resize(N);
+  }
+}
+
+// The desktop's own folder of this kind; empty when it has none.
+std::wstring KnownFolder(REFKNOWNFOLDERID Id) {
+  PWSTR P = nullptr;
+  std::wstring R;
+  if (SUCCEEDED(SHGetKnownFolderPath(Id, 0, nullptr, &P)) && P) R = P;
+  CoTaskMemFree(P);
+  return R;
+}
+
 bool SameName(const std::wstring& A, const std::wstring& B) {
   return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, A.c_str(), (int)A.size(), B.c_str(),
                         (int)B.size()) == CSTR_EQUAL;
@@ -44,9 +66,9 @@ TShellTreeView::TShellTreeView(TWinControl* AParent, int L, int T, int W, int H)
       SHGetFileInfoW(L"C:\\", 0, &I, sizeof I, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
   if (List) TreeView_SetImageList(FHandle, List, TVSIL_NORMAL);
   // The drives, then the desktop's own folders.
-  wchar_t Drives[512] = {};
-  const DWORD N = GetLogicalDriveStringsW(511, Drives);
-  for (const wchar_t* D = Drives; N && N < 511 && *D; D += wcslen(D) + 1) {
+  std::vector<wchar_t> Drives(GetLogicalDriveStringsW(0, nullptr) + 1, L'\0');
+  const DWORD N = GetLogicalDriveStringsW(static_cast<DWORD>(Drives.size() - 1), Drives.data());
+  for (const wchar_t* D = Drives.data(); N && N < Drives.size() && *D; D += wcslen(D) + 1) {
     const UINT Kind = GetDriveTypeW(D);
     if (Kind == DRIVE_NO_ROOT_DIR || Kind == DRIVE_UNKNOWN) continue;
     SHFILEINFOW F = {};
@@ -54,14 +76,15 @@ TShellTreeView::TShellTreeView(TWinControl* AParent, int L, int T, int W, int H)
     if (SHGetFileInfoW(D, 0, &F, sizeof F, SHGFI_DISPLAYNAME) && F.szDisplayName[0]) Label = F.szDisplayName;
     AddNode(TVI_ROOT, Label, D);
   }
-  for (int Csidl : {CSIDL_DESKTOPDIRECTORY, CSIDL_PERSONAL}) {
-    wchar_t P[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, Csidl, nullptr, SHGFP_TYPE_CURRENT, P)) || !P[0]) continue;
-    const DWORD A = GetFileAttributesW(P);
+  for (REFKNOWNFOLDERID Id : {FOLDERID_Desktop, FOLDERID_Documents}) {
+    const std::wstring P = KnownFolder(Id);
+    if (P.empty()) continue;
+    const DWORD A = GetFileAttributesW(P.c_str());
     if (A == INVALID_FILE_ATTRIBUTES || !(A & FILE_ATTRIBUTE_DIRECTORY)) continue;
     SHFILEINFOW F = {};
     std::wstring Label = P;
-    if (SHGetFileInfoW(P, 0, &F, sizeof F, SHGFI_DISPLAYNAME) && F.szDisplayName[0]) Label = F.szDisplayName;
+    if (SHGetFileInfoW(P.c_str(), 0, &F, sizeof F, SHGFI_DISPLAYNAME) && F.szDisplayName[0])
+      Label = F.szDisplayName;
     AddNode(TVI_ROOT, Label, NoFinalSlash(P));
   }
 }
@@ -146,10 +169,8 @@ bool TShellTreeView::SelectPath(const std::string& Path) {
   std::wstring P = ToWide(Path);
   for (wchar_t& C : P)
     if (C == L'/') C = L'\\';
-  wchar_t Full[MAX_PATH * 4] = {};
-  const DWORD Len = GetFullPathNameW(P.c_str(), MAX_PATH * 4, Full, nullptr);
-  if (!Len || Len >= MAX_PATH * 4) return false;
-  P = NoFinalSlash(Full);
+  P = NoFinalSlash(FullPath(P));
+  if (P.empty()) return false;
   // The drive's entry is the way down; the desktop's folders lie on a drive too.
   HTREEITEM Node = nullptr;
   for (HTREEITEM I = TreeView_GetRoot(FHandle); I && !Node; I = TreeView_GetNextSibling(FHandle, I)) {

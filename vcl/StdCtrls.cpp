@@ -427,8 +427,9 @@ bool TCustomEdit::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
       std::wstring text;
       if (OpenClipboard(FHandle)) {
         if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
+          // Another program's text need not end in a zero within its block.
           if (auto* p = static_cast<const wchar_t*>(GlobalLock(h))) {
-            text = p;
+            text.assign(p, wcsnlen(p, GlobalSize(h) / sizeof(wchar_t)));
             GlobalUnlock(h);
           }
         }
@@ -510,6 +511,11 @@ int TMemo::LineLength(int Line) const {
 std::string TMemo::Line(int Index) const {
   int len = LineLength(Index);
   if (len <= 0) return std::string();
+  // EM_GETLINE takes its room in one WORD: a longer line is read from the text.
+  if (len >= 0xFFFF) {
+    const int From = LineIndex(Index);
+    return TextRange(From, From + len);
+  }
   std::wstring w(len + 1, L'\0');
   *reinterpret_cast<WORD*>(&w[0]) = (WORD)(len + 1);
   int n = (int)SendMessageW(FHandle, EM_GETLINE, Index, (LPARAM)&w[0]);

@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cwchar>
+
 #include "CmdLineNames.h"
 #include "Dialogs.h"
 #include "ExtDataObj.h"
@@ -39,14 +41,26 @@ class TReadOnlyLift {
   bool FWas;
 };
 
+// One regional date or time text, as long as the user's picture makes it.
+template <class F>
+static std::string LocaleText(F&& Format) {
+  const int N = Format(nullptr, 0);
+  if (N <= 0) return std::string();
+  std::wstring W(N, L'\0');
+  const int Got = Format(&W[0], N);
+  return Got > 0 ? FromWide(W.c_str(), wcsnlen(W.c_str(), Got)) : std::string();
+}
+
 // The regional short date, a blank and the long time.
 std::string NowDateTimeText() {
   SYSTEMTIME st;
   GetLocalTime(&st);
-  wchar_t d[128] = {}, t[128] = {};
-  GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, d, 128);
-  GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, t, 128);
-  return FromWide(d, wcslen(d)) + " " + FromWide(t, wcslen(t));
+  return LocaleText([&](wchar_t* B, int N) {
+           return GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &st, nullptr, B, N);
+         }) +
+         " " + LocaleText([&](wchar_t* B, int N) {
+           return GetTimeFormatW(LOCALE_USER_DEFAULT, 0, &st, nullptr, B, N);
+         });
 }
 
 const UINT_PTR kPopupSubclassId = 0x4D31;

@@ -21,14 +21,42 @@ bool TWinUninstFiles::FileExists(const std::string& Name) {
   return A != INVALID_FILE_ATTRIBUTES && !(A & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+static bool SameText(const std::wstring& A, const std::wstring& B) {
+  return CompareStringOrdinal(A.data(), static_cast<int>(A.size()), B.data(), static_cast<int>(B.size()),
+                              TRUE) == CSTR_EQUAL;
+}
+
+// Wine cannot tell the final path of a file deeper than MAX_PATH. The name
+// on its volume still can be told: when it is the full path Opened without
+// the drive, on that drive's volume, no link lay on the way and that is
+// the final path; anything else cannot be told.
+static std::wstring UnlinkedPath(HANDLE H, const std::wstring& Opened) {
+  if (Opened.size() < 4 || Opened[1] != L':' || Opened[2] != L'\\') return std::wstring();
+  std::vector<char> B(sizeof(FILE_NAME_INFO) + (Opened.size() + 1) * sizeof(wchar_t));
+  BY_HANDLE_FILE_INFORMATION I = {};
+  DWORD Serial = 0;
+  if (!GetFileInformationByHandleEx(H, FileNameInfo, B.data(), static_cast<DWORD>(B.size())) ||
+      !GetFileInformationByHandle(H, &I) ||
+      !GetVolumeInformationW(Opened.substr(0, 3).c_str(), nullptr, 0, &Serial, nullptr, nullptr, nullptr,
+                             0) ||
+      Serial != I.dwVolumeSerialNumber)
+    return std::wstring();
+  const auto* N = reinterpret_cast<const FILE_NAME_INFO*>(B.data());
+  std::wstring Name(N->FileName, N->FileNameLength / sizeof(wchar_t));
+  while (Name.size() > 1 && Name.back() == L'\\') Name.pop_back();
+  std::wstring Own = Opened.substr(2);
+  while (Own.size() > 1 && Own.back() == L'\\') Own.pop_back();
+  return SameText(Name, Own) ? Opened.substr(0, 2) + Name : std::wstring();
+}
+
 // The path a handle's file has, after every link on the way, as the user
 // writes it (no "\\?\" prefix); empty when it cannot be told.
-static std::wstring FinalPath(HANDLE H) {
+static std::wstring FinalPath(HANDLE H, const std::wstring& Opened) {
   std::vector<wchar_t> B(MAX_PATH + 1);
   for (;;) {
     const DWORD N =
         GetFinalPathNameByHandleW(H, B.data(), static_cast<DWORD>(B.size()), FILE_NAME_NORMALIZED);
-    if (N == 0) return std::wstring();
+    if (N == 0) return GetLastError() == ERROR_MORE_DATA ? UnlinkedPath(H, Opened) : std::wstring();
     if (N < B.size()) {
       std::wstring S(B.data(), N);
       if (S.compare(0, 8, L"\\\\?\\UNC\\") == 0) return L"\\" + S.substr(7);
@@ -37,11 +65,6 @@ static std::wstring FinalPath(HANDLE H) {
     }
     B.resize(N + 1);
   }
-}
-
-static bool SameText(const std::wstring& A, const std::wstring& B) {
-  return CompareStringOrdinal(A.data(), static_cast<int>(A.size()), B.data(), static_cast<int>(B.size()),
-                              TRUE) == CSTR_EQUAL;
 }
 
 static HANDLE OpenForInfo(const std::wstring& W, DWORD Access, DWORD Flags) {
@@ -60,9 +83,10 @@ TRemoveResult TWinUninstFiles::RemoveFile(const std::string& Name, const std::st
   if (HasWildcard(Name) || HasWildcard(Folder) || Name.size() <= Folder.size()) return rmFailed;
   std::wstring Base;
   {
-    HANDLE Dir = OpenForInfo(ToWide(Folder), FILE_READ_ATTRIBUTES, 0);
+    const std::wstring F = ToWide(Folder);
+    HANDLE Dir = OpenForInfo(F, FILE_READ_ATTRIBUTES, 0);
     if (Dir == INVALID_HANDLE_VALUE) return rmFailed;
-    Base = FinalPath(Dir);
+    Base = FinalPath(Dir, F);
     CloseHandle(Dir);
   }
   if (Base.empty()) return rmFailed;
@@ -77,7 +101,7 @@ TRemoveResult TWinUninstFiles::RemoveFile(const std::string& Name, const std::st
       GetFileInformationByHandle(Led, &B)) {
     const bool Alone = A.dwVolumeSerialNumber != B.dwVolumeSerialNumber ||
                        A.nFileIndexHigh != B.nFileIndexHigh || A.nFileIndexLow != B.nFileIndexLow;
-    const std::wstring To = FinalPath(Led);
+    const std::wstring To = FinalPath(Led, W);
     const bool Inside = To.size() > Base.size() && SameText(To.substr(0, Base.size()), Base);
     if (!To.empty() && !SameText(To, Base + ToWide(Name.substr(Folder.size()))) && (!Alone || !Inside)) {
       Target = FromWide(To);

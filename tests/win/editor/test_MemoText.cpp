@@ -116,4 +116,18 @@ TEST_F(MemoText, ReadsInsideTheChangeNoticeLeaveTheControlWorking) {
   EXPECT_EQ(M->LineCount(), 30001);
 }
 
+// A line's length travels in one WORD of EM_GETLINE: longer lines too come
+// back whole, and so do the lines around them.
+TEST_F(MemoText, LinesBeyondAWordOfLengthComeBackWhole) {
+  for (const size_t Len : {65534u, 65535u, 65536u, 70000u}) {
+    std::string Long(Len, 'a');
+    Long.replace(Len - 3, 3, "жёЯ");
+    M->SetText("первая\r\n" + Long + "\r\nпоследняя");
+    EXPECT_EQ(M->LineLength(1), (int)Len) << Len;
+    EXPECT_TRUE(M->Line(1) == Long) << Len << ": " << M->Line(1).size();
+    EXPECT_EQ(M->Line(0), "первая") << Len;
+    EXPECT_EQ(M->Line(2), "последняя") << Len;
+  }
+}
+
 }  // namespace

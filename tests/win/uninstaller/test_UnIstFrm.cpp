@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DatTypes.h"
+#include "KeyInput.h"
 #include "FileAssoc.h"
 #include "MySelDir.h"
 #include "RegDump.h"
@@ -555,6 +556,56 @@ TEST_F(UninstFormTest, FolderPickerAcceptsOnlyFoldersWithTheProgram) {
     P.Choose = Sub;
     Form->Button1Click();
     EXPECT_EQ(Form->Edit1->Text(), Prog);
+  }
+}
+
+// A program folder far deeper than MAX_PATH, reached the two ways a person
+// has: the picker (arrowing into it is what SelectPath does for the test)
+// and a path pasted into the field; then Enter runs the removal.
+TEST_F(UninstFormTest, DeepProgramFolderIsTakenAndEmptied) {
+  std::string Deep = Root;
+  for (int i = 0; i < 6; ++i) {
+    Deep += "\\" + std::string(200, 'a' + i) + " Папка " + std::to_string(i);
+    ASSERT_TRUE(CreateDirectoryW(ToWide(Deep).c_str(), nullptr)) << Deep.size();
+  }
+  Prog = Deep + "\\Cuemend";
+  ASSERT_GT(Prog.size(), 1200u);
+  const std::wstring Field = ToWide("  " + Prog + "\\  ");
+  for (const bool ByPicker : {true, false}) {
+    Install();
+    MakeForm();
+    Form->Show();
+    if (ByPicker) {
+      PickerScript P;
+      P.Try = {Prog};
+      P.Choose = Prog;
+      P.Keys = {VK_RETURN};
+      Form->Button1->SetFocus();
+      PressKey(VK_SPACE);
+      EXPECT_EQ(P.Offered, (std::vector<std::pair<std::string, bool>>{{Prog, true}}));
+      EXPECT_EQ(Form->Edit1->Text(), Prog);
+    } else {
+      ASSERT_TRUE(OpenClipboard(nullptr));
+      EmptyClipboard();
+      HGLOBAL G = GlobalAlloc(GMEM_MOVEABLE, (Field.size() + 1) * sizeof(wchar_t));
+      memcpy(GlobalLock(G), Field.c_str(), (Field.size() + 1) * sizeof(wchar_t));
+      GlobalUnlock(G);
+      SetClipboardData(CF_UNICODETEXT, G);
+      CloseClipboard();
+      Form->Edit1->SetFocus();
+      THeldKey Ctrl(VK_CONTROL);
+      PressKey('V');
+      EXPECT_EQ(ToWide(Form->Edit1->Text()), Field);
+    }
+    Seam.Answer(mrYes);
+    Form->Edit1->SetFocus();
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Form->Memo1->Text(),
+              Lines(FileLines(AllGone("Успешно удалена"), "  Опреция удаления завершилась успешно.")))
+        << ByPicker;
+    EXPECT_FALSE(Exists(Prog)) << ByPicker;
+    EXPECT_TRUE(Exists(Deep)) << ByPicker;
+    Form.reset();
   }
 }
 
