@@ -8,6 +8,7 @@
 #include "FileAssoc.h"
 #include "MainOptWin.h"
 #include "ReplUnit.h"
+#include "SpFilesWin.h"
 #include "Wide.h"
 
 namespace {
@@ -1144,4 +1145,22 @@ TEST_F(FileCommands, AFileInALongFolderOpensAndInsertsFromEveryPlace) {
 
   EXPECT_EQ(RunEditorWith(L"\"" + ToWide(a) + L"\""), a);
   EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"а.srt", "б.srt"}));
+}
+
+// The names the file calls get: a short path as it is, a long one made
+// full and in the form Windows takes past 260 characters.
+TEST(FileSysNames, ALongPathGetsTheFormWindowsTakes) {
+  const std::string x(300, 'x');
+  const struct {
+    std::string Given;
+    std::wstring Wanted;
+  } Cases[] = {
+      {"C:\\Subs\\фильм.srt", L"C:\\Subs\\\u0444\u0438\u043B\u044C\u043C.srt"},
+      {"C:\\" + x + "\\a.srt", L"\\\\?\\C:\\" + ToWide(x) + L"\\a.srt"},
+      {"C:\\" + x + "\\b\\..\\.\\a.srt", L"\\\\?\\C:\\" + ToWide(x) + L"\\a.srt"},
+      {"C:/" + x + "/a.srt", L"\\\\?\\C:\\" + ToWide(x) + L"\\a.srt"},
+      {"\\\\server\\share\\" + x, L"\\\\?\\UNC\\server\\share\\" + ToWide(x)},
+      {"\\\\?\\C:\\" + x, L"\\\\?\\C:\\" + ToWide(x)},
+  };
+  for (const auto& c : Cases) EXPECT_EQ(FileSysName(c.Given), c.Wanted) << c.Given;
 }
