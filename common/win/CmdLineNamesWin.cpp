@@ -7,6 +7,7 @@
 
 #include "CmdLineNames.h"
 #include "Cp1251.h"
+#include "SpFilesWin.h"
 
 static std::wstring Wide(const std::string& S) {
   std::u16string u = Cp1251ToUtf16(S.data(), S.size());
@@ -22,7 +23,7 @@ static bool Narrow(const wchar_t* P, size_t N, std::string& Out) {
 // short name of the same entry), never a '?' form that names other files.
 static bool LookupEntry(const std::string& Path, std::string& LongName) {
   WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW(Wide(Path).c_str(), &fd);
+  HANDLE h = FindFirstFileW(FileSysName(Path).c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return false;
   FindClose(h);
   if (!Narrow(fd.cFileName, wcslen(fd.cFileName), LongName)) LongName = ExtractFileName(Path);
@@ -83,7 +84,7 @@ void GetClipboardFileName(std::string& S) {
 bool FindPlainFile(const std::string& Name, int64_t& Size) {
   if (Name.empty() || HasWildcard(Name)) return false;
   WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW(Wide(Name).c_str(), &fd);
+  HANDLE h = FindFirstFileW(FileSysName(Name).c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return false;
   FindClose(h);
   if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM)) return false;

@@ -12,14 +12,30 @@ static std::wstring Wide(const std::string& S) {
   return std::wstring(U.begin(), U.end());
 }
 
+std::wstring FileSysName(const std::string& Path) {
+  std::wstring W = Wide(Path);
+  // Folders are limited to 12 characters less than files.
+  if (W.size() < MAX_PATH - 12 || W.compare(0, 4, L"\\\\?\\") == 0 || W.compare(0, 4, L"\\\\.\\") == 0)
+    return W;
+  DWORD N = GetFullPathNameW(W.c_str(), 0, nullptr, nullptr);
+  if (!N) return W;
+  std::wstring Full(N, L'\0');
+  N = GetFullPathNameW(W.c_str(), N, &Full[0], nullptr);
+  if (!N || N >= Full.size()) return W;
+  Full.resize(N);
+  if (Full.size() > 2 && Full[0] == L'\\' && Full[1] == L'\\') return L"\\\\?\\UNC" + Full.substr(1);
+  if (Full.size() > 2 && Full[1] == L':' && Full[2] == L'\\') return L"\\\\?\\" + Full;
+  return W;
+}
+
 bool IsDirEmpty(const std::string& Dir) {
   try {
-    const DWORD A = GetFileAttributesW(Wide(Dir).c_str());
+    const DWORD A = GetFileAttributesW(FileSysName(Dir).c_str());
     if (A == INVALID_FILE_ATTRIBUTES || !(A & FILE_ATTRIBUTE_DIRECTORY)) return false;
     std::string Mask = Dir;
     if (Mask.empty() || Mask.back() != '\\') Mask += '\\';
     WIN32_FIND_DATAW F;
-    HANDLE H = FindFirstFileW(Wide(Mask + "*.*").c_str(), &F);
+    HANDLE H = FindFirstFileW(FileSysName(Mask + "*.*").c_str(), &F);
     if (H == INVALID_HANDLE_VALUE) return true;
     bool Empty = true;
     do {

@@ -10,3 +10,7 @@ std::string FullPathOf(const std::string& Path);
 // The running program's full path, and its folder without the final "\".
 std::string OwnExeName();
 std::string OwnFolder();
+// Path as the Win32 file calls take it: a path past the classic length
+// limit is made full and given the "\\?\" form, without which Windows
+// refuses it. Names shown to the user never carry that form.
+std::wstring FileSysName(const std::string& Path);

@@ -14,6 +14,7 @@
 #include "MainOptWin.h"
 #include "MyStrUnit.h"
 #include "ReplUnit.h"
+#include "SpFilesWin.h"
 #include "TextFiles.h"
 #include "Unit1Win.h"
 #include "Wide.h"
@@ -34,8 +35,6 @@ std::string ClipFileName;
 static std::string LossyFile;
 static size_t LossyOwnMarks = 0;
 
-static std::wstring W(const std::string& S) { return ToWide(S); }
-
 static std::string SystemErrorText(DWORD Code) {
   wchar_t* buf = nullptr;
   FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -49,7 +48,7 @@ static std::string SystemErrorText(DWORD Code) {
 
 bool FolderExists(const std::string& Dir) {
   if (Dir.empty()) return false;
-  DWORD a = GetFileAttributesW(W(Dir).c_str());
+  DWORD a = GetFileAttributesW(FileSysName(Dir).c_str());
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -83,7 +82,7 @@ bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Tex
   }
   if (check == fscAsk && MessageDlg(FileSizeMessage(check, name, size), mtWarning, mbOKCancel) != mrOk)
     return false;
-  HANDLE h = CreateFileW(W(FileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  HANDLE h = CreateFileW(FileSysName(FileName).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     MessageDlg(FileOpenErrorMessage(name), mtError, mbOK);
@@ -120,40 +119,54 @@ bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Tex
   return true;
 }
 
+// A new file beside Target, named as a temporary file is and open for
+// writing; its name goes to Name. The name is free when it is created: a
+// clash tries the next one.
+static HANDLE CreateTempBeside(const std::string& Target, std::wstring& Name) {
+  std::string dir = ExtractFilePath(Target);
+  if (dir.empty()) dir = ".\\";
+  const std::wstring folder = FileSysName(dir);
+  const unsigned start = (GetTickCount() ^ (GetCurrentProcessId() << 4)) & 0xFFFF;
+  for (unsigned i = 0; i < 0x10000; ++i) {
+    wchar_t tail[16];
+    swprintf(tail, 16, L"cue%X.tmp", (start + i) % 0xFFFF + 1);
+    Name = folder + tail;
+    HANDLE h =
+        CreateFileW(Name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) return h;
+    const DWORD e = GetLastError();
+    if (e != ERROR_FILE_EXISTS && e != ERROR_ALREADY_EXISTS) throw std::runtime_error(SystemErrorText(e));
+  }
+  throw std::runtime_error(SystemErrorText(ERROR_FILE_EXISTS));
+}
+
 // Writes Data to Target without ever destroying the only good copy: a
 // temporary file in the same folder takes the target's place in one step.
 // An existing target is replaced, so that its attributes, security and
 // creation time stay (its old version goes to Backup when one is named); a
 // new target is a plain move.
 static void WriteFileSafely(const std::string& Target, const std::string& Data, const std::string& Backup) {
-  std::string dir = ExtractFilePath(Target);
-  if (dir.empty()) dir = ".\\";
-  wchar_t tmp[MAX_PATH + 1] = {};
-  if (!GetTempFileNameW(W(dir).c_str(), L"cue", 0, tmp))
-    throw std::runtime_error(SystemErrorText(GetLastError()));
-  HANDLE h = CreateFileW(tmp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  std::wstring tmpName;
+  HANDLE h = CreateTempBeside(Target, tmpName);
+  const wchar_t* tmp = tmpName.c_str();
   DWORD err = 0;
-  if (h == INVALID_HANDLE_VALUE) {
-    err = GetLastError();
-  } else {
-    size_t done = 0;
-    while (done < Data.size()) {
-      DWORD put = 0, want = (DWORD)std::min<size_t>(Data.size() - done, 1 << 24);
-      if (!WriteFile(h, Data.data() + done, want, &put, nullptr) || put == 0) {
-        err = GetLastError();
-        break;
-      }
-      done += put;
+  size_t done = 0;
+  while (done < Data.size()) {
+    DWORD put = 0, want = (DWORD)std::min<size_t>(Data.size() - done, 1 << 24);
+    if (!WriteFile(h, Data.data() + done, want, &put, nullptr) || put == 0) {
+      err = GetLastError();
+      break;
     }
-    if (!err && !FlushFileBuffers(h)) err = GetLastError();
-    CloseHandle(h);
+    done += put;
   }
+  if (!err && !FlushFileBuffers(h)) err = GetLastError();
+  CloseHandle(h);
   auto fail = [&](DWORD Code) {
     DeleteFileW(tmp);
     throw std::runtime_error(SystemErrorText(Code));
   };
   if (err) fail(err);
-  const std::wstring target = W(Target), backup = W(Backup);
+  const std::wstring target = FileSysName(Target), backup = FileSysName(Backup);
   auto exists = [](const wchar_t* N) { return GetFileAttributesW(N) != INVALID_FILE_ATTRIBUTES; };
   const DWORD attrs = GetFileAttributesW(target.c_str());
   if (attrs == INVALID_FILE_ATTRIBUTES) {
@@ -213,7 +226,7 @@ bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, 
   std::string target = FileName;
   if (AsCopy && !CurFileName.empty())
     target = FreeCopyName(SaveProposalName(), [](const std::string& N) {
-      return GetFileAttributesW(ToWide(N).c_str()) != INVALID_FILE_ATTRIBUTES;
+      return GetFileAttributesW(FileSysName(N).c_str()) != INVALID_FILE_ATTRIBUTES;
     });
   if (target.empty() || AsCopy) {
     TFileDialogRequest r;
@@ -254,6 +267,13 @@ bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, 
       SetCaption(LastSaveFile);
       TextModified = false;
     }
+  } catch (const std::exception& e) {
+    // The box names the file and says that nothing was saved before the
+    // system's reason.
+    const std::string failed = SaveFailedMessage(LastSaveFile);
+    SetMessLikeLast(failed, 1);
+    const std::string why = e.what();
+    throw std::runtime_error(why.empty() ? failed : failed + " " + why);
   } catch (...) {
     SetMessLikeLast(SaveFailedMessage(LastSaveFile), 1);
     throw;

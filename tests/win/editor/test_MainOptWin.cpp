@@ -492,8 +492,9 @@ TEST_F(ProgramOptions, TheSuffixTakesOnlyNameCharactersAndAFailedRenameNamesTheF
                  Sys, 256, nullptr);
   std::string Why = FromWide(Sys, wcslen(Sys));
   while (!Why.empty() && static_cast<unsigned char>(Why.back()) <= ' ') Why.pop_back();
-  EXPECT_EQ(Seam.Messages()[0].Text,
-            "Не удалось переименовать предыдущую версию файла в \"" + Kept + "\". " + Why);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Сбой при поптыке сохранения файла \"" + Path +
+                                         "\". Не удалось переименовать предыдущую версию файла в \"" + Kept +
+                                         "\". " + Why);
   EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
   EXPECT_EQ(ReadBytes(Path), "old");
   EXPECT_TRUE(TextModified);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "EditorFixture.h"
 #include "FileAssoc.h"
 #include "MainOptWin.h"
 #include "ReplUnit.h"
+#include "SpFilesWin.h"
 #include "Wide.h"
 
 namespace {
@@ -14,6 +16,21 @@ namespace {
 void Remove(const std::string& Path) {
   SetFileAttributesW(ToWide(Path).c_str(), FILE_ATTRIBUTE_NORMAL);
   DeleteFileW(ToWide(Path).c_str());
+}
+
+// The names of the files (not folders) in Folder, which ends with "\\".
+std::vector<std::string> FilesIn(const std::string& Folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW(ToWide(Folder + "*").c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+      names.push_back(FromWide(fd.cFileName, wcslen(fd.cFileName)));
+  } while (FindNextFileW(h, &fd));
+  FindClose(h);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace
@@ -25,16 +42,26 @@ class FileCommands : public EditorTest {
     Dir = TestTempDir("cuemend-files");
   }
   void TearDown() override {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(ToWide(Dir + "*").c_str(), &fd);
-    if (h != INVALID_HANDLE_VALUE) {
-      do {
-        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-          Remove(Dir + FromWide(fd.cFileName, wcslen(fd.cFileName)));
-      } while (FindNextFileW(h, &fd));
-      FindClose(h);
+    // The long folder and its parent, each emptied first.
+    for (const std::string& folder : {LongDir, LongParent}) {
+      if (folder.empty()) continue;
+      for (const std::string& n : FilesIn(folder)) Remove(folder + n);
+      RemoveDirectoryW(ToWide(folder).c_str());
     }
+    for (const std::string& n : FilesIn(Dir)) Remove(Dir + n);
     EditorTest::TearDown();
+  }
+  // A folder whose path is far longer than the classic limit of 260
+  // characters, made of two long names.
+  std::string MakeLongFolder() {
+    LongParent = Dir + std::string(200, 'x') + "\\";
+    LongDir = LongParent + std::string(60, 'y');
+    for (int i = 0; i < 60; ++i) LongDir += "я";
+    LongDir += "\\";
+    CreateDirectoryW(ToWide(LongParent).c_str(), nullptr);
+    CreateDirectoryW(ToWide(LongDir).c_str(), nullptr);
+    EXPECT_GT(LongDir.size(), 300u);
+    return LongDir;
   }
   // ro.srt holding "old", opened, made read-only, the editor showing "new".
   std::string OpenReadOnlyFile() {
@@ -45,7 +72,7 @@ class FileCommands : public EditorTest {
     CuemendForm->Memo1->SetText("new");
     return path;
   }
-  std::string Dir;
+  std::string Dir, LongParent, LongDir;
 };
 
 TEST_F(FileCommands, OpenEditSaveKeepsTheBytesWithAndWithoutAFinalLineBreak) {
@@ -196,7 +223,12 @@ TEST_F(FileCommands, SrtTextUnderAnotherExtensionAsksOnce) {
 // A file that cannot be written over (read-only, or held open by another
 // program without sharing), with and without the old version kept aside.
 TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
-  const struct { bool Held, KeepPrevious; } Cases[] = {{false, false}, {true, false}, {true, true}};
+  const struct {
+    bool Held, KeepPrevious;
+    std::string Reason;
+  } Cases[] = {{false, false, "Доступ запрещён."},
+               {true, false, "Конфликт совместного доступа."},
+               {true, true, "Конфликт совместного доступа."}};
   for (const auto& c : Cases) {
     std::string path = OpenReadOnlyFile();
     HANDLE held = INVALID_HANDLE_VALUE;
@@ -216,15 +248,10 @@ TEST_F(FileCommands, AFailedSaveKeepsTheOldFileAndTheText) {
     EXPECT_EQ(CuemendForm->FLastMess, "Сбой при поптыке сохранения файла \"" + path + "\".");
     ASSERT_EQ(Seam.Messages().size(), 1u);
     EXPECT_EQ(Seam.Messages()[0].DlgType, mtError);
+    // The box says which file was not saved, then why.
+    EXPECT_EQ(Seam.Messages()[0].Text, "Сбой при поптыке сохранения файла \"" + path + "\". " + c.Reason);
     // Neither a temporary file nor a backup is left behind.
-    int files = 0;
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW(ToWide(Dir + "*").c_str(), &fd);
-    do {
-      if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) ++files;
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
-    EXPECT_EQ(files, 1) << c.Held << c.KeepPrevious;
+    EXPECT_EQ(FilesIn(Dir), std::vector<std::string>{"ro.srt"}) << c.Held << c.KeepPrevious;
     TextModified = false;
   }
   MainOptForm1->CheckBox6->SetChecked(false);
@@ -1145,4 +1172,124 @@ TEST_F(FileCommands, CharactersOutsideTheCodePageAreToldAndTheirFileGuarded) {
             "знаком "
             "\"?\" (число таких символов: 1). При сохранении текста в этот файл они будут утрачены.");
   ASSERT_EQ(Seam.Answers.size(), 0u);
+}
+
+// A file in a folder whose path is longer than 260 characters is saved
+// every way a file is: "Сохранить" with and without its old version kept,
+// a copy, "Сохранить как..." and "Да" to the close question; the names the
+// program shows are the plain paths.
+TEST_F(FileCommands, AFileInALongFolderSavesEveryWay) {
+  const std::string dir = MakeLongFolder();
+  const std::string path = dir + "фильм.srt", other = dir + "другой.srt";
+  const std::string backup = dir + "фильм_before.srt", copy = dir + "фильм_[копия][001].srt";
+  WriteBytes(path, "v1");
+  HWND memo = CuemendForm->Memo1->Handle();
+  Seam.AnswerFile(ToWide(path));
+  Pick(CuemendForm->N2);
+  ASSERT_EQ(CurFileName, path);
+  EXPECT_EQ(CuemendForm->Caption(), path);
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "v1");
+  CuemendForm->Memo1->SetFocus();
+  CuemendForm->Memo1->Select(2, 2);
+
+  Type(memo, L"+");
+  Pick(CuemendForm->N4);
+  EXPECT_EQ(ReadBytes(path), "v1+");
+  EXPECT_FALSE(TextModified);
+
+  SendMessageW(MainOptForm1->CheckBox6->Handle(), BM_CLICK, 0, 0);
+  ASSERT_TRUE(MainOptForm1->CheckBox6->Checked());
+  Type(memo, L"2");
+  Pick(CuemendForm->N4);
+  SendMessageW(MainOptForm1->CheckBox6->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(ReadBytes(path), "v1+2");
+  EXPECT_EQ(ReadBytes(backup), "v1+");
+
+  Type(memo, L"3");
+  Seam.AnswerFile(ToWide(copy));
+  Pick(CuemendForm->N59);
+  ASSERT_EQ(Seam.FileRequests.size(), 2u);
+  EXPECT_EQ(Seam.FileRequests[1].FileName, "фильм_[копия][001].srt");
+  EXPECT_EQ(Seam.FileRequests[1].InitialDir, dir);
+  EXPECT_EQ(ReadBytes(copy), "v1+23");
+  EXPECT_EQ(CurFileName, path);
+  EXPECT_TRUE(TextModified);
+
+  Seam.AnswerFile(ToWide(other));
+  Pick(CuemendForm->N5);
+  ASSERT_EQ(Seam.FileRequests.size(), 3u);
+  EXPECT_EQ(Seam.FileRequests[2].FileName, "фильм.srt");
+  EXPECT_EQ(Seam.FileRequests[2].InitialDir, dir);
+  EXPECT_EQ(ReadBytes(other), "v1+23");
+  EXPECT_EQ(CurFileName, other);
+  EXPECT_EQ(CuemendForm->Caption(), other);
+
+  Type(memo, L"4");
+  Seam.Answer(mrYes);
+  SendMessageW(CuemendForm->Handle(), WM_CLOSE, 0, 0);
+  Pump();
+  EXPECT_TRUE(CuemendForm->Closed());
+  EXPECT_EQ(ReadBytes(other), "v1+234");
+  ASSERT_EQ(Seam.Messages().size(), 1u);
+  EXPECT_EQ(Seam.Messages()[0].Text, "Текст был изменён. Сохранить изменения в файл другой.srt?");
+  // No temporary file is left behind.
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"другой.srt", "фильм.srt", "фильм_[копия][001].srt",
+                                                    "фильм_before.srt"}));
+}
+
+// The same folder's files open from the command line, from a copy in the
+// shell, and go into the text through both insertions; the program started
+// with such a name shows it.
+TEST_F(FileCommands, AFileInALongFolderOpensAndInsertsFromEveryPlace) {
+  const std::string dir = MakeLongFolder();
+  const std::string a = dir + "а.srt", b = dir + "б.srt";
+  WriteBytes(a, "A");
+  WriteBytes(b, "B");
+  CuemendForm->OpenCmdLineFile(ToWide("\"C:\\Cuemend.exe\" \"" + a + "\"").c_str());
+  EXPECT_EQ(CurFileName, a);
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "A");
+
+  PutFileDrop({b});
+  CuemendForm->N1Click(nullptr);
+  ASSERT_TRUE(CuemendForm->N23->Visible);
+  EXPECT_EQ(CuemendForm->N23->Caption, "Открыть файл \"б.srt\"");
+  Pick(CuemendForm->N23);
+  EXPECT_EQ(CurFileName, b);
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "B");
+
+  CuemendForm->Memo1->Select(1, 1);
+  Seam.AnswerFile(ToWide(a));
+  CuemendForm->MenuItem10->Click();
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "BA");
+  EXPECT_EQ(LastInsertFile, a);
+
+  PutFileDrop({a});
+  CuemendForm->PopupMenu1->OnPopup(CuemendForm->PopupMenu1.get());
+  ASSERT_TRUE(CuemendForm->MenuItem11->Visible);
+  EXPECT_EQ(CuemendForm->MenuItem11->Caption, "Вставить из \"а.srt\"");
+  Seam.Answer(mrYes);
+  CuemendForm->MenuItem11->Click();
+  EXPECT_EQ(CuemendForm->Memo1->Text(), "BAA");
+  EXPECT_EQ(Seam.Messages().size(), 1u) << "only the insertion's question";
+
+  EXPECT_EQ(RunEditorWith(L"\"" + ToWide(a) + L"\""), a);
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"а.srt", "б.srt"}));
+}
+
+// The names the file calls get: a short path as it is, a long one made
+// full and in the form Windows takes past 260 characters.
+TEST(FileSysNames, ALongPathGetsTheFormWindowsTakes) {
+  const std::string x(300, 'x');
+  const struct {
+    std::string Given;
+    std::wstring Wanted;
+  } Cases[] = {
+      {"C:\\Subs\\фильм.srt", L"C:\\Subs\\\u0444\u0438\u043B\u044C\u043C.srt"},
+      {"C:\\" + x + "\\a.srt", L"\\\\?\\C:\\" + ToWide(x) + L"\\a.srt"},
+      {"C:\\" + x + "\\b\\..\\.\\a.srt", L"\\\\?\\C:\\" + ToWide(x) + L"\\a.srt"},
+      {"C:/" + x + "/a.srt", L"\\\\?\\C:\\" + ToWide(x) + L"\\a.srt"},
+      {"\\\\server\\share\\" + x, L"\\\\?\\UNC\\server\\share\\" + ToWide(x)},
+      {"\\\\?\\C:\\" + x, L"\\\\?\\C:\\" + ToWide(x)},
+  };
+  for (const auto& c : Cases) EXPECT_EQ(FileSysName(c.Given), c.Wanted) << c.Given;
 }
