@@ -334,6 +334,14 @@ class TModalScope {
   const std::vector<HWND>& Disabled() const { return FDisabled; }
 
  private:
+  // Once the box (or a dialog's window) is about to be activated, whatever
+  // stayed on top goes below it.
+  static LRESULT CALLBACK WatchActivation(int Code, WPARAM W, LPARAM L);
+  void StepBelow(HWND Box);
+  static TModalScope* FInnermost;
+  TModalScope* FOuter = nullptr;
+  HHOOK FHook = nullptr;
+  HWND FSelf, FOwner;
   std::vector<HWND> FDisabled, FSteppedDown;
   int FWaitDepth = 0;
   bool FEnded = false;

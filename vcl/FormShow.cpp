@@ -71,13 +71,23 @@ TWaitCursor::~TWaitCursor() {
   SetCursor(FPrevious);
 }
 
-TModalScope::TModalScope(HWND Self, HWND Owner) {
+TModalScope* TModalScope::FInnermost = nullptr;
+
+TModalScope::TModalScope(HWND Self, HWND Owner) : FSelf(Self), FOwner(Owner) {
   TProgramWindows w{Self, Owner, FDisabled, FSteppedDown};
   EnumThreadWindows(GetCurrentThreadId(), CollectProgramWindows, reinterpret_cast<LPARAM>(&w));
   for (HWND h : FDisabled) EnableWindow(h, FALSE);
   // Lowest first, so that they keep their order among themselves.
   for (auto it = FSteppedDown.rbegin(); it != FSteppedDown.rend(); ++it)
     SetWindowPos(*it, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // A window kept above its owner can stay on top all the same: when the
+  // owner lies right below other stay-on-top windows (hidden ones count),
+  // the step down turns into a place among them.
+  if (!FSteppedDown.empty()) {
+    FOuter = FInnermost;
+    FInnermost = this;
+    FHook = SetWindowsHookExW(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId());
+  }
   // A question waits on the person: no hourglass over it.
   FWaitDepth = TWaitCursor::FDepth;
   if (FWaitDepth) {
@@ -86,9 +96,32 @@ TModalScope::TModalScope(HWND Self, HWND Owner) {
   }
 }
 
+LRESULT CALLBACK TModalScope::WatchActivation(int Code, WPARAM W, LPARAM L) {
+  if (Code == HCBT_ACTIVATE && FInnermost) FInnermost->StepBelow(reinterpret_cast<HWND>(W));
+  return CallNextHookEx(nullptr, Code, W, L);
+}
+
+void TModalScope::StepBelow(HWND Box) {
+  if (FSelf ? Box != FSelf : Box == FOwner || (GetWindowLongW(Box, GWL_STYLE) & WS_CHILD)) return;
+  auto among = [Box](const std::vector<HWND>& V) { return std::find(V.begin(), V.end(), Box) != V.end(); };
+  if (among(FDisabled) || among(FSteppedDown)) return;
+  // Placed right after the box, a window is no longer on top.
+  HWND after = Box;
+  for (HWND h : FSteppedDown)
+    if (IsWindow(h) && (GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+      SetWindowPos(h, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      after = h;
+    }
+}
+
 void TModalScope::End() {
   if (FEnded) return;
   FEnded = true;
+  if (FHook) {
+    UnhookWindowsHookEx(FHook);
+    FHook = nullptr;
+    FInnermost = FOuter;
+  }
   for (HWND h : FDisabled)
     if (IsWindow(h)) EnableWindow(h, TRUE);
   for (auto it = FSteppedDown.rbegin(); it != FSteppedDown.rend(); ++it)

@@ -33,18 +33,22 @@ void ShowToolWindow(TForm* F, bool& Placed) {
     RECT m, r;
     GetWindowRect(CuemendForm->Handle(), &m);
     GetWindowRect(F->Handle(), &r);
-    int w = r.right - r.left, h = r.bottom - r.top;
-    int x = m.left + ((m.right - m.left) - w) / 2, y = m.top + (m.bottom - m.top) / 5;
-    RECT wa;
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
-    x = std::max<int>(wa.left, std::min<int>(x, wa.right - w));
-    y = std::max<int>(wa.top, std::min<int>(y, wa.bottom - h));
-    SetWindowPos(F->Handle(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceOnWorkArea(F, m.left + ((m.right - m.left) - (r.right - r.left)) / 2,
+                    m.top + (m.bottom - m.top) / 5);
     Placed = true;
   }
   F->Show();
   SetForegroundWindow(F->Handle());
   BringWindowToTop(F->Handle());
+}
+
+void PlaceOnWorkArea(TForm* F, int X, int Y) {
+  RECT r, wa;
+  GetWindowRect(F->Handle(), &r);
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
+  X = std::max<int>(wa.left, std::min<int>(X, wa.right - (r.right - r.left)));
+  Y = std::max<int>(wa.top, std::min<int>(Y, wa.bottom - (r.bottom - r.top)));
+  SetWindowPos(F->Handle(), nullptr, X, Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TFindRows::CreateWhatRow(TForm* F) {

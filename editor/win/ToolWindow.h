@@ -17,6 +17,9 @@ void SetToolButtonLook(TToolButton* B, int Image, bool Down);
 // Shows a tool window of the editor in front, first near the main window's
 // top, then where the user left it.
 void ShowToolWindow(TForm* F, bool& Placed);
+// Puts F at (X, Y), moved the least that keeps it wholly on the work area
+// (its top left corner on it when F is larger).
+void PlaceOnWorkArea(TForm* F, int X, int Y);
 
 // The rows of the find and replace windows: "Что:" with its field, the case
 // box and the direction group (down checked).

@@ -17,6 +17,7 @@
 #include "Sp_ProcsWin.h"
 #include "StatusTexts.h"
 #include "ToolImages.h"
+#include "ToolWindow.h"
 
 TCuemendForm* CuemendForm = nullptr;
 
@@ -122,6 +123,9 @@ void TCuemendForm::SetStart() {
                                                 MessOptForm, ReportForm, CuemendAbtFrm})
     if (F) FitCaptions(F);
   NormalizeScale();
+  // A go-to place stored for another or a larger screen comes back wholly
+  // onto the work area, at the window's fitted size, and is kept so at close.
+  if (GoForm) PlaceOnWorkArea(GoForm, GoForm->Left(), GoForm->Top());
   FitOpBoxes();
   PlaceOpBox();
   if (Panel1->Tag == 0 && !MainOptForm1->CheckBox5->Checked()) SetOpPanelVisible(false);

@@ -3,6 +3,7 @@
 // while they are up; and no box wider than the work area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EditorFixture.h"
@@ -25,6 +26,14 @@ class TRealBoxSeam : public TScriptSeam {
     Asked.push_back({R.Save ? "save" : "open", 0, 0, R.Filter});
     return TWin32Seam().RunFileDialog(R);
   }
+  bool FontDialog(TFontDialogRequest& R) override {
+    Asked.push_back({"font", 0, 0, R.Name});
+    return TWin32Seam().FontDialog(R);
+  }
+  bool ColorDialog(TColor& C) override {
+    Asked.push_back({"color", 0, 0, ""});
+    return TWin32Seam().ColorDialog(C);
+  }
 };
 
 // The program's visible top-level windows, topmost first.
@@ -46,9 +55,11 @@ bool IsProgramForm(HWND H) {
 }
 void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR Id, DWORD) {
   HWND a = GetActiveWindow();
-  if ((!a || IsProgramForm(a)) && ++gWaits < 200) return;  // not up yet
+  // Up: active and shown (a dialog box shows itself once its loop is idle).
+  const bool up = a && !IsProgramForm(a) && IsWindowVisible(a);
+  if (!up && ++gWaits < 200) return;
   KillTimer(nullptr, Id);
-  if (!a || IsProgramForm(a)) return;
+  if (!up) return;
   auto look = std::move(gLook);
   gLook = nullptr;
   if (look) look(a);
@@ -64,6 +75,11 @@ class Boxes : public EditorTest {
  public:
   TCuemendForm* F() { return CuemendForm; }
   void Click(TButton* B) { SendMessageW(B->Handle(), BM_CLICK, 0, 0); }
+  // A menu command, picked in the main window's menu (which activates it).
+  void Pick(TMenuItem* I) {
+    SetActiveWindow(F()->Handle());
+    SendMessageW(F()->Handle(), WM_COMMAND, MAKEWPARAM(I->Command(), 0), 0);
+  }
 };
 
 TEST_F(Boxes, ABoxOrTheOpenDialogIsAboveEachToolWindowWhichIsDisabledMeanwhile) {
@@ -145,6 +161,98 @@ TEST_F(Boxes, ABoxOrTheOpenDialogIsAboveEachToolWindowWhichIsDisabledMeanwhile) 
     tool->Close();
     Pump();
   }
+}
+
+// The same dialog (or box) twice in a row over each tool window: each time
+// the tool window steps down below it, and each time it is on top again after.
+TEST_F(Boxes, EachOfTwoDialogsInARowIsAboveEveryToolWindow) {
+  struct TTool {
+    const char* What;
+    std::function<TForm*()> Open;
+  } tools[] = {
+      {"find window",
+       [&] {
+         F()->ActionFind->Execute();
+         return FindForm;
+       }},
+      {"replace window",
+       [&] {
+         F()->ActionRepl->Execute();
+         return Replform;
+       }},
+      {"go-to window with the text open to editing",
+       [&] {
+         GoForm->CheckBox3->SetChecked(true);
+         F()->ActionGo->Execute();
+         return GoForm;
+       }},
+  };
+  struct TDialog {
+    const char* What;
+    std::function<void()> Ask;
+  } dialogs[] = {
+      {"open", [&] { Pick(F()->N2); }},
+      {"save", [&] { Pick(F()->N5); }},
+      {"font",
+       [&] {
+         SetActiveWindow(F()->Handle());
+         TFontDialogRequest R;
+         R.Name = "Arial";
+         ::Seam().FontDialog(R);
+       }},
+      {"color",
+       [&] {
+         SetActiveWindow(F()->Handle());
+         TColor C = 0x0000FF;
+         ::Seam().ColorDialog(C);
+       }},
+      {"message",
+       [&] {
+         SetActiveWindow(F()->Handle());
+         MessageDlg("Не удалось сохранить настройки программы в реестре.", mtError, mbOKButton);
+       }},
+  };
+  for (const TTool& t : tools)
+    for (const TDialog& d : dialogs) {
+      const std::string what = std::string(t.What) + ", " + d.What;
+      F()->Memo1->SetText("abc\r\nabc\r\nabc");
+      F()->Memo1->Select(0, 0);
+      TextModified = false;
+      TForm* tool = t.Open();
+      Pump();
+      ASSERT_TRUE(tool->Visible()) << what;
+      ASSERT_TRUE(GetWindowLongW(tool->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << what;
+      for (int round = 1; round <= 2; ++round) {
+        const std::string when = what + ", dialog " + std::to_string(round);
+        HWND box = nullptr;
+        bool toolOnTop = true, toolBelow = false;
+        WhenTheBoxIsUp([&](HWND Box) {
+          box = Box;
+          toolOnTop = (GetWindowLongW(tool->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+          std::vector<HWND> z = ProgramZOrder();
+          auto b = std::find(z.begin(), z.end(), Box), w = std::find(z.begin(), z.end(), tool->Handle());
+          toolBelow = b != z.end() && w != z.end() && b < w;
+        });
+        {
+          TRealBoxSeam real;
+          d.Ask();
+          Pump();
+          std::vector<std::string> asked;
+          for (const TAsked& a : real.Asked)
+            if (a.Kind != "beep") asked.push_back(a.Kind);
+          EXPECT_EQ(asked, std::vector<std::string>{d.What}) << when;
+        }
+        SetSeam(&Seam);
+        ASSERT_NE(box, nullptr) << when;
+        EXPECT_FALSE(toolOnTop) << when << ": the tool window stepped down";
+        EXPECT_TRUE(toolBelow) << when << ": the dialog lies above the tool window";
+        EXPECT_TRUE(GetWindowLongW(tool->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << when << ": on top again";
+        EXPECT_TRUE(IsWindowEnabled(tool->Handle())) << when;
+      }
+      tool->Close();
+      Pump();
+      GoForm->CheckBox3->SetChecked(false);
+    }
 }
 
 // The box's width against the work area, with the text whole and inside it.

@@ -31,6 +31,24 @@ std::string RawValue(const wchar_t* Name) {
   return s;
 }
 
+// RawValue's text of a DWORD value V.
+std::string DwordValue(int32_t V) {
+  char t[16];
+  snprintf(t, sizeof t, "4:%02X%02X%02X%02X", V & 0xFF, (V >> 8) & 0xFF, (V >> 16) & 0xFF, (V >> 24) & 0xFF);
+  return t;
+}
+
+// The work area, and whether R lies wholly on it.
+RECT WorkArea() {
+  RECT wa;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &wa, 0);
+  return wa;
+}
+bool OnWorkArea(const RECT& R) {
+  const RECT wa = WorkArea();
+  return R.left >= wa.left && R.top >= wa.top && R.right <= wa.right && R.bottom <= wa.bottom;
+}
+
 void PutDword(const wchar_t* Name, DWORD V) { RegPutRaw(HKEY_CURRENT_USER, kKey, Name, REG_DWORD, &V, 4); }
 void PutBin(const wchar_t* Name, const std::string& B) {
   RegPutRaw(HKEY_CURRENT_USER, kKey, Name, REG_BINARY, B.data(), (DWORD)B.size());
@@ -375,17 +393,17 @@ TEST_F(OptionsStore, TheGoToWindowAndTheEditingBoxComeBack) {
   }
   ASSERT_TRUE(GoForm->Visible());
   EXPECT_FALSE(GoForm->Modal());
-  const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);
-  EXPECT_EQ(GoForm->Left(), W - W / 4);
-  EXPECT_EQ(GoForm->Top(), H - H / 4);
+  RECT shown;
+  GetWindowRect(GoForm->Handle(), &shown);
+  EXPECT_TRUE(OnWorkArea(shown)) << shown.left << "," << shown.top << " " << shown.right << ","
+                                 << shown.bottom;
+  EXPECT_GT(shown.left, 0);
+  EXPECT_GT(shown.top, 0);
   EXPECT_EQ(GoForm->GroupBox4->Text(), "Время: 1:02:03");
 
   CloseProgram();
-  char t[16];
-  snprintf(t, sizeof t, "4:%02X%02X0000", (unsigned)((W - W / 4) & 0xFF), (unsigned)((W - W / 4) >> 8));
-  EXPECT_EQ(RawValue(L"GoFrm_FLeft"), t);
-  snprintf(t, sizeof t, "4:%02X%02X0000", (unsigned)((H - H / 4) & 0xFF), (unsigned)((H - H / 4) >> 8));
-  EXPECT_EQ(RawValue(L"GoFrm_FTop"), t);
+  EXPECT_EQ(RawValue(L"GoFrm_FLeft"), DwordValue(shown.left));
+  EXPECT_EQ(RawValue(L"GoFrm_FTop"), DwordValue(shown.top));
   const std::pair<const wchar_t*, std::string> Want[] = {
       {L"GoFrm_AutoClose", "4:01000000"},
       {L"GoFrm_CanText", "4:01000000"},
@@ -409,6 +427,56 @@ TEST_F(OptionsStore, TheGoToWindowAndTheEditingBoxComeBack) {
       {L"OP_Edt_ErrMess", "4:00000000"},
   };
   for (const auto& V : Want) EXPECT_EQ(RawValue(V.first), V.second) << FromWide(V.first, wcslen(V.first));
+}
+
+// A go-to place stored off the work area (a larger or another screen) comes
+// back wholly onto it at start, and a close keeps that place.
+TEST_F(OptionsStore, AGoToPlaceOffTheWorkAreaComesBackOntoIt) {
+  RECT r;
+  GetWindowRect(GoForm->Handle(), &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  const RECT wa = WorkArea();
+  struct TCase {
+    const char* What;
+    int32_t Left, Top;
+    bool KeepPlace;  // "Окно"
+    bool Open;       // Ctrl+G before the close
+    int32_t WantLeft, WantTop;
+  } cases[] = {
+      {"far above and left", -3000, -3000, true, true, wa.left, wa.top},
+      {"three quarters out on the left", -(w * 3 / 4), wa.top + 40, true, true, wa.left, wa.top + 40},
+      {"far below and right, never opened", 5000, 5000, true, false, wa.right - w, wa.bottom - h},
+      {"far below and right, \"Окно\" off", 5000, 5000, false, false, wa.right - w, wa.bottom - h},
+  };
+  for (const TCase& c : cases) {
+    CloseProgram();
+    PutDword(L"GoFrm_FLeft", (DWORD)c.Left);
+    PutDword(L"GoFrm_FTop", (DWORD)c.Top);
+    PutDword(L"GoFrm_Win", c.KeepPlace);
+    PutDword(L"GoFrm_CanText", 1);
+    StartAgain();
+    TCuemendForm* F = CuemendForm;
+    EXPECT_EQ(GoForm->Left(), c.WantLeft) << c.What;
+    EXPECT_EQ(GoForm->Top(), c.WantTop) << c.What;
+    if (c.Open) {
+      F->Memo1->SetText("a\r\nb\r\n");
+      F->Memo1->SetFocus();
+      {
+        THeldKey ctrl(VK_CONTROL);
+        PressKey('G');
+      }
+      ASSERT_TRUE(GoForm->Visible()) << c.What;
+      RECT shown;
+      GetWindowRect(GoForm->Handle(), &shown);
+      EXPECT_TRUE(OnWorkArea(shown)) << c.What;
+      EXPECT_EQ(shown.left, c.WantLeft) << c.What;
+      EXPECT_EQ(shown.top, c.WantTop) << c.What;
+    }
+    CloseProgram();
+    EXPECT_EQ(RawValue(L"GoFrm_FLeft"), DwordValue(c.WantLeft)) << c.What;
+    EXPECT_EQ(RawValue(L"GoFrm_FTop"), DwordValue(c.WantTop)) << c.What;
+    StartAgain();
+  }
 }
 
 // A first start: the go-to window keeps its design place and writes it, the
