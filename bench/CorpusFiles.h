@@ -300,13 +300,16 @@ void SetAfterOpenCounters(benchmark::State& St, const std::string& Text, const T
 // A whole-text operation as the editor runs it: Op(Lines, Count, Buf)
 // writes its new text into Buf's memory and hands it back in NewText, which
 // the editor keeps for the next run. Times it over the corpus's line copy C
-// with the buffer kept between iterations (the warm figure), OnResult(R)
+// with the buffer kept between iterations and from one untimed run before
+// them (the warm figure), OnResult(R)
 // seeing each result; then mem_x_text (a fresh copy and result), the fresh
 // and the after-open counters.
 template <class TOp, class TOnResult>
 void TimeKeptBufferOp(benchmark::State& St, const std::string& Text, const TCorpusLines& C, TOp&& Op,
                       TOnResult&& OnResult) {
-  std::string Kept;
+  // The first run writes into new pages (the fresh figure below); the
+  // warm one times the runs after it, each into the one before's buffer.
+  std::string Kept = Op(C.Lines, C.Count, std::string()).NewText;
   for (auto _ : St) {
     auto R = Op(C.Lines, C.Count, std::move(Kept));
     OnResult(R);

@@ -1,9 +1,10 @@
 // The find and replace windows' work over a large text: replace all and
-// find next.
+// find next; replace all also over the SRT corpus.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "CorpusFiles.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 
@@ -54,5 +55,41 @@ void BM_FindNext_2_5MB(benchmark::State& State) {
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(S.size()));
 }
 BENCHMARK(BM_FindNext_2_5MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// "Заменить всё" over the SRT corpus as the window runs it: the result is
+// written into the buffer the one before left (TimeKeptBufferOp), over a
+// text in the process's own memory as the window's read of the editor
+// leaves it. A word in any case by a longer one (the result grows), and the
+// arrow of every time line by a shorter one.
+struct TReplaceAllResult {
+  std::string NewText;
+  int32_t Count = 0;
+};
+
+void BM_CorpusReplaceAll(benchmark::State& St, const char* What, const char* With, bool CaseSensitive,
+                         int MinHitsPer100Blocks) {
+  MakeCaseTable(true, CaseTable);
+  const int Blocks = static_cast<int>(St.range(0));
+  int32_t Hits = 0;
+  TimeKeptBufferOp(
+      St, CorpusText(false, Blocks), CorpusLines(Blocks),
+      [=](const TTextLines& L, int32_t, std::string B) {
+        TReplaceAllResult R;
+        R.NewText = std::move(B);
+        R.Count = ReplaceAllText(L.Text(), What, With, CaseSensitive, R.NewText);
+        return R;
+      },
+      [&](const TReplaceAllResult& R) { Hits = R.Count; });
+  if (Hits < static_cast<int64_t>(Blocks) * MinHitsPer100Blocks / 100) St.SkipWithError("too few hits");
+  St.counters["hits"] = Hits;
+}
+BENCHMARK_CAPTURE(BM_CorpusReplaceAll, word_any_case_longer, "мир", "свет", false, 10)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CorpusReplaceAll, arrow_shorter, " --> ", "->", true, 95)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

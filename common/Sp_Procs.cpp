@@ -46,19 +46,38 @@ int32_t ReplaceAllText(const std::string& S, const std::string& What, const std:
     if (&Result != &S) Result = S;
     return 0;
   }
-  std::string Out;
-  Out.reserve(S.size());
+  if (&Result == &S || &Result == &What || &Result == &With) {  // all read while the result is written
+    std::string Out;
+    const int32_t Count = ReplaceAllText(S, What, With, CaseSensitive, Out);
+    Result.swap(Out);
+    return Count;
+  }
+  // The result goes into Result's memory. It is no longer than the text
+  // unless With is longer than What; then the room it has is used, and
+  // when that runs out the rest is counted and the buffer replaced once by
+  // one of the exact size instead of being doubled.
+  PrepareResult(Result, S.size());
+  const size_t WhatLen = What.size(), WithLen = With.size();
   int32_t Count = 0;
   size_t From = 0;  // 0-based start of the part not yet copied
   while (P) {
-    Out.append(S, From, static_cast<size_t>(P - 1) - From);
-    Out += With;
-    From = static_cast<size_t>(P - 1) + What.size();
+    const size_t At = static_cast<size_t>(P - 1);
+    // The least the result can come to once this match is in.
+    if (WithLen > WhatLen && Result.size() + (S.size() - From) + (WithLen - WhatLen) > Result.capacity()) {
+      size_t Rest = 0;
+      for (int32_t Q = P; Q; Q = Find(What, S, Q + static_cast<int32_t>(WhatLen))) ++Rest;
+      std::string Bigger;
+      Bigger.reserve(Result.size() + (S.size() - From) + Rest * (WithLen - WhatLen));
+      Bigger.append(Result);
+      Result.swap(Bigger);
+    }
+    Result.append(S, From, At - From);
+    Result.append(With);
+    From = At + WhatLen;
     ++Count;
     P = From < S.size() ? Find(What, S, static_cast<int32_t>(From) + 1) : 0;
   }
-  Out.append(S, From, std::string::npos);
-  Result.swap(Out);
+  Result.append(S, From, std::string::npos);
   return Count;
 }
 

@@ -15,9 +15,20 @@ bool TrimBlanks(std::string& S);
 void BlankToEmpty(const std::string& Src, std::string& Dest);
 bool SameStrCase(const std::string& S1, const std::string& S2, bool CaseSensitive);
 int32_t PosCase(const std::string& SubStr, const std::string& S, bool CaseSensitive);
+// Empties Out for a new text of at most Size bytes, keeping its memory when
+// that is enough; otherwise a new buffer of exactly Size, as growing the old
+// one would take twice its room.
+inline void PrepareResult(std::string& Out, size_t Size) {
+  Out.clear();
+  if (Out.capacity() >= Size) return;
+  std::string().swap(Out);
+  Out.reserve(Size);
+}
+
 // Every occurrence of What in S replaced by With, left to right without
-// overlaps; the same comparison as PosCase. Returns the number replaced
-// (Result is then S itself when none).
+// overlaps; the same comparison as PosCase, written into Result's memory
+// (a kept buffer). Returns the number replaced (Result is then S itself
+// when none).
 int32_t ReplaceAllText(const std::string& S, const std::string& What, const std::string& With,
                        bool CaseSensitive, std::string& Result);
 // Piece Index (from 0) of S cut at Delim; False when S has fewer than Index delimiters.

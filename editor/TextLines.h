@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Sp_Procs.h"
+
 class TTextLines {
  public:
   class iterator {
@@ -109,16 +111,6 @@ inline bool operator!=(const TTextLines& A, const std::vector<std::string>& B) {
 // Lines [0, Count) of L written with CR LF after each (Count clamped).
 inline size_t LinesSizeCrLf(const TTextLines& L, int32_t Count) {
   return Count <= 0 ? 0 : L.SizeCrLf(static_cast<size_t>(Count));
-}
-
-// Empties Out for a new text of at most Size bytes, keeping its memory when
-// that is enough; otherwise a new buffer of exactly Size, as growing the old
-// one would take twice its room.
-inline void PrepareResult(std::string& Out, size_t Size) {
-  Out.clear();
-  if (Out.capacity() >= Size) return;
-  std::string().swap(Out);
-  Out.reserve(Size);
 }
 
 // Appends lines [From, To) of L with a CR LF after each: the lines that

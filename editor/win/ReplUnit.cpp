@@ -131,7 +131,9 @@ void TReplform::Button3Click(TObject*) {
     return;
   }
   const std::string Text = Memo->Text();
-  std::string New;
+  // Written into the buffer the whole-text operations keep, not new memory.
+  std::string New = TextWork.TakeResult();
+  TResultReturn Back(TextWork, New);
   // One comparison decides both whether the text occurs and what is replaced.
   if (ReplaceAllText(Text, What, With, CheckBox1->Checked(), New) == 0) {
     MessageBeepSp(0);

@@ -9,6 +9,7 @@
 #include "Converts.h"
 #include "LineCopyText.h"
 #include "OperateTiming.h"
+#include "Sp_Procs.h"
 #include "Unit1Norm.h"
 
 namespace {
@@ -51,6 +52,14 @@ TRun OnLines(TFn Fn) {
     int32_t Count = 0;
     const TTextLines L = LineCopyOf(Text, Count);
     return Fn(L, Count, std::move(Buf)).NewText;
+  };
+}
+
+// Replace all ("Заменить всё") with its result written into Buf.
+TRun ReplaceAll(std::string What, std::string With, bool CaseSensitive) {
+  return [=](const std::string& Text, std::string Buf) {
+    ReplaceAllText(Text, What, With, CaseSensitive, Buf);
+    return Buf;
   };
 }
 
@@ -114,6 +123,10 @@ std::vector<TKeptCase> KeptCases() {
        LongAss(300), AssOf("Dialogue: 0,0:00:01.50,0:00:04.00,Default,,0,0,0,,Hello\\NWorld\r\n"),
        "1\r\n00:00:01,500 --> 00:00:04,000\r\nHello\r\nWorld\r\n\r\n",
        "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n"},
+      {"replace all in any case by a longer text", ReplaceAll("TEXT", "текст!", false), LongSrt(300),
+       "Text, text and TEXT; tex\r\nt", "текст!, текст! and текст!; tex\r\nt", ""},
+      {"replace all with regard to case by a shorter text", ReplaceAll("text", "T", true), LongSrt(300),
+       "text Text texttext", "T Text TT", ""},
   };
 }
 
@@ -149,8 +162,9 @@ TEST_F(KeptResultTest, ARefusalGivesTheBufferBackEmpty) {
 }
 
 // The result is sized once for the most it can grow: renumbering "1" into
-// four-digit numbers and times crossing 100 hours do not make it grow (a
-// grown string takes twice the room while the old one is still held).
+// four-digit numbers, times crossing 100 hours and replacing by a longer
+// text do not make it grow (a grown string takes twice the room while the
+// old one is still held).
 TEST_F(KeptResultTest, AResultLongerThanItsTextIsNotGrownOnTheWay) {
   std::string Ones, Late;
   for (int I = 0; I < 2000; ++I) {
@@ -171,17 +185,23 @@ TEST_F(KeptResultTest, AResultLongerThanItsTextIsNotGrownOnTheWay) {
          return ShiftTimingLines(L, C, Shift, std::move(B));
        }),
        Late},
+      {"replace all by a longer text", ReplaceAll("A", "ABCD", true), Ones},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.Name);
-    // A kept buffer a little smaller than the result needs is replaced by
-    // one of the bound's size, not doubled.
-    std::string Kept;
-    Kept.reserve(C.Text.size() - C.Text.size() / 8);
-    const std::string Got = C.Run(C.Text, std::move(Kept));
-    ASSERT_GT(Got.size(), C.Text.size());
-    EXPECT_LT(Got.capacity(), Got.size() + Got.size() / 4);
-    EXPECT_LT(C.Run(C.Text, std::string()).capacity(), Got.size() + Got.size() / 4);
+    const std::string Fresh = C.Run(C.Text, std::string());
+    ASSERT_GT(Fresh.size(), C.Text.size());
+    EXPECT_LT(Fresh.capacity(), Fresh.size() + Fresh.size() / 4);
+    // A kept buffer a little smaller than the text, or one that runs out
+    // on the way, is replaced once by one of the bound's size, not doubled.
+    for (const size_t Room : {C.Text.size() - C.Text.size() / 8, C.Text.size() + 64}) {
+      SCOPED_TRACE(Room);
+      std::string Kept;
+      Kept.reserve(Room);
+      const std::string Got = C.Run(C.Text, std::move(Kept));
+      EXPECT_EQ(Got, Fresh);
+      EXPECT_LT(Got.capacity(), Got.size() + Got.size() / 4);
+    }
   }
 }
 

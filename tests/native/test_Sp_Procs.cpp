@@ -598,6 +598,9 @@ TEST_F(SpFindTest, ReplaceAllText) {
   std::string Same = "aXa";
   EXPECT_EQ(ReplaceAllText(Same, "a", "bb", false, Same), 2);
   EXPECT_EQ(Same, "bbXbb");
+  std::string With = "yy";  // the replacement is read to the end too
+  EXPECT_EQ(ReplaceAllText("xbxb", "b", With, true, With), 2);
+  EXPECT_EQ(With, "xyyxyy");
 }
 
 TEST_F(SpFindTest, ReplaceAllKeepsLongTexts) {

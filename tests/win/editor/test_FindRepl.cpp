@@ -267,6 +267,7 @@ TEST_F(FindReplWindows, ReplaceAllIsOneUndoStep) {
       {"abc", "abc", "abc", false, ""},
       {"abc", "zz", "y", false, ""},
       {Long, "AB", "xyz", false, LongOut},
+      {"ab AB", "AB", "c", false, "c c"},  // into the long result's buffer
   };
   F->ActionReplExecute(nullptr);
   for (const auto& C : Cases) {
