@@ -9,7 +9,6 @@
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
-#include "Unit1Options.h"
 #include "Unit1Win.h"
 
 TMainOptForm1* MainOptForm1 = nullptr;
