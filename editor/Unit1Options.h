@@ -1,7 +1,8 @@
 // The editor's settings in the registry: every value with its name, kind
 // and default as one table, the typed reads and writes, and the clamps that
 // keep a restored window and message pane on the screen. The windows copy
-// the values into and out of their controls (Unit1OptionsWin.cpp in win/).
+// the values into and out of their controls through the binding table of
+// win/Unit1OptionsWin.h.
 #pragma once
 #include <cstdint>
 #include <string>

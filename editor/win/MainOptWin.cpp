@@ -9,7 +9,6 @@
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
-#include "Unit1Options.h"
 #include "Unit1Win.h"
 
 TMainOptForm1* MainOptForm1 = nullptr;
@@ -222,32 +221,12 @@ void TMainOptForm1::NormalizeScale() {
   ListView1->SetBounds(ListView1->Left(), LTop, Edit1->Left() + Edit1->Width() - ListView1->Left(), H);
 }
 
-void TMainOptForm1::ApplyOptions(const TOptValues& V) {
-  CheckBox1->SetChecked(V.SaveWindow);
-  CheckBox4->SetChecked(V.ShowHints);
-  CheckBox2->SetChecked(V.Ext_doAsk);
-  CheckBox3->SetChecked(V.Ext_doColor);
-  CheckBox5->SetChecked(V.Show_Panel);
-  CheckBox6->SetChecked(V.SaveLast);
-  Edit3->SetText(WithoutBadNameChars(V.SaveLastAdd));
-  SetKonvType(V.AutoConv);
-  CheckBox7->SetChecked(V.Diap_Rem);
-  CheckBox8->SetChecked(V.Diap_Clr);
-}
+void TMainOptForm1::SetSaveLastAdd(const std::string& S) { Edit3->SetText(WithoutBadNameChars(S)); }
 
-void TMainOptForm1::GatherOptions(TOptValues& V) const {
-  V.SaveWindow = CheckBox1->Checked();
-  V.ShowHints = CheckBox4->Checked();
-  V.Ext_doAsk = CheckBox2->Checked();
-  V.Ext_doColor = CheckBox3->Checked();
-  V.Show_Panel = CheckBox5->Checked();
-  V.SaveLast = CheckBox6->Checked();
+std::string TMainOptForm1::SaveLastAdd() const {
   std::string S = Edit3->Text();
   TrimBlanks(S);
-  V.SaveLastAdd = S;
-  V.AutoConv = GetKonvType();
-  V.Diap_Rem = CheckBox7->Checked();
-  V.Diap_Clr = CheckBox8->Checked();
+  return S;
 }
 
 // ---- adding ---------------------------------------------------------------

@@ -3,14 +3,13 @@
 // with "+", "-", "Рег+" and "Рег-".
 #pragma once
 #include <memory>
+#include <string>
 
 #include "Controls.h"
 #include "ExtCtrls.h"
 #include "ExtDataObj.h"
 #include "ListView.h"
 #include "StdCtrls.h"
-
-struct TOptValues;
 
 // The longest extension that can be entered.
 const int MaxExtLength = 32;
@@ -42,8 +41,10 @@ class TMainOptForm1 : public TForm {
   void SetExtButtons();
   void SetRegButtons();
   void NormalizeScale();
-  void ApplyOptions(const TOptValues& V);
-  void GatherOptions(TOptValues& V) const;
+  // The suffix field: set without the characters no file name holds, read
+  // without its outer blanks.
+  void SetSaveLastAdd(const std::string& S);
+  std::string SaveLastAdd() const;
 
   void Edit1Change(TObject* Sender);
   void Edit1KeyPress(TObject* Sender, char& Key);

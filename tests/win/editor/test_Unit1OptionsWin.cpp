@@ -9,6 +9,7 @@
 #include "ReplUnit.h"
 #include "RegDump.h"
 #include "Sp_Procs.h"
+#include "Unit1OptionsWin.h"
 
 namespace {
 const wchar_t* const kKey = L"SOFTWARE\\Norvane\\Cuemend";
@@ -543,6 +544,42 @@ TEST_F(OptionsStore, TheBlockRangeKeepsItsRowWhicheverOperationWasShownLast) {
     for (size_t i = 0; i < Rects.size(); ++i)
       EXPECT_TRUE(EqualRect(&Rects[i], &First[i])) << Row[i]->Name << " is laid out otherwise";
     F->ComboBox1->Tag = -2;
+  }
+}
+
+// Every stored value is either bound to its control or variable or set by
+// hand, never both; the bindings keep the table's order, which is the order
+// a start sets them in; and each names a control the started windows have.
+TEST_F(OptionsStore, EveryValueIsBoundToAControlThatExistsOrSetByHand) {
+  const std::vector<TOptDef>& Table = OptionTable();
+  const std::vector<TOptBinding>& Bound = OptionBindings();
+  const std::vector<TOptField>& Hand = HandSetOptions();
+  EXPECT_EQ(Bound.size() + Hand.size(), Table.size());
+  std::vector<size_t> BoundRows;
+  for (size_t Row = 0; Row < Table.size(); ++Row) {
+    size_t Binds = 0, ByHand = 0;
+    for (const TOptBinding& B : Bound)
+      if (B.Field == Table[Row].Field) ++Binds;
+    for (const TOptField& F : Hand)
+      if (F == Table[Row].Field) ++ByHand;
+    EXPECT_EQ(Binds + ByHand, 1u) << Table[Row].Name << ": bound " << Binds << ", by hand " << ByHand;
+    if (Binds) BoundRows.push_back(Row);
+  }
+  ASSERT_EQ(BoundRows.size(), Bound.size());
+  for (size_t i = 0; i < Bound.size(); ++i) {
+    const char* Name = Table[BoundRows[i]].Name;
+    EXPECT_TRUE(Bound[i].Field == Table[BoundRows[i]].Field)
+        << "binding " << i << " is out of order at " << Name;
+    const bool Exists = std::visit(
+        [](auto Place) {
+          if constexpr (std::is_pointer_v<decltype(Place)> &&
+                        !std::is_function_v<std::remove_pointer_t<decltype(Place)>>)
+            return Place != nullptr;
+          else
+            return Place(*CuemendForm) != nullptr;
+        },
+        Bound[i].Place);
+    EXPECT_TRUE(Exists) << Name;
   }
 }
 
