@@ -50,6 +50,8 @@ void AppendZeroPad(std::string& S, int64_t Value, int Width) {
   while (N > 0) S += Buf[--N];
 }
 
+}  // namespace
+
 // The number line is read strictly once its trailing blanks are cut, which
 // is exactly the tolerant reading.
 int32_t NavBlockNumberAt(const TTextLines& Lines, size_t I) {
@@ -59,9 +61,10 @@ int32_t NavBlockNumberAt(const TTextLines& Lines, size_t I) {
   return N;
 }
 
-inline bool IsNavBlockNumberAt(const TTextLines& Lines, size_t I) { return NavBlockNumberAt(Lines, I) >= 0; }
-
-}  // namespace
+int32_t NavBlockStartAt(const TTextLines& Lines, size_t I) {
+  if (I > 0 && !IsBlankLine(Lines[I - 1])) return -1;
+  return NavBlockNumberAt(Lines, I);
+}
 
 int32_t ParseSrtTime(std::string_view S, int32_t& Pos) {
   const int32_t Len = static_cast<int32_t>(S.size());
@@ -225,22 +228,36 @@ int32_t StrToBlockNumberTrim(std::string_view Line) {
 int32_t FindPrevBlockStart(const TTextLines& Lines, int32_t LineIndex) {
   if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
   for (size_t I = static_cast<size_t>(LineIndex) + 1; I-- > 0;)
-    if (IsNavBlockNumberAt(Lines, I) && (I == 0 || IsBlankLine(Lines[I - 1]))) return static_cast<int32_t>(I);
+    if (NavBlockStartAt(Lines, I) >= 0) return static_cast<int32_t>(I);
   return -1;
 }
 
-int32_t FindNextBlockStart(const TTextLines& Lines, int32_t LineIndex) {
-  if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
-  bool PrevBlank = false;
-  for (size_t I = static_cast<size_t>(LineIndex); I < Lines.size(); ++I) {
+void WalkNavBlockStarts(const TTextLines& Lines, size_t From, size_t End, bool PrevBlank,
+                        const std::function<bool(size_t I, int32_t Number)>& OnStart) {
+  End = std::min(End, Lines.size());
+  for (size_t I = From; I < End; ++I) {
     if (IsBlankLine(Lines[I])) {
       PrevBlank = true;
       continue;
     }
-    if (PrevBlank && IsNavBlockNumberAt(Lines, I)) return static_cast<int32_t>(I);
+    if (PrevBlank) {
+      const int32_t N = NavBlockNumberAt(Lines, I);
+      if (N >= 0 && !OnStart(I, N)) return;
+    }
     PrevBlank = false;
   }
-  return -1;
+}
+
+int32_t FindNextBlockStart(const TTextLines& Lines, int32_t LineIndex) {
+  if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
+  // The line above the start does not count: a block right below a blank
+  // start line is passed over.
+  int32_t Found = -1;
+  WalkNavBlockStarts(Lines, static_cast<size_t>(LineIndex), Lines.size(), false, [&Found](size_t I, int32_t) {
+    Found = static_cast<int32_t>(I);
+    return false;
+  });
+  return Found;
 }
 
 std::string CheckBlockRange(int32_t StartBlock, int32_t EndBlock) {
@@ -440,18 +457,13 @@ bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
     if (!NavRange(Lines.size(), CaretLine, CaretCol, Direction, From, To, ErrText)) return false;
     const int32_t Wanted = NumberLine;
     int32_t Found = -1;
-    bool PrevBlank = From == 0 || IsBlankLine(Lines[From - 1]);
-    for (int32_t I = From; I <= To; ++I) {
-      if (IsBlankLine(Lines[I])) {
-        PrevBlank = true;
-        continue;
-      }
-      if (PrevBlank && NavBlockNumberAt(Lines, I) == Wanted) {
-        Found = I;
-        if (Direction != NavBeforeCaret) break;
-      }
-      PrevBlank = false;
-    }
+    // Before the caret the last match counts, otherwise the first.
+    WalkNavBlockStarts(Lines, From, static_cast<size_t>(To) + 1, From == 0 || IsBlankLine(Lines[From - 1]),
+                       [&](size_t I, int32_t N) {
+                         if (N != Wanted) return true;
+                         Found = static_cast<int32_t>(I);
+                         return Direction == NavBeforeCaret;
+                       });
     if (Found >= 0) {
       NumberLine = Found;
       return true;

@@ -30,6 +30,18 @@ int32_t StrToBlockNumber(std::string_view Line);      // digits only
 int32_t StrToBlockNumberTrim(std::string_view Line);  // digits, then blanks only
 bool StrToIntOk(std::string_view S, int32_t& Value);
 
+// Navigation rule for a block's number line at entry I, the blank line above
+// aside: its number (trailing blanks ignored) when the next entry holds
+// " --> " at character 12 or later, else -1.
+int32_t NavBlockNumberAt(const TTextLines& Lines, size_t I);
+// The same, and entry I is the first one or follows a blank line.
+int32_t NavBlockStartAt(const TTextLines& Lines, size_t I);
+// Walks entries From .. End - 1 (End clamped to the list), calling OnStart
+// with the index and number of each block start; PrevBlank tells whether the
+// entry above From counts as blank. OnStart returns false to stop the walk.
+void WalkNavBlockStarts(const TTextLines& Lines, size_t From, size_t End, bool PrevBlank,
+                        const std::function<bool(size_t I, int32_t Number)>& OnStart);
+
 // Navigation rule over all entries of Lines; -1 when none.
 int32_t FindPrevBlockStart(const TTextLines& Lines, int32_t LineIndex);
 int32_t FindNextBlockStart(const TTextLines& Lines, int32_t LineIndex);
