@@ -321,6 +321,10 @@ std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, std::string_view 
 
 // ---- navigation ------------------------------------------------------------
 
+std::string NavFailureText(const std::string& ErrText) {
+  return "Невозможно выполнить переход! " + ErrText + ".";
+}
+
 std::string CheckLinePos(const TTextLines& Lines, int32_t Line) {
   if (Line >= 0 && static_cast<size_t>(Line) < Lines.size()) return std::string();
   return "Строки с заданной позицией (" + std::to_string(static_cast<int64_t>(Line) + 1) + ") не существует";
@@ -364,10 +368,16 @@ bool GetPrevCanStr(const TTextLines& Lines, int32_t& Line, bool Block, std::stri
   return true;
 }
 
-bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
+// The last line looked at upward: a caret at the start of its line leaves
+// that line out.
+static int32_t LineAboveCaret(int32_t CaretLine, int32_t CaretCol) {
+  return CaretCol == 0 ? CaretLine - 1 : CaretLine;
+}
+
+bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, bool Block, int32_t& Line,
                  std::string& ErrText) {
-  int32_t L = CaretCol == 0 ? CaretLine - 1 : CaretLine;
-  if (!GetPrevCanStr(Lines, L, true, ErrText)) return false;
+  int32_t L = LineAboveCaret(CaretLine, CaretCol);
+  if (!GetPrevCanStr(Lines, L, Block, ErrText)) return false;
   Line = L;
   return true;
 }
@@ -406,7 +416,7 @@ bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Directi
       return true;
     case NavBeforeCaret:
       From = 0;
-      To = CaretCol == 0 ? CaretLine - 1 : CaretLine;
+      To = LineAboveCaret(CaretLine, CaretCol);
       if (To <= 0) {
         ErrText = "Предыдущей строки не существует";
         return false;

@@ -83,6 +83,8 @@ const int32_t NavWholeText = 0;
 const int32_t NavBeforeCaret = 1;
 const int32_t NavAfterCaret = 2;
 
+// The warning for a failed step: "Невозможно выполнить переход! " + reason + ".".
+std::string NavFailureText(const std::string& ErrText);
 // Empty when Line is an entry, else "Строки с заданной позицией (n) не существует".
 std::string CheckLinePos(const TTextLines& Lines, int32_t Line);
 bool GoFirstLine(const TTextLines& Lines, int32_t& Line);
@@ -90,7 +92,9 @@ bool GoLastLine(const TTextLines& Lines, int32_t& Line);
 // The previous line (Block false) or the nearest block start at or above
 // Line (Block true).
 bool GetPrevCanStr(const TTextLines& Lines, int32_t& Line, bool Block, std::string& ErrText);
-bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
+// GetPrevCanStr from the caret's line, or the line above when the caret
+// stands in column 0.
+bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, bool Block, int32_t& Line,
                  std::string& ErrText);
 bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line, std::string& ErrText);
 // NumberLine: the block number in, its number line out.
