@@ -50,6 +50,8 @@ void AppendZeroPad(std::string& S, int64_t Value, int Width) {
   while (N > 0) S += Buf[--N];
 }
 
+}  // namespace
+
 // The number line is read strictly once its trailing blanks are cut, which
 // is exactly the tolerant reading.
 int32_t NavBlockNumberAt(const TTextLines& Lines, size_t I) {
@@ -59,9 +61,10 @@ int32_t NavBlockNumberAt(const TTextLines& Lines, size_t I) {
   return N;
 }
 
-inline bool IsNavBlockNumberAt(const TTextLines& Lines, size_t I) { return NavBlockNumberAt(Lines, I) >= 0; }
-
-}  // namespace
+int32_t NavBlockStartAt(const TTextLines& Lines, size_t I) {
+  if (I > 0 && !IsBlankLine(Lines[I - 1])) return -1;
+  return NavBlockNumberAt(Lines, I);
+}
 
 int32_t ParseSrtTime(std::string_view S, int32_t& Pos) {
   const int32_t Len = static_cast<int32_t>(S.size());
@@ -225,22 +228,36 @@ int32_t StrToBlockNumberTrim(std::string_view Line) {
 int32_t FindPrevBlockStart(const TTextLines& Lines, int32_t LineIndex) {
   if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
   for (size_t I = static_cast<size_t>(LineIndex) + 1; I-- > 0;)
-    if (IsNavBlockNumberAt(Lines, I) && (I == 0 || IsBlankLine(Lines[I - 1]))) return static_cast<int32_t>(I);
+    if (NavBlockStartAt(Lines, I) >= 0) return static_cast<int32_t>(I);
   return -1;
 }
 
-int32_t FindNextBlockStart(const TTextLines& Lines, int32_t LineIndex) {
-  if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
-  bool PrevBlank = false;
-  for (size_t I = static_cast<size_t>(LineIndex); I < Lines.size(); ++I) {
+void WalkNavBlockStarts(const TTextLines& Lines, size_t From, size_t End, bool PrevBlank,
+                        const std::function<bool(size_t I, int32_t Number)>& OnStart) {
+  End = std::min(End, Lines.size());
+  for (size_t I = From; I < End; ++I) {
     if (IsBlankLine(Lines[I])) {
       PrevBlank = true;
       continue;
     }
-    if (PrevBlank && IsNavBlockNumberAt(Lines, I)) return static_cast<int32_t>(I);
+    if (PrevBlank) {
+      const int32_t N = NavBlockNumberAt(Lines, I);
+      if (N >= 0 && !OnStart(I, N)) return;
+    }
     PrevBlank = false;
   }
-  return -1;
+}
+
+int32_t FindNextBlockStart(const TTextLines& Lines, int32_t LineIndex) {
+  if (LineIndex < 0 || static_cast<size_t>(LineIndex) >= Lines.size()) return -1;
+  // The line above the start does not count: a block right below a blank
+  // start line is passed over.
+  int32_t Found = -1;
+  WalkNavBlockStarts(Lines, static_cast<size_t>(LineIndex), Lines.size(), false, [&Found](size_t I, int32_t) {
+    Found = static_cast<int32_t>(I);
+    return false;
+  });
+  return Found;
 }
 
 std::string CheckBlockRange(int32_t StartBlock, int32_t EndBlock) {
@@ -304,6 +321,10 @@ std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, std::string_view 
 
 // ---- navigation ------------------------------------------------------------
 
+std::string NavFailureText(const std::string& ErrText) {
+  return "Невозможно выполнить переход! " + ErrText + ".";
+}
+
 std::string CheckLinePos(const TTextLines& Lines, int32_t Line) {
   if (Line >= 0 && static_cast<size_t>(Line) < Lines.size()) return std::string();
   return "Строки с заданной позицией (" + std::to_string(static_cast<int64_t>(Line) + 1) + ") не существует";
@@ -347,10 +368,16 @@ bool GetPrevCanStr(const TTextLines& Lines, int32_t& Line, bool Block, std::stri
   return true;
 }
 
-bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
+// The last line looked at upward: a caret at the start of its line leaves
+// that line out.
+static int32_t LineAboveCaret(int32_t CaretLine, int32_t CaretCol) {
+  return CaretCol == 0 ? CaretLine - 1 : CaretLine;
+}
+
+bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, bool Block, int32_t& Line,
                  std::string& ErrText) {
-  int32_t L = CaretCol == 0 ? CaretLine - 1 : CaretLine;
-  if (!GetPrevCanStr(Lines, L, true, ErrText)) return false;
+  int32_t L = LineAboveCaret(CaretLine, CaretCol);
+  if (!GetPrevCanStr(Lines, L, Block, ErrText)) return false;
   Line = L;
   return true;
 }
@@ -389,7 +416,7 @@ bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Directi
       return true;
     case NavBeforeCaret:
       From = 0;
-      To = CaretCol == 0 ? CaretLine - 1 : CaretLine;
+      To = LineAboveCaret(CaretLine, CaretCol);
       if (To <= 0) {
         ErrText = "Предыдущей строки не существует";
         return false;
@@ -440,18 +467,13 @@ bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
     if (!NavRange(Lines.size(), CaretLine, CaretCol, Direction, From, To, ErrText)) return false;
     const int32_t Wanted = NumberLine;
     int32_t Found = -1;
-    bool PrevBlank = From == 0 || IsBlankLine(Lines[From - 1]);
-    for (int32_t I = From; I <= To; ++I) {
-      if (IsBlankLine(Lines[I])) {
-        PrevBlank = true;
-        continue;
-      }
-      if (PrevBlank && NavBlockNumberAt(Lines, I) == Wanted) {
-        Found = I;
-        if (Direction != NavBeforeCaret) break;
-      }
-      PrevBlank = false;
-    }
+    // Before the caret the last match counts, otherwise the first.
+    WalkNavBlockStarts(Lines, From, static_cast<size_t>(To) + 1, From == 0 || IsBlankLine(Lines[From - 1]),
+                       [&](size_t I, int32_t N) {
+                         if (N != Wanted) return true;
+                         Found = static_cast<int32_t>(I);
+                         return Direction == NavBeforeCaret;
+                       });
     if (Found >= 0) {
       NumberLine = Found;
       return true;

@@ -30,6 +30,18 @@ int32_t StrToBlockNumber(std::string_view Line);      // digits only
 int32_t StrToBlockNumberTrim(std::string_view Line);  // digits, then blanks only
 bool StrToIntOk(std::string_view S, int32_t& Value);
 
+// Navigation rule for a block's number line at entry I, the blank line above
+// aside: its number (trailing blanks ignored) when the next entry holds
+// " --> " at character 12 or later, else -1.
+int32_t NavBlockNumberAt(const TTextLines& Lines, size_t I);
+// The same, and entry I is the first one or follows a blank line.
+int32_t NavBlockStartAt(const TTextLines& Lines, size_t I);
+// Walks entries From .. End - 1 (End clamped to the list), calling OnStart
+// with the index and number of each block start; PrevBlank tells whether the
+// entry above From counts as blank. OnStart returns false to stop the walk.
+void WalkNavBlockStarts(const TTextLines& Lines, size_t From, size_t End, bool PrevBlank,
+                        const std::function<bool(size_t I, int32_t Number)>& OnStart);
+
 // Navigation rule over all entries of Lines; -1 when none.
 int32_t FindPrevBlockStart(const TTextLines& Lines, int32_t LineIndex);
 int32_t FindNextBlockStart(const TTextLines& Lines, int32_t LineIndex);
@@ -71,6 +83,8 @@ const int32_t NavWholeText = 0;
 const int32_t NavBeforeCaret = 1;
 const int32_t NavAfterCaret = 2;
 
+// The warning for a failed step: "Невозможно выполнить переход! " + reason + ".".
+std::string NavFailureText(const std::string& ErrText);
 // Empty when Line is an entry, else "Строки с заданной позицией (n) не существует".
 std::string CheckLinePos(const TTextLines& Lines, int32_t Line);
 bool GoFirstLine(const TTextLines& Lines, int32_t& Line);
@@ -78,7 +92,9 @@ bool GoLastLine(const TTextLines& Lines, int32_t& Line);
 // The previous line (Block false) or the nearest block start at or above
 // Line (Block true).
 bool GetPrevCanStr(const TTextLines& Lines, int32_t& Line, bool Block, std::string& ErrText);
-bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& Line,
+// GetPrevCanStr from the caret's line, or the line above when the caret
+// stands in column 0.
+bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, bool Block, int32_t& Line,
                  std::string& ErrText);
 bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line, std::string& ErrText);
 // NumberLine: the block number in, its number line out.

@@ -144,13 +144,7 @@ void TGoForm::ShowTime() {
   GroupBox4->SetText("Время: " + FormatTimeShort(T, CheckBox6->Checked()));
 }
 
-void TGoForm::GoShowError(const std::string& Text) {
-  if (Text.empty()) return;
-  if (CheckBox5->Checked())
-    CuemendForm->ShowMess("Невозможно выполнить переход! " + Text + ".", mtWarning, false);
-  else
-    MessageBeepSp(0);
-}
+void TGoForm::GoShowError(const std::string& Text) { ReportNavFailure(CheckBox5->Checked(), Text); }
 
 void TGoForm::SetMemoPos(int32_t Line) {
   GoToLine(GoMemo, Line);

@@ -49,6 +49,13 @@ void Navigate(const TNavFind& Find, const std::function<void(int32_t Line)>& Jum
     Error(Err);
 }
 
+void ReportNavFailure(bool Tell, const std::string& ErrText) {
+  if (Tell)
+    CuemendForm->ShowMess(NavFailureText(ErrText), mtWarning, false);
+  else
+    MessageBeepSp(0);
+}
+
 TNavFind LinePosFind(int32_t Line) {
   return [Line](int32_t& L, std::string& Err) {
     L = Line;
@@ -70,29 +77,32 @@ static bool GoEdgeLine(TWinControl* Sender, int32_t& Line, bool (*Finder)(const 
 bool GoFirstLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoFirstLine); }
 bool GoLastLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoLastLine); }
 
-bool GoPrevBlock(TWinControl* Sender, bool Block, int32_t& Line, std::string& ErrText) {
-  ErrText.clear();
-  TBusyGuard G(Sender);
-  if (!G.Free()) return false;
-  const TCaretPos P = Caret();
-  int32_t L = P.X == 0 ? P.Y - 1 : P.Y;
-  if (!CuemendForm->GetPrevCanStr(L, Block, ErrText)) return false;
-  Line = L;
-  return true;
-}
-
-bool GoNextBlock(TWinControl* Sender, int32_t& Line, std::string& ErrText) {
+// A block step over the line copy; when the copy cannot be made the jump
+// that cannot be made beeps.
+static bool BlockStep(TWinControl* Sender, std::string& ErrText,
+                      const std::function<bool(const TTextLines&, const TCaretPos&)>& Step) {
   ErrText.clear();
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
   try {
     TTextWorkBracket B(TextWork);
-    return GoNextBlock(TextWork.TextLines, Caret().Y, Line, ErrText);
+    return Step(TextWork.TextLines, Caret());
   } catch (...) {
-    // The line copy could not be made: a jump that cannot be made beeps.
     MessageBeepSp(0);
     return false;
   }
+}
+
+bool GoPrevBlock(TWinControl* Sender, bool Block, int32_t& Line, std::string& ErrText) {
+  return BlockStep(Sender, ErrText, [&](const TTextLines& Lines, const TCaretPos& P) {
+    return GoPrevBlock(Lines, P.Y, P.X, Block, Line, ErrText);
+  });
+}
+
+bool GoNextBlock(TWinControl* Sender, int32_t& Line, std::string& ErrText) {
+  return BlockStep(Sender, ErrText, [&](const TTextLines& Lines, const TCaretPos& P) {
+    return GoNextBlock(Lines, P.Y, Line, ErrText);
+  });
 }
 
 bool GoBlockNumber(TWinControl* Sender, int32_t& NumberLine, int32_t Direction, std::string& ErrText) {

@@ -22,9 +22,13 @@ bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::stri
 // A navigation button's finder: the line, or False with the reason (none
 // from a busy button).
 using TNavFind = std::function<bool(int32_t& Line, std::string& ErrText)>;
-// Runs a navigation button: the line found goes to Jump, a reason to Error.
+// Runs a navigation button: the line found goes to Jump, a reason to Error
+// (never an empty one).
 void Navigate(const TNavFind& Find, const std::function<void(int32_t Line)>& Jump,
               const std::function<void(const std::string& ErrText)>& Error);
+// A failed step: the warning in the message pane when Tell (the window's
+// "Ошибки" box), else a beep.
+void ReportNavFailure(bool Tell, const std::string& ErrText);
 // The finders above as the buttons run them, Sender the button (Line
 // 0-based; a block number or a time is what is looked for).
 TNavFind LinePosFind(int32_t Line);

@@ -141,23 +141,8 @@ void TCuemendForm::JumpToLine(int32_t Line) {
 }
 
 void TCuemendForm::ShowNavError(const std::string& Text) {
-  if (CheckBox10->Checked() && !Text.empty())
-    ShowMess("Невозможно выполнить переход! " + Text + ".", mtWarning, false);
-  else
-    MessageBeepSp(0);
+  ReportNavFailure(CheckBox10->Checked(), Text);
   FocusMemo(Memo1.get());
-}
-
-bool TCuemendForm::GetPrevCanStr(int32_t& Line, bool Block, std::string& ErrText) {
-  ErrText.clear();
-  try {
-    TTextWorkBracket B(TextWork);
-    return ::GetPrevCanStr(TextWork.TextLines, Line, Block, ErrText);
-  } catch (...) {
-    // The line copy could not be made: a jump that cannot be made beeps.
-    MessageBeepSp(0);
-    return false;
-  }
 }
 
 // A navigation button of the editing box: the jump or the error here.

@@ -68,8 +68,6 @@ class TCuemendForm : public TForm {
   void Button17Click(TObject* Sender);
   void JumpToLine(int32_t Line);
   void ShowNavError(const std::string& Text);
-  // GetPrevCanStr inside the line-copy bracket.
-  bool GetPrevCanStr(int32_t& Line, bool Block, std::string& ErrText);
   void Button22Click(TObject* Sender);
   void Button23Click(TObject* Sender);
   void Button24Click(TObject* Sender);

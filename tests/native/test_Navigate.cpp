@@ -65,7 +65,7 @@ TEST(NavigateTest, PrevAndNextBlock) {
     int32_t Line = -9;
     std::string Err = "x";
     bool Ok = C.Next ? GoNextBlock(Six, C.CaretLine, Line, Err)
-                     : GoPrevBlock(Six, C.CaretLine, C.CaretCol, Line, Err);
+                     : GoPrevBlock(Six, C.CaretLine, C.CaretCol, true, Line, Err);
     EXPECT_EQ(Ok, C.Ok) << C.CaretLine << (C.Next ? " next" : " prev");
     EXPECT_EQ(Err, C.Err) << C.CaretLine;
     if (C.Ok) {
@@ -77,8 +77,18 @@ TEST(NavigateTest, PrevAndNextBlock) {
   Lead.insert(Lead.end(), Six.begin(), Six.end());
   int32_t Line = 0;
   std::string Err;
-  EXPECT_FALSE(GoPrevBlock(Lead, 1, 2, Line, Err));
+  EXPECT_FALSE(GoPrevBlock(Lead, 1, 2, true, Line, Err));
   EXPECT_EQ(Err, "Предыдущего блока не найдено");
+  // The line step: the caret's line, or the one above from column 0.
+  ASSERT_TRUE(GoPrevBlock(Lead, 1, 2, false, Line, Err));
+  EXPECT_EQ(Line, 1);
+  ASSERT_TRUE(GoPrevBlock(Lead, 1, 0, false, Line, Err));
+  EXPECT_EQ(Line, 0);
+}
+
+TEST(NavigateTest, FailureText) {
+  EXPECT_EQ(NavFailureText("Следующего блока не найдено"),
+            "Невозможно выполнить переход! Следующего блока не найдено.");
 }
 
 TEST(NavigateTest, GetPrevCanStr) {
