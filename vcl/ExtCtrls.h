@@ -19,7 +19,6 @@ class TUpDown : public TWinControl {
   TWinControl* Associate() const { return FAssociate; }
   int Min() const { return FMin; }
   int Max() const { return FMax; }
-  void SetRange(int AMin, int AMax);
   // Read from the edit's text when it holds a number in range.
   int Position() const;
   void SetPosition(int V);
