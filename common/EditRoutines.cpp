@@ -4,10 +4,6 @@
 
 #include "MyStrUnit.h"
 
-bool IsEditOrComboClass(const std::string& ClassName) {
-  return SameTextFast(ClassName, "TEdit") || SameTextFast(ClassName, "TComboBox");
-}
-
 bool LimitTextLength(std::string& Text, int32_t MaxLen) {
   if (MaxLen < 0) MaxLen = 0;
   if (Text.size() <= static_cast<size_t>(MaxLen)) return false;

@@ -6,10 +6,6 @@
 #include <functional>
 #include <string>
 
-// Only these two classes (case ignored, descendants excluded) have a text
-// that LimitEditLength and FilterCtrlText touch.
-bool IsEditOrComboClass(const std::string& ClassName);
-
 // LimitEditLength: cuts Text to MaxLen characters. True when it was cut
 // (write it back and beep).
 bool LimitTextLength(std::string& Text, int32_t MaxLen);

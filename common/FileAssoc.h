@@ -36,7 +36,8 @@ bool ReadOpenCommandOf(const std::string& Ext, std::string& Command);
 // opens with the editor, and those whose keys cannot be read. False when
 // the keys of HKEY_CLASSES_ROOT cannot be listed.
 bool FindOurFileTypes(std::vector<std::string>& Ours, std::vector<std::string>& Unread);
-// True when the shell opens Ext with the editor (any folder).
+// True when the shell opens Ext with the editor (any folder). Kept as the
+// tests' oracle for what the registrations leave in the shell.
 bool IsOurFileType(const std::string& Ext);
 void MakeIconPath(const std::string& ExeFile, const std::string& IconFile, std::string& R);
 

@@ -83,10 +83,3 @@ const std::vector<TColorBoxItem>& ColorBoxItems() {
   }();
   return Items;
 }
-
-int ColorBoxIndexOf(uint32_t Color) {
-  const std::vector<TColorBoxItem>& Items = ColorBoxItems();
-  for (size_t I = 1; I < Items.size(); ++I)
-    if (Items[I].Color == Color) return static_cast<int>(I);
-  return -1;
-}

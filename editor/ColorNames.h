@@ -28,5 +28,3 @@ struct TColorBoxItem {
 };
 // Every entry of a colour box in its order; system colours are $FF0000nn.
 const std::vector<TColorBoxItem>& ColorBoxItems();
-// The entry that shows Color (the custom entry excluded), -1 for none.
-int ColorBoxIndexOf(uint32_t Color);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "DatTypes.h"
 #include "FndErr.h"
 #include "MyStrUnit.h"
 #include "Operate.h"
@@ -143,7 +144,7 @@ std::string StructErrQuestion(bool IsSrt, const TTextLines& Lines, int32_t Count
     Q = "Текст не удалось распознать как субтитры формата srt";
     if (Level == 0)
       Q += ". Воизбежание недоразумений рекомендуется отключить опцию перенумерции при нормализации";
-    Q += ". Всё равно хотите продолжить?";
+    Q += ContinueAnywayQst;
     return Q;
   }
 
@@ -161,6 +162,6 @@ std::string StructErrQuestion(bool IsSrt, const TTextLines& Lines, int32_t Count
   if (Level == 4) AddFault(List, "пересечение времени: ", R.TimeOverlaps);
   if (List.empty()) return Q;
   Q = "В тексте замечены структурные ошибки: " + List +
-      ". Рекомендуется их исправить прежде чем производить " + OpName + ". Всё равно хотите продолжить?";
+      ". Рекомендуется их исправить прежде чем производить " + OpName + ContinueAnywayQst;
   return Q;
 }

@@ -68,7 +68,8 @@ bool WalkTimingBlocks(const TTextLines& Lines, int32_t Count,
                       const std::function<bool(const TTimingBlock&)>& OnBlock);
 
 // The rewritten time line: new times in the written form, then the rest of
-// the old line after TailPos without its trailing blanks.
+// the old line after TailPos without its trailing blanks. Kept as the tests'
+// oracle for the time lines the timing operations write in place.
 std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, std::string_view OldLine, int32_t TailPos);
 
 // ---- navigation ------------------------------------------------------------

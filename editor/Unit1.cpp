@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "MyStrUnit.h"
-
 TTextWork TextWork;
 
 namespace {

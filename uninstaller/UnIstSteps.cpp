@@ -106,9 +106,13 @@ bool TUninstaller::ClearExst() {
 }
 
 bool TUninstaller::ClearReg() {
+  auto Failed = [this] {
+    Add(std::string(RegHeader) + "Сбой");
+    return false;
+  };
   try {
     std::unique_ptr<TRegistry> Reg = NewRegistry(RegRootCurrentUser);
-    if (!Reg) throw 0;
+    if (!Reg) return Failed();
     if (!Reg->KeyExists(ProgRegKey)) {
       Add(std::string(RegHeader) + "Нет нужды (настройки отсутствуют)");
       return true;
@@ -128,8 +132,7 @@ bool TUninstaller::ClearReg() {
     Add(std::string(RegHeader) + "Успешно");
     return true;
   } catch (...) {
-    Add(std::string(RegHeader) + "Сбой");
-    return false;
+    return Failed();
   }
 }
 

@@ -35,7 +35,6 @@ class TTimer : public TObject {
   TTimer();
   ~TTimer() override;
   TNotifyEvent OnTimer;
-  unsigned Interval() const { return FInterval; }
   void SetInterval(unsigned V);
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool V);

@@ -30,9 +30,9 @@ const TColor clMenuBar = 0xFF00001E;
 const TColor clNone = 0x1FFFFFFF;
 COLORREF ColorToRGB(TColor C);
 
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 typedef unsigned TShiftState;
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TMouseButton { mbLeft, mbRight };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
@@ -267,7 +267,6 @@ class TForm : public TWinControl {
 
   // Keyboard as in a dialog (FormKeys.cpp). The control that had the focus
   // last gets it back whenever the form is activated again.
-  HWND ActiveControl() const { return FActiveControl; }
   void NoteFocus(HWND H);
   bool RestoreFocus();
   // The controls Tab visits, in order (visible, enabled tab stops): each
@@ -281,7 +280,6 @@ class TForm : public TWinControl {
   // Handles Tab, Enter, Esc, the arrows between controls and mnemonics for
   // a key message meant for a window of this form; true when it was used.
   bool DialogKey(const MSG& M);
-  TBorderStyle BorderStyle() const { return FBorder; }
 
  protected:
   // Runs OnCreate: derived forms call it at the end of their constructor.
@@ -383,8 +381,7 @@ class TApplication {
   // Modeless tool windows whose keyboard IsDialogMessage handles.
   void RegisterDialogWindow(HWND H);
   void UnregisterDialogWindow(HWND H);
-  // Shortcut dispatch before translation; returns true when consumed.
-  std::function<bool(const MSG&)> OnShortCut;
+  // Shortcut dispatch before translation; each returns true when consumed.
   std::vector<std::function<bool(const MSG&)>> ShortCutHandlers;
 
   struct THintInfo {

@@ -24,12 +24,6 @@ void TUpDown::SetAssociate(TWinControl* Edit) {
   if (Edit) SendMessageW(FHandle, UDM_SETPOS32, 0, pos);
 }
 
-void TUpDown::SetRange(int AMin, int AMax) {
-  FMin = AMin;
-  FMax = AMax;
-  SendMessageW(FHandle, UDM_SETRANGE32, AMin, AMax);
-}
-
 int TUpDown::Position() const {
   BOOL err = FALSE;
   const int v = (int)SendMessageW(FHandle, UDM_GETPOS32, 0, (LPARAM)&err);

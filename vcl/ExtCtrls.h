@@ -19,7 +19,6 @@ class TUpDown : public TWinControl {
   TWinControl* Associate() const { return FAssociate; }
   int Min() const { return FMin; }
   int Max() const { return FMax; }
-  void SetRange(int AMin, int AMax);
   // Read from the edit's text: its number, or the nearer bound of a number
   // out of the range.
   int Position() const;

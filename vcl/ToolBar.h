@@ -35,21 +35,15 @@ class TToolButton : public TObject {
   bool FVisible = true, FEnabled = true, FDown = false;
 };
 
-// Image numbers of the system's standard small images.
+// Image numbers of the system's standard small images the tool bar shows.
 enum TStdImage {
-  siCut = 0,
-  siCopy = 1,
-  siPaste = 2,
-  siUndo = 3,
   siDelete = 5,
-  siNew = 6,
   siOpen = 7,
   siSave = 8,
   siProperties = 10,
   siHelp = 11,
   siFind = 12,
-  siReplace = 13,
-  siPrint = 14
+  siReplace = 13
 };
 
 class TToolBar : public TWinControl {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "Dialogs.h"
-#include "FormLook.h"
-#include "Wide.h"
 
 TCuemendAbtFrm* CuemendAbtFrm = nullptr;
 const char* const AboutLinkAddress = "http://cuemend.example/";

@@ -1,7 +1,6 @@
 #include "FindUnit.h"
 
 #include "MyStrUnit.h"
-#include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
 #include "ToolImages.h"
 #include "Unit1Win.h"

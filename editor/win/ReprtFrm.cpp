@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "FormLook.h"
-
 TReportForm* ReportForm = nullptr;
 
 TReportForm::TReportForm() : TForm("Отчёт", 336, 554, bsSizeable, fsNormal, true) {

@@ -12,10 +12,8 @@
 #include "ExtDataStart.h"
 #include "FndErr.h"
 #include "Unit1FndErr.h"
-#include "MyStrUnit.h"
 #include "ReplUnit.h"
 #include "Sp_Procs.h"
-#include "TextFiles.h"
 #include "Unit1Win.h"
 #include "Wide.h"
 

@@ -3,7 +3,6 @@
 // replace that finds the next occurrence after each replacement.
 #include "Dialogs.h"
 #include "MyStrUnit.h"
-#include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
 #include "Unit1Win.h"
 

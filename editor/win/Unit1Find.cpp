@@ -6,7 +6,6 @@
 #include "GoFrmWin.h"
 #include "ReplUnit.h"
 #include "MyStrUnit.h"
-#include "Sp_Procs.h"
 #include "Unit1Win.h"
 
 // The go-to window is closed by the find and replace commands.

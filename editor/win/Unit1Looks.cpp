@@ -1,6 +1,5 @@
 // The looks of the editor and the message pane, and the windows that edit them.
 #include "DatTypesWin.h"
-#include "ExtCtrls.h"
 #include "MssOpt.h"
 #include "OptForm.h"
 #include "Unit1Win.h"

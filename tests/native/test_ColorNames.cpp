@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ColorNames.h"
 #include "MyStrUnit.h"
 
@@ -53,15 +55,20 @@ TEST_F(ColorNamesTest, ColourToEntry) {
                         {0xA4A0A0, "Умеренно-серый"}, {0xFF000005, "Window Background"},
                         {0xFF00001E, "Menu Bar"},     {0xFF000008, "Window Text"},
                         {0xFF00000F, "Button Face"}};
+  // The first entry of a colour is the one a colour box selects for it.
+  auto EntryOf = [&Items](uint32_t Color) {
+    return std::find_if(Items.begin() + 1, Items.end(),
+                        [Color](const TColorBoxItem& I) { return I.Color == Color; });
+  };
   for (const Case& C : Cases) {
-    int I = ColorBoxIndexOf(C.Color);
-    ASSERT_GE(I, 1) << C.Name;
-    EXPECT_EQ(Items[I].Name, C.Name);
+    auto It = EntryOf(C.Color);
+    ASSERT_NE(It, Items.end()) << C.Name;
+    EXPECT_EQ(It->Name, C.Name);
   }
-  // A colour of no entry, and the custom entry's marker, find nothing.
-  EXPECT_EQ(ColorBoxIndexOf(0x123456), -1);
-  EXPECT_EQ(ColorBoxIndexOf(CustomColorEntry), -1);
-  EXPECT_EQ(ColorBoxIndexOf(0xFF000019), -1);  // no system colour 25
+  // A colour of no entry, and the custom entry's marker, have no entry.
+  EXPECT_EQ(EntryOf(0x123456), Items.end());
+  EXPECT_EQ(EntryOf(CustomColorEntry), Items.end());
+  EXPECT_EQ(EntryOf(0xFF000019), Items.end());  // no system colour 25
 }
 
 }  // namespace

@@ -181,14 +181,6 @@ TEST(EditNumericTyping, PastedTextFilteredWithOneBeep) {
   EXPECT_EQ(E.Beeps, 2);
 }
 
-TEST(EditClassNames, OnlyEditAndComboExactly) {
-  MakeCaseTable(true, CaseTable);
-  for (const char* Yes : {"TEdit", "tedit", "TCOMBOBOX", "TComboBox"})
-    EXPECT_TRUE(IsEditOrComboClass(Yes)) << Yes;
-  for (const char* No : {"TMemo", "TEditEx", "TSpinEdit", "TCombo", ""})
-    EXPECT_FALSE(IsEditOrComboClass(No)) << No;
-}
-
 TEST(EditLimitLength, CutsLongerTexts) {
   std::string S = "abcdef";
   EXPECT_TRUE(LimitTextLength(S, 3));

@@ -2,8 +2,10 @@
 // report lines byte for byte, and what is left in the registry and on disk.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -552,6 +554,33 @@ TEST_F(UninstTest, FailedStepsAndTheirSummary) {
   EXPECT_TRUE(IsOurFileType("srt"));
   EXPECT_TRUE(Store.Exists(HKLM, std::string(LastExtRegKey) + "\\srt\\.srt"));
   EXPECT_FALSE(IsOurFileType("ass"));
+}
+
+// No registry object, or one that raises: the settings step says so and
+// counts as failed; the other steps still run.
+TEST_F(UninstTest, SettingsStepWithoutRegistry) {
+  SeedInstalled();
+  List.LoadFromRegistry();
+  const TRegistryFactory Good = RegistryFactory;
+  const TRegistryFactory Broken[] = {[Good](uint32_t Root) { return Root == HKCU ? nullptr : Good(Root); },
+                                     [Good](uint32_t Root) -> std::unique_ptr<TRegistry> {
+                                       if (Root == HKCU) throw std::runtime_error("registry");
+                                       return Good(Root);
+                                     }};
+  for (size_t I = 0; I < std::size(Broken); ++I) {
+    RegistryFactory = Broken[I];
+    TUninstaller U(&List, Disk);
+    U.Run("");
+    RegistryFactory = Good;
+    // The first run has already given the file types back.
+    const std::vector<std::string> Expected = {
+        I == 0 ? "1) Отмена регистрации файлов: Успешно"
+               : "1) Отмена регистрации файлов: Нет зарегистрированных типов файлов",
+        "2) Удаление настроек программы из реестра: Сбой", "3) Удаление файлов программы: Пропущено", "",
+        "Не удалось полностью удалить \"Cuemend\""};
+    EXPECT_EQ(U.Lines, Expected) << I;
+    EXPECT_TRUE(Store.Exists(HKCU, ProgRegKey)) << I;
+  }
 }
 
 TEST_F(UninstTest, ProposedFolder) {
