@@ -3,6 +3,8 @@
 // collects them again at close.
 #include "Unit1OptionsWin.h"
 
+#include <algorithm>
+
 #include "Dialogs.h"
 #include "GoFrmWin.h"
 #include "MainOptWin.h"
@@ -155,8 +157,9 @@ struct TSetPlace {
   template <class M, class P>
   void operator()(M, P) const {}
 
+  // The up-down keeps a stored number within its own range.
   void SetUpDown(int32_t Value, TControlOf<TUpDown> C) const {
-    if (TUpDown* c = C(F)) c->SetPosition(static_cast<int16_t>(Value));
+    if (TUpDown* c = C(F)) c->SetPosition(Value);
   }
 };
 
@@ -172,10 +175,11 @@ struct TGetPlace {
     if (TCheckBox* c = C(F)) V.*M = c->Checked();
   }
   void operator()(int32_t TOptValues::*M, TControlOf<TUpDown> C) const {
-    if (TUpDown* c = C(F)) V.*M = static_cast<int16_t>(c->Position());
+    if (TUpDown* c = C(F)) V.*M = c->Position();
   }
+  // A two-byte value keeps the nearest number it can hold, never another.
   void operator()(uint16_t TOptValues::*M, TControlOf<TUpDown> C) const {
-    if (TUpDown* c = C(F)) V.*M = static_cast<uint16_t>(c->Position());
+    if (TUpDown* c = C(F)) V.*M = static_cast<uint16_t>(std::clamp<int32_t>(c->Position(), 0, UINT16_MAX));
   }
   void operator()(std::string TOptValues::*M, TControlOf<TEdit> C) const {
     if (TEdit* c = C(F)) V.*M = c->Text();

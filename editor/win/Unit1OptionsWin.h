@@ -32,8 +32,8 @@ struct TOptBinding {
 };
 
 // The bound values in the order of OptionTable: check boxes by their state,
-// up-downs by their signed 16-bit position, edits by their text, time
-// pickers as milliseconds of the day, variables as they are.
+// up-downs by their position (a two-byte value held to 0..65535), edits by
+// their text, time pickers as milliseconds of the day, variables as they are.
 const std::vector<TOptBinding>& OptionBindings();
 // The values ApplyOptions and GatherOptions set by hand.
 const std::vector<TOptField>& HandSetOptions();

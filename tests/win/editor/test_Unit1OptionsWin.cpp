@@ -430,6 +430,35 @@ TEST_F(OptionsStore, TheGoToWindowAndTheEditingBoxComeBack) {
   for (const auto& V : Want) EXPECT_EQ(RawValue(V.first), V.second) << FromWide(V.first, wcslen(V.first));
 }
 
+// The go-to fields reach every line of a long text, and so do their stored
+// numbers: a four-byte value whole, a two-byte one up to what it can hold.
+TEST_F(OptionsStore, LineAndBlockNumbersBeyondSixteenBitsComeBack) {
+  CloseProgram();
+  PutDword(L"GoFrm_Pos", 40000);
+  PutDword(L"GoFrm_BlcStr", 123456);
+  PutBin(L"OP_Edt_GoStr", std::string("\x40\x9C", 2));  // 40000
+  PutBin(L"OP_Edt_GoBlc", std::string("\xFF\xFF", 2));  // 65535
+  StartAgain();
+  TCuemendForm* F = CuemendForm;
+  EXPECT_EQ(GoForm->Edit1->Text(), "40000");
+  EXPECT_EQ(GoForm->Edit17->Text(), "123456");
+  EXPECT_EQ(F->Edit11->Text(), "40000");
+  EXPECT_EQ(F->Edit17->Text(), "65535");
+  CloseProgram();
+  EXPECT_EQ(RawValue(L"GoFrm_Pos"), DwordValue(40000));
+  EXPECT_EQ(RawValue(L"GoFrm_BlcStr"), DwordValue(123456));
+  EXPECT_EQ(RawValue(L"OP_Edt_GoStr"), "3:409C");
+  EXPECT_EQ(RawValue(L"OP_Edt_GoBlc"), "3:FFFF");
+
+  // A line past what two bytes hold is stored as the last one they can.
+  StartAgain();
+  F = CuemendForm;
+  F->UpDown7->SetPosition(70000);
+  ASSERT_EQ(F->Edit11->Text(), "70000");
+  CloseProgram();
+  EXPECT_EQ(RawValue(L"OP_Edt_GoStr"), "3:FFFF");
+}
+
 // A go-to place stored off the work area (a larger or another screen) comes
 // back wholly onto it at start, and a close keeps that place.
 TEST_F(OptionsStore, AGoToPlaceOffTheWorkAreaComesBackOntoIt) {
