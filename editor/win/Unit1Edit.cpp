@@ -1,6 +1,6 @@
 // The editing commands of the main window, the Text menu's snapshot and
 // read-only switch, the date and file insertions and the editor's context
-// menu. Every insertion is one undoable replace-selection.
+// menu on a right click. Every insertion is one undoable replace-selection.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -95,23 +95,6 @@ bool SelectAllShortCut(const MSG& M) {
 
 void TCuemendForm::CreateEditPopup() {
   SetWindowSubclass(Memo1->Handle(), MemoPopupProc, kPopupSubclassId, (DWORD_PTR)PopupMenu1.get());
-}
-
-// Set only as a menu opens; the states stay until the next opening.
-void TCuemendForm::SetMenuEdit() {
-  int sel = Memo1->SelLength();
-  int len = TextLen();
-  ActionPaste->Enabled = IsClipboardFormatAvailable(CF_TEXT) != 0;
-  Action8->Enabled = sel > 0;
-  ActionCopy->Enabled = sel > 0;
-  ActionDel->Enabled = sel > 0;
-  ActionSelAll->Enabled = len > 0 && len > sel;
-  Action7->Enabled = Memo1->CanUndo();
-}
-
-void TCuemendForm::PopupMenu1Popup(TObject*) {
-  SetMenuEdit();
-  SetFormFileMenu();
 }
 
 // ---- editing commands ------------------------------------------------------

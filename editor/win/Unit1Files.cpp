@@ -1,4 +1,5 @@
-// Reading and writing text files and the File menu of the main window.
+// Reading and writing text files and the File menu's commands of the main
+// window.
 #include <shlobj.h>
 
 #include <algorithm>
@@ -433,11 +434,6 @@ void TCuemendForm::SetFormFileMenu() {
     MenuItem11->Caption = ClipInsertCaption(s);
     MenuItem11->Visible = true;
   }
-}
-
-void TCuemendForm::N1Click(TObject*) {
-  N59->Enabled = !CurFileName.empty();
-  SetFormFileMenu();
 }
 
 void TCuemendForm::N2Click(TObject*) { OpenFromFile(""); }

@@ -13,13 +13,6 @@ static void CloseGoWindow() {
   if (GoForm && GoForm->Visible()) GoForm->Close();
 }
 
-void TCuemendForm::RefreshFindActions() {
-  bool HasText = TextLen() > 0;
-  ActionFind->Enabled = HasText;
-  ActionFindNext->Enabled = HasText;
-  ActionRepl->Enabled = HasText;
-}
-
 void TCuemendForm::ActionFindExecute(TObject*) {
   TFindForm* F = FindForm;
   if (F->Visible()) return;

@@ -1,8 +1,11 @@
-// The main window's commands: the menu bar, the editor's context menu and
-// the tool bar, each built from one table in the order shown; the Settings
-// menu's handlers.
+// The main window's commands: the actions, the menu bar, the context menus
+// of the editor and of the message pane and the tool bar, each built from
+// one table in the order shown; the handlers that set the items' states as
+// a menu opens; the commands "Программа", "Панель операций" (and its tool
+// button), "Поиск ошибок" and "О программе...".
 #include "AboutFrm.h"
 #include "MainOptWin.h"
+#include "MyStrUnit.h"
 #include "ToolImages.h"
 #include "Unit1Win.h"
 
@@ -13,13 +16,15 @@ typedef void (W::*THandler)(TObject*);
 typedef std::unique_ptr<TAction> W::*TActionField;
 
 // The commands several items share: a menu item and a context-menu item run
-// the same action, which the menu's opening enables.
+// the same action, which the menu's opening enables; the message pane's
+// modes are one radio group that the pane checks.
 struct TActionRow {
   TActionField Action;
   const char* Name;
   const char* Caption;
   TShortCut Key;
   THandler Execute;
+  const char* Hint;
 };
 const TActionRow ActionRows[] = {
     {&W::Action7, "Action7", "Отменить", 0, &W::Action7Execute},
@@ -32,6 +37,12 @@ const TActionRow ActionRows[] = {
     {&W::ActionFindNext, "ActionFindNext", "Найти далее", VK_F3, &W::ActionFindNextExecute},
     {&W::ActionRepl, "ActionRepl", "Заменить", ShortCut('H', ssCtrl), &W::ActionReplExecute},
     {&W::ActionGo, "ActionGo", "Перейти", ShortCut('G', ssCtrl), &W::ActionGoExecute},
+    {&W::Action1, "Action1", "Снизу", 0, &W::Action1Execute, "Выводить сообщения в окно под текстом"},
+    {&W::Action2, "Action2", "Сверху", 0, &W::Action2Execute, "Выводить сообщения в окно над текстом"},
+    {&W::Action3, "Action3", "Справа", 0, &W::Action3Execute, "Выводить сообщения под панелью операций"},
+    {&W::Action4, "Action4", "Системное", 0, &W::Action4Execute, "Выводить сообщения в системном окне"},
+    {&W::Action5, "Action5", "Отключить", 0, &W::Action5Execute, "Не выводить сообщения"},
+    {&W::Action6, "Action6", "Настроить вид", 0, &W::Action6Execute},
 };
 
 enum TItemFlag : unsigned { ifHidden = 1, ifChecked = 2, ifRadio = 4 };
@@ -92,19 +103,19 @@ const TMenuRow MenuBarRows[] = {
     {1, "N14", "-"},
     {1, "N15", "Запретить ручной ввод", 0, "Блокирует возможность изменять текст с клавиатуры", &W::N15,
      &W::N15Click},
-    {0, "N9", "Настройки", 0, "", &W::N9, &W::N46Click},
+    {0, "N9", "Настройки", 0, "", &W::N9},
     {1, "N17", "Шрифт", 0, "", &W::N17, &W::N17Click},
     {1, "N18", "Программа", 0, "", &W::N18, &W::N18Click},
     {1, "N19", "-"},
     {1, "N21", "Панель операций", VK_F9, "", &W::N21, &W::N21Click, nullptr, ifChecked},
-    {1, "N46", "Окно сообщений", 0, "", &W::N46, &W::N46Click},
-    {2, "N46_1", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
-    {2, "N46_2", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
-    {2, "N46_3", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
-    {2, "N46_4", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
-    {2, "N46_5", "", 0, "", nullptr, nullptr, nullptr, ifRadio},
+    {1, "N46", "Окно сообщений", 0, "", &W::N46},
+    {2, "N46_1", "", 0, "", nullptr, nullptr, &W::Action1, ifRadio},
+    {2, "N46_2", "", 0, "", nullptr, nullptr, &W::Action2, ifRadio},
+    {2, "N46_3", "", 0, "", nullptr, nullptr, &W::Action3, ifRadio},
+    {2, "N46_4", "", 0, "", nullptr, nullptr, &W::Action4, ifRadio},
+    {2, "N46_5", "", 0, "", nullptr, nullptr, &W::Action5, ifRadio},
     {2, "N46_6", "-"},
-    {2, "N46_7", ""},
+    {2, "N46_7", "", 0, "", nullptr, nullptr, &W::Action6},
     {0, "N22", "Помощь", 0, "", &W::N22},
     {1, "N16", "Справка", VK_F1, "", &W::N16, &W::N16Click},
     {1, "N20", "-"},
@@ -134,6 +145,13 @@ const TMenuRow EditPopupRows[] = {
     {0, "MenuItem9", "-"},
     {0, "MenuItem10", "Вставить из файла", 0, "", &W::MenuItem10, &W::MenuItem10Click},
     {0, "MenuItem11", "Вставить из", 0, "", &W::MenuItem11, &W::MenuItem11Click, nullptr, ifHidden},
+};
+
+// The message pane's context menu.
+const TMenuRow MessPopupRows[] = {
+    {0, "N56", "Копировать в буфер", 0, "", nullptr, &W::N56Click},
+    {0, "N57", "-"},
+    {0, "N58", "", 0, "", nullptr, nullptr, &W::Action6},
 };
 
 typedef void (*TGlyph)(HDC, const RECT&);
@@ -209,7 +227,7 @@ void AddMenuRows(W& F, TMenuItem& Root, const TMenuRow (&Rows)[N]) {
     if (R.Item) F.*R.Item = I;
     if (R.Hint) I->Hint = R.Hint;
     if (R.Action) I->Action = (F.*R.Action).get();
-    if (R.Click) I->OnClick = [&F, C = R.Click](TObject* S) { (F.*C)(S); };
+    if (R.Click) F.Bind(I->OnClick, R.Click);
     I->Visible = !(R.Flags & ifHidden);
     I->Checked = (R.Flags & ifChecked) != 0;
     I->RadioItem = (R.Flags & ifRadio) != 0;
@@ -218,16 +236,22 @@ void AddMenuRows(W& F, TMenuItem& Root, const TMenuRow (&Rows)[N]) {
 
 }  // namespace
 
+// ---- building --------------------------------------------------------------
+
 void TCuemendForm::CreateMenus() {
   for (const TActionRow& R : ActionRows) {
-    (this->*R.Action).reset(new TAction(R.Name, R.Caption, R.Key));
-    (this->*R.Action)->OnExecute = [this, E = R.Execute](TObject* S) { (this->*E)(S); };
+    TAction* A = new TAction(R.Name, R.Caption, R.Key);
+    (this->*R.Action).reset(A);
+    if (R.Hint) A->Hint = R.Hint;
+    Bind(A->OnExecute, R.Execute);
   }
   MainMenu1.reset(new TMainMenu());
   AddMenuRows(*this, MainMenu1->Items, MenuBarRows);
   PopupMenu1.reset(new TPopupMenu());
-  PopupMenu1->OnPopup = [this](TObject* S) { PopupMenu1Popup(S); };
+  Bind(PopupMenu1->OnPopup, &TCuemendForm::PopupMenu1Popup);
   AddMenuRows(*this, PopupMenu1->Items, EditPopupRows);
+  PopupMenu2.reset(new TPopupMenu());
+  AddMenuRows(*this, PopupMenu2->Items, MessPopupRows);
 }
 
 void TCuemendForm::CreateToolBar() {
@@ -246,35 +270,28 @@ void TCuemendForm::CreateToolBar() {
       B->SetImageIndex(R.Image);
     }
     if (R.Hidden) B->SetVisible(false);
-    B->OnClick = [this, C = R.Click](TObject* S) { (this->*C)(S); };
+    Bind(B->OnClick, R.Click);
   }
 }
 
-// The mode actions are made with the message pane, after the menus: the
-// items take them as the menu opens.
-void TCuemendForm::N46Click(TObject*) {
-  TAction* acts[5] = {Action1.get(), Action2.get(), Action3.get(), Action4.get(), Action5.get()};
-  for (int i = 0; i < 5; ++i) N46->Items[i]->Action = acts[i];
-  N46->Items[6]->Action = Action6.get();
+// ---- as a menu opens ------------------------------------------------------
+
+// The items' and actions' states are set only here; between openings they
+// stay, and so do the actions' shortcuts.
+
+void TCuemendForm::N1Click(TObject*) {
+  N59->Enabled = !CurFileName.empty();
+  SetFormFileMenu();
 }
 
-// Its result is not looked at: every choice counts at once.
-void TCuemendForm::N18Click(TObject*) {
-  MainOptForm1->SetStart();
-  MainOptForm1->ShowModal();
-}
-
-void TCuemendForm::N21Click(TObject*) {
-  N21->Checked = !N21->Checked;
-  SetOpPanelVisible(N21->Checked);
-}
-
-void TCuemendForm::ToolButton2Click(TObject*) {
-  SetOpPanelVisible(ToolButton2->ImageIndex() == tiOpPanelHidden);
-}
-
-// Run as "Правка" opens.
-void TCuemendForm::RefreshEditMenuChecks() {
+void TCuemendForm::N26Click(TObject*) {
+  SetMenuEdit();
+  ActionGo->Enabled = LineCount() > 1;
+  const bool HasText = TextLen() > 0;
+  N42->SetEnabled(HasText);
+  ActionFind->Enabled = HasText;
+  ActionFindNext->Enabled = HasText;
+  ActionRepl->Enabled = HasText;
   SetFindErrButs(true);
   N43->SetEnabled(Button5->Enabled());
   N53->Caption = FMessDeferred ? "Показать сообщение" : "Повторить сообщение";
@@ -294,6 +311,47 @@ void TCuemendForm::RefreshEditMenuChecks() {
       offScreen = !RichEdit1->Visible() || (RichEdit1->Parent == Panel6.get() && !Panel1->Visible());
   }
   N53->SetEnabled(!FLastMess.empty() && offScreen);
+}
+
+void TCuemendForm::N8Click(TObject*) {
+  N10->SetEnabled(LineCount() > 2);
+  bool differs = !SameStrFast(RememberedText, Memo1->Text());
+  N13->SetEnabled(TextLen() >= 1 && differs);
+  N12->SetEnabled(!RememberedText.empty() && differs);
+}
+
+void TCuemendForm::PopupMenu1Popup(TObject*) {
+  SetMenuEdit();
+  SetFormFileMenu();
+}
+
+// The six editing actions, as "Правка" or the editor's context menu opens.
+void TCuemendForm::SetMenuEdit() {
+  int sel = Memo1->SelLength();
+  int len = TextLen();
+  ActionPaste->Enabled = IsClipboardFormatAvailable(CF_TEXT) != 0;
+  Action8->Enabled = sel > 0;
+  ActionCopy->Enabled = sel > 0;
+  ActionDel->Enabled = sel > 0;
+  ActionSelAll->Enabled = len > 0 && len > sel;
+  Action7->Enabled = Memo1->CanUndo();
+}
+
+// ---- commands --------------------------------------------------------------
+
+// Its result is not looked at: every choice counts at once.
+void TCuemendForm::N18Click(TObject*) {
+  MainOptForm1->SetStart();
+  MainOptForm1->ShowModal();
+}
+
+void TCuemendForm::N21Click(TObject*) {
+  N21->Checked = !N21->Checked;
+  SetOpPanelVisible(N21->Checked);
+}
+
+void TCuemendForm::ToolButton2Click(TObject*) {
+  SetOpPanelVisible(ToolButton2->ImageIndex() == tiOpPanelHidden);
 }
 
 void TCuemendForm::N43Click(TObject*) {

@@ -1,5 +1,7 @@
-// The message pane: where the main window's messages go, and the pane
-// itself with its splitter, copy and clear.
+// The message pane: where the main window's messages go by the chosen mode,
+// the last message and its repeat, and the pane itself with its splitter,
+// tool button, copy and clear. Its context menu and the mode actions are
+// built with the other menus (Unit1Menus.cpp).
 #include <ctime>
 
 #include "MessPane.h"
@@ -32,12 +34,6 @@ std::string LongTimeText(TDateTime T) {
   return FormatLongTime(s / 3600, s / 60 % 60, s % 60);
 }
 
-const char* const kModeCaptions[5] = {"Снизу", "Сверху", "Справа", "Системное", "Отключить"};
-const char* const kModeHints[5] = {"Выводить сообщения в окно под текстом",
-                                   "Выводить сообщения в окно над текстом",
-                                   "Выводить сообщения под панелью операций",
-                                   "Выводить сообщения в системном окне", "Не выводить сообщения"};
-
 // Moves the pane to another parent the way the form does it: unaligned and
 // sized to nothing first, then filling its new parent.
 void MovePane(TRichEdit* R, TWinControl* NewParent, bool Visible) {
@@ -67,24 +63,11 @@ void TCuemendForm::CreateMessPane() {
   RichEdit1->Align = alClient;
   RichEdit1->SetBackColor(clSkyBlue);
   RichEdit1->SetTextColor(clNavy);
-  PopupMenu2.reset(new TPopupMenu());
-  TMenuItem* N56 = PopupMenu2->Items.Add(new TMenuItem("N56", "Копировать в буфер"));
-  N56->OnClick = [this](TObject* S) { N56Click(S); };
-  PopupMenu2->Items.Add(new TMenuItem("N57", "-"));
-  Action6.reset(new TAction("Action6", "Настроить вид"));
-  Action6->OnExecute = [this](TObject* S) { Action6Execute(S); };
-  PopupMenu2->Items.Add(new TMenuItem("N58", ""))->Action = Action6.get();
   RichEdit1->PopupMenu = PopupMenu2.get();
 
   ReparentControl(Memo1.get(), Panel3.get());
   Memo1->Align = alClient;
 
-  std::unique_ptr<TAction>* Acts[5] = {&Action1, &Action2, &Action3, &Action4, &Action5};
-  for (int i = 0; i < 5; ++i) {
-    Acts[i]->reset(new TAction("Action" + std::to_string(i + 1), kModeCaptions[i]));
-    (*Acts[i])->Hint = kModeHints[i];
-    (*Acts[i])->OnExecute = [this, i](TObject*) { SwitchMessWin((uint8_t)i, false); };
-  }
   SetMessWinVisible(false);
   ToolButton3->SetVisible(false);
 }
@@ -247,6 +230,12 @@ void TCuemendForm::ClearMess() {
   FLastMess.clear();
   RichEdit1->Clear();
 }
+
+void TCuemendForm::Action1Execute(TObject*) { SwitchMessWin(mwBelow, false); }
+void TCuemendForm::Action2Execute(TObject*) { SwitchMessWin(mwAbove, false); }
+void TCuemendForm::Action3Execute(TObject*) { SwitchMessWin(mwRight, false); }
+void TCuemendForm::Action4Execute(TObject*) { SwitchMessWin(mwSystem, false); }
+void TCuemendForm::Action5Execute(TObject*) { SwitchMessWin(mwOff, false); }
 
 void TCuemendForm::ToolButton3Click(TObject*) {
   if (FMessDeferred) {

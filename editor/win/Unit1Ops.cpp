@@ -25,22 +25,6 @@ const TMsgDlgButtons mbYesCancel = mbYes | mbCancel;
 
 // ---- menus -----------------------------------------------------------------
 
-// Menu states are set only when the menu opens.
-void TCuemendForm::N26Click(TObject*) {
-  SetMenuEdit();
-  ActionGo->Enabled = LineCount() > 1;
-  N42->SetEnabled(TextLen() > 0);
-  RefreshFindActions();
-  RefreshEditMenuChecks();
-}
-
-void TCuemendForm::N8Click(TObject*) {
-  N10->SetEnabled(LineCount() > 2);
-  bool differs = !SameStrFast(RememberedText, Memo1->Text());
-  N13->SetEnabled(TextLen() >= 1 && differs);
-  N12->SetEnabled(!RememberedText.empty() && differs);
-}
-
 void TCuemendForm::N42Click(TObject*) { DoNormallize(true); }
 
 void TCuemendForm::N10Click(TObject*) { Reflect(); }

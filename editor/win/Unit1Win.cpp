@@ -52,8 +52,8 @@ TCuemendForm::TCuemendForm() : TForm(kMainCaption, 760, 520, bsSizeable) {
   SetBounds((sw - w) / 2, (sh - h) / 2, w, h);
   Realign();
 
-  OnCreate = [this](TObject* S) { FormCreate(S); };
-  OnClose = [this](TObject* S, TCloseAction& A) { FormClose(S, A); };
+  Bind(OnCreate, &TCuemendForm::FormCreate);
+  Bind(OnClose, &TCuemendForm::FormClose);
   DoCreate();
 }
 

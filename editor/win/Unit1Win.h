@@ -23,11 +23,10 @@ class TCuemendForm : public TForm {
   void GoFormSp();
 
   // ---- Unit1Edit.cpp: the editing commands, the Text menu's snapshot and
-  // read-only switch, insertions and the editor's context menu.
+  // read-only switch, insertions and the editor's context menu on a right
+  // click.
   // The context menu on Memo1's right click (Memo1 must exist).
   void CreateEditPopup();
-  void SetMenuEdit();
-  void PopupMenu1Popup(TObject* Sender);
   void Action7Execute(TObject* Sender);
   void Action8Execute(TObject* Sender);
   void ActionCopyExecute(TObject* Sender);
@@ -114,7 +113,6 @@ class TCuemendForm : public TForm {
   void LoadPlain(const std::string& Text);
   void LoadConverted(const std::string& Text, TSubFormat Format);
   void SetFormFileMenu();
-  void N1Click(TObject* Sender);
   void N2Click(TObject* Sender);
   void N23Click(TObject* Sender);
   void N4Click(TObject* Sender);
@@ -130,8 +128,6 @@ class TCuemendForm : public TForm {
   void OpenCmdLineFile(const wchar_t* CmdLine);
 
   // ---- Unit1Find.cpp: the find, replace and go-to commands.
-  // As "Правка" opens.
-  void RefreshFindActions();
   void ActionFindExecute(TObject* Sender);
   void ActionFindNextExecute(TObject* Sender);
   void ActionReplExecute(TObject* Sender);
@@ -179,8 +175,9 @@ class TCuemendForm : public TForm {
   void N17Click(TObject* Sender);
   void Action6Execute(TObject* Sender);
 
-  // ---- Unit1Menus.cpp: the menu bar, the editor's context menu and the
-  // tool bar from their tables; the Settings menu.
+  // ---- Unit1Menus.cpp: the actions, the menu bar, the context menus and
+  // the tool bar from their tables; what each menu sets as it opens; the
+  // Settings menu.
   std::unique_ptr<TMainMenu> MainMenu1;
   TMenuItem* N1 = nullptr;    // "Файл"
   TMenuItem* N2 = nullptr;    // "Открыть"
@@ -224,8 +221,13 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TPopupMenu> PopupMenu1;
   TMenuItem* MenuItem10 = nullptr;  // "Вставить из файла"
   TMenuItem* MenuItem11 = nullptr;  // "Вставить из \"name\"" (the file copied in the shell)
+  // The message pane's context menu.
+  std::unique_ptr<TPopupMenu> PopupMenu2;
   std::unique_ptr<TAction> Action7, Action8, ActionCopy, ActionPaste, ActionDel, ActionSelAll;
   std::unique_ptr<TAction> ActionFind, ActionFindNext, ActionRepl, ActionGo;
+  // The message pane's modes "Снизу" .. "Отключить", one radio group.
+  std::unique_ptr<TAction> Action1, Action2, Action3, Action4, Action5;
+  std::unique_ptr<TAction> Action6;  // "Настроить вид"
   std::unique_ptr<TToolBar> ToolBar1;
   TToolButton* ToolButton10 = nullptr;  // open
   TToolButton* ToolButton11 = nullptr;  // save
@@ -236,12 +238,16 @@ class TCuemendForm : public TForm {
   TToolButton* ToolButton17 = nullptr;  // go-to window
   void CreateMenus();
   void CreateToolBar();
-  void N46Click(TObject* Sender);
+  // As "Файл", "Правка", "Текст" and the editor's context menu open.
+  void N1Click(TObject* Sender);
+  void N26Click(TObject* Sender);
+  void N8Click(TObject* Sender);
+  void PopupMenu1Popup(TObject* Sender);
+  // The six editing actions.
+  void SetMenuEdit();
   void N18Click(TObject* Sender);
   void N21Click(TObject* Sender);
   void ToolButton2Click(TObject* Sender);
-  // "Поиск ошибок" and "Повтор сообщения" as "Правка" opens.
-  void RefreshEditMenuChecks();
   void N43Click(TObject* Sender);
   void N60Click(TObject* Sender);
 
@@ -252,10 +258,6 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TPanel> Panel2, Panel3, Panel4;
   std::unique_ptr<TSplitter> Splitter1;
   std::unique_ptr<TRichEdit> RichEdit1;
-  std::unique_ptr<TPopupMenu> PopupMenu2;
-  // The mode actions "Снизу" .. "Отключить", one radio group.
-  std::unique_ptr<TAction> Action1, Action2, Action3, Action4, Action5;
-  std::unique_ptr<TAction> Action6;  // "Настроить вид"
   uint8_t FMessWinMode = 0;
   uint8_t FPrevMessWinMode = 3;
   bool FMessWinVisible = false;
@@ -272,6 +274,12 @@ class TCuemendForm : public TForm {
   void SetMessWinVisible(bool Visible);
   void ExchMessPanelsSp(bool Up);
   void ClearMess();
+  // The modes 0 .. 4.
+  void Action1Execute(TObject* Sender);
+  void Action2Execute(TObject* Sender);
+  void Action3Execute(TObject* Sender);
+  void Action4Execute(TObject* Sender);
+  void Action5Execute(TObject* Sender);
   void ToolButton3Click(TObject* Sender);
   void N53Click(TObject* Sender);
   void N56Click(TObject* Sender);
@@ -332,8 +340,6 @@ class TCuemendForm : public TForm {
   std::unique_ptr<TLabel> Label8, Label9, Label10;
   std::unique_ptr<TComboBox> ComboBox2;
   std::unique_ptr<TButton> BitBtn6, Button1;
-  void N26Click(TObject* Sender);
-  void N8Click(TObject* Sender);
   void N42Click(TObject* Sender);
   void N10Click(TObject* Sender);
   void CreateOpsBoxes();

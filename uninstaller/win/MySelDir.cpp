@@ -44,18 +44,20 @@ TSelDirForm::TSelDirForm() : TForm("Выберите каталог", 555, 384, 
   Application.RegisterDialogWindow(FHandle);  // Tab, Enter and Esc
   Bind(ShellTreeView1->OnChange, &TSelDirForm::ShellTreeView1Change);
   Bind(OnCreate, &TSelDirForm::FormCreate);
-  OnShow = [this](TObject*) {
-    ShellTreeView1->SetFocus();
-    if (SelDirShown) SelDirShown(*this);
-  };
+  Bind(OnShow, &TSelDirForm::FormShow);
   DoCreate();
 }
 
 TSelDirForm::~TSelDirForm() { Application.UnregisterDialogWindow(FHandle); }
 
-void TSelDirForm::FormCreate() {
+void TSelDirForm::FormCreate(TObject*) {
   FAttr = 0;
   NormalizeScale();
+}
+
+void TSelDirForm::FormShow(TObject*) {
+  ShellTreeView1->SetFocus();
+  if (SelDirShown) SelDirShown(*this);
 }
 
 void TSelDirForm::NormalizeScale() {

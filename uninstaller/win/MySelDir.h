@@ -22,7 +22,8 @@ class TSelDirForm : public TForm {
   std::string FFileMask;  // empty: any folder
   std::string FSelPath;   // the acceptable selection
 
-  void FormCreate();
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
   bool FindIn();
   void SetOkBut(bool Enable);
   void ShellTreeView1Change(TObject* Sender);

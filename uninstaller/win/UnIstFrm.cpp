@@ -37,9 +37,12 @@ TCuemendUninstForm::TCuemendUninstForm() : TForm("Удаление Cuemend", 560
   CenterOnScreen(*this);
   // A failing button shows its error box here, so the Enter or Esc that
   // pressed it goes no further.
-  Button1->OnClick = [this](TObject*) { Guarded([&] { Button1Click(); }); };
-  BitBtn1->OnClick = [this](TObject*) { Guarded([&] { BitBtn1Click(); }); };
-  Button2->OnClick = [this](TObject*) { Guarded([&] { Button2Click(); }); };
+  typedef void (TCuemendUninstForm::*TClick)(TObject*);
+  const std::pair<TButton*, TClick> Buttons[] = {{Button1.get(), &TCuemendUninstForm::Button1Click},
+                                                 {BitBtn1.get(), &TCuemendUninstForm::BitBtn1Click},
+                                                 {Button2.get(), &TCuemendUninstForm::Button2Click}};
+  for (auto& [B, Click] : Buttons)
+    B->OnClick = [this, Click = Click](TObject* S) { Guarded([&] { (this->*Click)(S); }); };
   Bind(OnCreate, &TCuemendUninstForm::FormCreate);
   Bind(OnClose, &TCuemendUninstForm::FormClose);
   DoCreate();
@@ -47,11 +50,11 @@ TCuemendUninstForm::TCuemendUninstForm() : TForm("Удаление Cuemend", 560
 
 TCuemendUninstForm::~TCuemendUninstForm() {
   TCloseAction A = caFree;
-  FormClose(A);
+  FormClose(this, A);
   if (CuemendUninstForm == this) CuemendUninstForm = nullptr;
 }
 
-void TCuemendUninstForm::FormCreate() {
+void TCuemendUninstForm::FormCreate(TObject*) {
   Memo1->SetColor(0x00FFD1A5);
   delete ExtData;
   ExtData = new TExtData(FExtHost.get());
@@ -62,17 +65,17 @@ void TCuemendUninstForm::FormCreate() {
   Edit1->SetText(ProposeProgramFolder(*ExtData, Files, OwnFolder()));
 }
 
-void TCuemendUninstForm::FormClose(TCloseAction&) {
+void TCuemendUninstForm::FormClose(TObject*, TCloseAction&) {
   delete ExtData;
   ExtData = nullptr;
 }
 
-void TCuemendUninstForm::Button1Click() {
+void TCuemendUninstForm::Button1Click(TObject*) {
   std::string Dir;
   if (SelectDirWithFile(ProgExeName, "Укажите каталог c Cuemend", Dir)) Edit1->SetText(Dir);
 }
 
-void TCuemendUninstForm::BitBtn1Click() {
+void TCuemendUninstForm::BitBtn1Click(TObject*) {
   std::string Path = Edit1->Text();
   TrimBlanks(Path);
   if (MessageDlg(Path.empty() ? NoPathQuestion : RemoveQuestion, mtWarning, mbYesNo) != mrYes) return;
@@ -87,7 +90,7 @@ void TCuemendUninstForm::BitBtn1Click() {
   Button2->SetCaption("Закрыть");
 }
 
-void TCuemendUninstForm::Button2Click() { Close(); }
+void TCuemendUninstForm::Button2Click(TObject*) { Close(); }
 
 int UninstallMain() {
   Application.Initialize();

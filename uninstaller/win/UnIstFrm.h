@@ -32,11 +32,11 @@ class TCuemendUninstForm : public TForm {
   std::unique_ptr<TButton> Button2;
   std::unique_ptr<TEdit> Edit2;
 
-  void FormCreate();
-  void FormClose(TCloseAction& Action);
-  void Button1Click();
-  void BitBtn1Click();
-  void Button2Click();
+  void FormCreate(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void Button1Click(TObject* Sender);
+  void BitBtn1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
 
  private:
   std::unique_ptr<TEditExtHost> FExtHost;

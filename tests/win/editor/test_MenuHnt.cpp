@@ -127,7 +127,7 @@ TEST_F(MenuHint, MainWindowHintsOffShowNothing) {
 }
 
 TEST_F(MenuHint, AnItemBoundToAnActionShowsTheActionsHint) {
-  // The message pane items take their actions as the Settings menu opens.
+  // The Settings menu and its message window submenu open as the pointer reaches them.
   SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N9->SubMenu(), 0);
   SendMessageW(CuemendForm->Handle(), WM_INITMENUPOPUP, (WPARAM)CuemendForm->N46->SubMenu(), 0);
   const char* const Hints[5] = {"Выводить сообщения в окно под текстом",

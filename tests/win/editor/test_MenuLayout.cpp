@@ -1,5 +1,8 @@
 // The main window's menu bar, pop-up menus and tool bar item by item: what
 // each shows, its states, what it runs and the images of the tool buttons.
+// Each menu item stands once in a table below; what the menu objects and
+// the menus Windows shows must read, at start and once opened, is written
+// from it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -34,18 +37,21 @@ void DumpItems(const TMenuItem& Parent, int Depth, std::string& Out) {
 // command number leads back to.
 void DumpHandles(HMENU H, TMenuItem& Root, int Depth, std::string& Out) {
   for (int P = 0, N = GetMenuItemCount(H); P < N; ++P) {
-    wchar_t Text[256] = {};
     MENUITEMINFOW Mi = {sizeof(Mi)};
+    Mi.fMask = MIIM_STRING;
+    GetMenuItemInfoW(H, P, TRUE, &Mi);  // the text's length
+    std::wstring Text(Mi.cch + 1, L'\0');
     Mi.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU | MIIM_ID;
-    Mi.dwTypeData = Text;
-    Mi.cch = 255;
+    Mi.dwTypeData = &Text[0];
+    Mi.cch = (UINT)Text.size();
     GetMenuItemInfoW(H, P, TRUE, &Mi);
+    Text.resize(Mi.cch);
     std::string L(2 * Depth, ' ');
     if (Mi.fType & MFT_SEPARATOR) {
       Out += L + "----\n";
       continue;
     }
-    std::string Shown = FromWide(Text, wcslen(Text));
+    std::string Shown = FromWide(Text.data(), Text.size());
     size_t Tab = Shown.find('\t');
     if (Tab != std::string::npos) Shown.replace(Tab, 1, "\\t");
     L += "[" + Shown + "]";
@@ -100,167 +106,206 @@ std::string DumpToolBar(TToolBar& Bar) {
   return Out;
 }
 
+// One menu item: its depth, name, caption ("-" a separator), shortcut and
+// hint; Is: its states and what a click runs, as DumpItems writes them after
+// the hint; then what changes once its menu has opened over a text of two
+// blocks with nothing selected, nothing to undo and an empty clipboard
+// (Opens), and its caption then when that changes.
+enum TOpens : unsigned {
+  Grey = 1,
+  // Checked by the options load after the bar was made: Windows shows the
+  // mark once the menu is filled again as it opens.
+  MarkOnOpen = 2,
+};
+struct TItem {
+  int Depth;
+  const char* Name;
+  const char* Caption;
+  const char* Key;
+  const char* Hint;
+  const char* Is;
+  unsigned Opens;
+  const char* CaptionOpened;
+};
+
+const std::vector<TItem> MenuBar = {
+    {0, "N1", "Файл", "", "", " onclick"},
+    {1, "N2", "Открыть", "", "", " onclick"},
+    {1, "N23", "Открыть файл", "", "", " hidden onclick"},
+    {1, "N3", "-"},
+    {1, "N4", "Сохранить", "", "", " onclick"},
+    {1, "N5", "Сохранить как...", "", "", " onclick"},
+    {1, "N59", "Сохранить как копию", "", "Сохранёный файл не станет текущим открытым", " onclick", Grey},
+    {1, "N24", "-"},
+    {1, "N7", "Выход", "", "", " onclick"},
+    {0, "N26", "Правка", "", "", " onclick"},
+    {1, "N27", "Отменить", "", "", " action=Action7", Grey},
+    {1, "N28", "-"},
+    {1, "N29", "Вырезать", "", "", " action=Action8", Grey},
+    {1, "N30", "Копировать", "", "", " action=ActionCopy", Grey},
+    {1, "N31", "Вставить", "", "", " action=ActionPaste", Grey},
+    {1, "N32", "Удалить", "", "", " action=ActionDel", Grey},
+    {1, "N33", "-"},
+    {1, "N34", "Найти", "Ctrl+F", "", " action=ActionFind"},
+    {1, "N35", "Найти далее", "F3", "", " action=ActionFindNext"},
+    {1, "N36", "Заменить", "Ctrl+H", "", " action=ActionRepl"},
+    {1, "N37", "-"},
+    {1, "N38", "Перейти", "Ctrl+G", "", " action=ActionGo"},
+    {1, "N39", "-"},
+    {1, "N40", "Выделить всё", "", "", " action=ActionSelAll"},
+    {1, "N41", "-"},
+    {1, "N42", "Нормализация", "", "", " onclick"},
+    {1, "N43", "Поиск ошибок", "F7", "", " onclick"},
+    {1, "N44", "-"},
+    {1, "N53", "Повтор сообщения", "", "", " onclick", Grey, "Повторить сообщение"},
+    {1, "N47", "-"},
+    {1, "N45", "Время и дата", "F5", "", " onclick"},
+    {0, "N8", "Текст", "", "", " onclick"},
+    {1, "N6", "Отчёт", "", "", " onclick"},
+    {1, "N25", "-"},
+    {1, "N10", "Отразить", "", "", " onclick"},
+    {1, "N11", "-"},
+    {1, "N13", "Запомнить текст", "", "", " onclick"},
+    {1, "N12", "Восстановить запомненный текст", "", "", " onclick", Grey},
+    {1, "N14", "-"},
+    {1, "N15", "Запретить ручной ввод", "", "Блокирует возможность изменять текст с клавиатуры", " onclick"},
+    {0, "N9", "Настройки", "", "", ""},
+    {1, "N17", "Шрифт", "", "", " onclick"},
+    {1, "N18", "Программа", "", "", " onclick"},
+    {1, "N19", "-"},
+    {1, "N21", "Панель операций", "F9", "", " checked onclick"},
+    {1, "N46", "Окно сообщений", "", "", ""},
+    {2, "N46_1", "Снизу", "", "Выводить сообщения в окно под текстом", " radio action=Action1"},
+    {2, "N46_2", "Сверху", "", "Выводить сообщения в окно над текстом", " radio action=Action2"},
+    {2, "N46_3", "Справа", "", "Выводить сообщения под панелью операций", " radio action=Action3"},
+    {2, "N46_4", "Системное", "", "Выводить сообщения в системном окне", " checked radio action=Action4",
+     MarkOnOpen},
+    {2, "N46_5", "Отключить", "", "Не выводить сообщения", " radio action=Action5"},
+    {2, "N46_6", "-"},
+    {2, "N46_7", "Настроить вид", "", "", " action=Action6"},
+    {0, "N22", "Помощь", "", "", ""},
+    {1, "N16", "Справка", "F1", "", " onclick"},
+    {1, "N20", "-"},
+    {1, "N60", "О программе...", "", "", " onclick"},
+    {0, "N61", "Сайты", "", "", ""},
+    {1, "N62", "Сабы", "", "Сайты субтитров", ""},
+    {2, "Site1", "Архив субтитров", "", "https://subtitles.example.org/", " onclick"},
+    {2, "Site2", "Переводы субтитров", "", "https://translations.example.org/", " onclick"},
+    {1, "N110", "-"},
+    {1, "N111", "Другое", "", "Разные полезные сайты", ""},
+    {2, "Site3", "Формат SubRip", "", "https://srt-format.example.org/", " onclick"},
+    {2, "Site4", "Кодировки текста", "", "https://encodings.example.org/", " onclick"},
+};
+
+// The editor's context menu.
+const std::vector<TItem> EditPopup = {
+    {0, "MenuItem1", "Отменить", "", "", " action=Action7", Grey},
+    {0, "MenuItem2", "-"},
+    {0, "MenuItem3", "Вырезать", "", "", " action=Action8", Grey},
+    {0, "MenuItem4", "Копировать", "", "", " action=ActionCopy", Grey},
+    {0, "MenuItem5", "Вставить", "", "", " action=ActionPaste", Grey},
+    {0, "MenuItem6", "Удалить", "", "", " action=ActionDel", Grey},
+    {0, "MenuItem7", "-"},
+    {0, "MenuItem8", "Выделить всё", "", "", " action=ActionSelAll"},
+    {0, "MenuItem9", "-"},
+    {0, "MenuItem10", "Вставить из файла", "", "", " onclick"},
+    {0, "MenuItem11", "Вставить из", "", "", " hidden onclick"},
+};
+
+// The message pane's context menu.
+const std::vector<TItem> MessPopup = {
+    {0, "N56", "Копировать в буфер", "", "", " onclick"},
+    {0, "N57", "-"},
+    {0, "N58", "Настроить вид", "", "", " action=Action6"},
+};
+
+bool Has(const char* Is, const char* State) { return Is && std::string(Is).find(State) != std::string::npos; }
+bool IsSeparator(const TItem& I) { return std::string(I.Caption) == "-"; }
+bool Greyed(const TItem& I, bool Opened) { return Opened && (I.Opens & Grey); }
+std::string CaptionOf(const TItem& I, bool Opened) {
+  return Opened && I.CaptionOpened ? I.CaptionOpened : I.Caption;
+}
+
+// What DumpItems must write.
+std::string ItemsOf(const std::vector<TItem>& Menu, bool Opened) {
+  std::string Out;
+  for (const TItem& I : Menu) {
+    std::string L(2 * I.Depth, ' ');
+    L += std::string(I.Name) + " |" + CaptionOf(I, Opened) + "|" + (I.Key ? I.Key : "") + "|" +
+         (I.Hint ? I.Hint : "") + "|";
+    if (IsSeparator(I)) L += " sep";
+    if (Greyed(I, Opened)) L += " disabled";
+    if (I.Is) L += I.Is;
+    Out += L + "\n";
+  }
+  return Out;
+}
+
+// What DumpHandles must write: hidden items are left out, a submenu's owner
+// names its submenu, any other item its command.
+std::string HandlesOf(const std::vector<TItem>& Menu, bool Opened) {
+  std::string Out;
+  for (size_t P = 0; P < Menu.size(); ++P) {
+    const TItem& I = Menu[P];
+    if (Has(I.Is, " hidden")) continue;
+    std::string L(2 * I.Depth, ' ');
+    if (IsSeparator(I)) {
+      Out += L + "----\n";
+      continue;
+    }
+    L += "[" + CaptionOf(I, Opened) + (I.Key && *I.Key ? std::string("\\t") + I.Key : "") + "]";
+    if (Has(I.Is, " radio")) L += " radio";
+    if (Greyed(I, Opened)) L += " grayed";
+    if (Has(I.Is, " checked") && (Opened || !(I.Opens & MarkOnOpen))) L += " checked";
+    const bool Owner = P + 1 < Menu.size() && Menu[P + 1].Depth > I.Depth;
+    L += (Owner ? " sub=" : " cmd=") + std::string(I.Name);
+    Out += L + "\n";
+  }
+  return Out;
+}
+
+// A context menu opened by a right click on its control, as Windows shows
+// it (after its refresh), then closed again.
+TPopupMenu* OpenedPopup = nullptr;
+std::string OpenedPopupHandles;
+void CALLBACK DumpOpenedPopup(HWND, UINT, UINT_PTR Id, DWORD) {
+  KillTimer(nullptr, Id);
+  if (OpenedPopup) DumpHandles(OpenedPopup->Handle(), OpenedPopup->Items, 0, OpenedPopupHandles);
+  OpenedPopup = nullptr;
+  EndMenu();
+}
+std::string RightClick(TWinControl& Control, TPopupMenu& Menu) {
+  OpenedPopup = &Menu;
+  OpenedPopupHandles.clear();
+  UINT_PTR Timer = SetTimer(nullptr, 0, 50, DumpOpenedPopup);
+  SendMessageW(Control.Handle(), WM_CONTEXTMENU, (WPARAM)Control.Handle(), MAKELPARAM(20, 20));
+  if (OpenedPopup) {
+    KillTimer(nullptr, Timer);  // the menu never showed
+    OpenedPopup = nullptr;
+    return "<not shown>";
+  }
+  return OpenedPopupHandles;
+}
+
 }  // namespace
 
 TEST_F(MenuLayout, MenuBarPopupMenusAndToolBarAtStart) {
   TCuemendForm* F = CuemendForm;
   std::string Bar;
   DumpItems(F->MainMenu1->Items, 0, Bar);
-  EXPECT_EQ(Bar, R"(N1 |Файл||| onclick
-  N2 |Открыть||| onclick
-  N23 |Открыть файл||| hidden onclick
-  N3 |-||| sep
-  N4 |Сохранить||| onclick
-  N5 |Сохранить как...||| onclick
-  N59 |Сохранить как копию||Сохранёный файл не станет текущим открытым| onclick
-  N24 |-||| sep
-  N7 |Выход||| onclick
-N26 |Правка||| onclick
-  N27 |Отменить||| action=Action7
-  N28 |-||| sep
-  N29 |Вырезать||| action=Action8
-  N30 |Копировать||| action=ActionCopy
-  N31 |Вставить||| action=ActionPaste
-  N32 |Удалить||| action=ActionDel
-  N33 |-||| sep
-  N34 |Найти|Ctrl+F|| action=ActionFind
-  N35 |Найти далее|F3|| action=ActionFindNext
-  N36 |Заменить|Ctrl+H|| action=ActionRepl
-  N37 |-||| sep
-  N38 |Перейти|Ctrl+G|| action=ActionGo
-  N39 |-||| sep
-  N40 |Выделить всё||| action=ActionSelAll
-  N41 |-||| sep
-  N42 |Нормализация||| onclick
-  N43 |Поиск ошибок|F7|| onclick
-  N44 |-||| sep
-  N53 |Повтор сообщения||| onclick
-  N47 |-||| sep
-  N45 |Время и дата|F5|| onclick
-N8 |Текст||| onclick
-  N6 |Отчёт||| onclick
-  N25 |-||| sep
-  N10 |Отразить||| onclick
-  N11 |-||| sep
-  N13 |Запомнить текст||| onclick
-  N12 |Восстановить запомненный текст||| onclick
-  N14 |-||| sep
-  N15 |Запретить ручной ввод||Блокирует возможность изменять текст с клавиатуры| onclick
-N9 |Настройки||| onclick
-  N17 |Шрифт||| onclick
-  N18 |Программа||| onclick
-  N19 |-||| sep
-  N21 |Панель операций|F9|| checked onclick
-  N46 |Окно сообщений||| onclick
-    N46_1 |||| radio
-    N46_2 |||| radio
-    N46_3 |||| radio
-    N46_4 |||| radio
-    N46_5 |||| radio
-    N46_6 |-||| sep
-    N46_7 ||||
-N22 |Помощь|||
-  N16 |Справка|F1|| onclick
-  N20 |-||| sep
-  N60 |О программе...||| onclick
-N61 |Сайты|||
-  N62 |Сабы||Сайты субтитров|
-    Site1 |Архив субтитров||https://subtitles.example.org/| onclick
-    Site2 |Переводы субтитров||https://translations.example.org/| onclick
-  N110 |-||| sep
-  N111 |Другое||Разные полезные сайты|
-    Site3 |Формат SubRip||https://srt-format.example.org/| onclick
-    Site4 |Кодировки текста||https://encodings.example.org/| onclick
-)");
+  EXPECT_EQ(Bar, ItemsOf(MenuBar, false));
 
   std::string Handles;
   DumpHandles(GetMenu(F->Handle()), F->MainMenu1->Items, 0, Handles);
-  EXPECT_EQ(Handles, R"([Файл] sub=N1
-  [Открыть] cmd=N2
-  ----
-  [Сохранить] cmd=N4
-  [Сохранить как...] cmd=N5
-  [Сохранить как копию] cmd=N59
-  ----
-  [Выход] cmd=N7
-[Правка] sub=N26
-  [Отменить] cmd=N27
-  ----
-  [Вырезать] cmd=N29
-  [Копировать] cmd=N30
-  [Вставить] cmd=N31
-  [Удалить] cmd=N32
-  ----
-  [Найти\tCtrl+F] cmd=N34
-  [Найти далее\tF3] cmd=N35
-  [Заменить\tCtrl+H] cmd=N36
-  ----
-  [Перейти\tCtrl+G] cmd=N38
-  ----
-  [Выделить всё] cmd=N40
-  ----
-  [Нормализация] cmd=N42
-  [Поиск ошибок\tF7] cmd=N43
-  ----
-  [Повтор сообщения] cmd=N53
-  ----
-  [Время и дата\tF5] cmd=N45
-[Текст] sub=N8
-  [Отчёт] cmd=N6
-  ----
-  [Отразить] cmd=N10
-  ----
-  [Запомнить текст] cmd=N13
-  [Восстановить запомненный текст] cmd=N12
-  ----
-  [Запретить ручной ввод] cmd=N15
-[Настройки] sub=N9
-  [Шрифт] cmd=N17
-  [Программа] cmd=N18
-  ----
-  [Панель операций\tF9] checked cmd=N21
-  [Окно сообщений] sub=N46
-    [] radio cmd=N46_1
-    [] radio cmd=N46_2
-    [] radio cmd=N46_3
-    [] radio cmd=N46_4
-    [] radio cmd=N46_5
-    ----
-    [] cmd=N46_7
-[Помощь] sub=N22
-  [Справка\tF1] cmd=N16
-  ----
-  [О программе...] cmd=N60
-[Сайты] sub=N61
-  [Сабы] sub=N62
-    [Архив субтитров] cmd=Site1
-    [Переводы субтитров] cmd=Site2
-  ----
-  [Другое] sub=N111
-    [Формат SubRip] cmd=Site3
-    [Кодировки текста] cmd=Site4
-)");
+  EXPECT_EQ(Handles, HandlesOf(MenuBar, false));
 
   std::string Popups;
   DumpItems(F->PopupMenu1->Items, 0, Popups);
-  Popups += "==\n";
+  EXPECT_EQ(Popups, ItemsOf(EditPopup, false));
+  Popups.clear();
   DumpItems(F->PopupMenu2->Items, 0, Popups);
-  EXPECT_EQ(Popups, R"(MenuItem1 |Отменить||| action=Action7
-MenuItem2 |-||| sep
-MenuItem3 |Вырезать||| action=Action8
-MenuItem4 |Копировать||| action=ActionCopy
-MenuItem5 |Вставить||| action=ActionPaste
-MenuItem6 |Удалить||| action=ActionDel
-MenuItem7 |-||| sep
-MenuItem8 |Выделить всё||| action=ActionSelAll
-MenuItem9 |-||| sep
-MenuItem10 |Вставить из файла||| onclick
-MenuItem11 |Вставить из||| hidden onclick
-==
-N56 |Копировать в буфер||| onclick
-N57 |-||| sep
-N58 |Настроить вид||| action=Action6
-)");
+  EXPECT_EQ(Popups, ItemsOf(MessPopup, false));
+  EXPECT_EQ(F->RichEdit1->PopupMenu, F->PopupMenu2.get());
 
   EXPECT_EQ(DumpToolBar(*F->ToolBar1), R"(ToolButton10 cmd+0 ||Открыть| image=7 shown=7 map={} onclick
 ToolButton11 cmd+1 ||Сохранить| image=8 shown=8 map={} onclick
@@ -274,9 +319,9 @@ ToolButton17 cmd+6 ||Перейти| image=12 shown=4 map={12:4,13:4,} onclick
 )");
 }
 
-// Each submenu's states are set as it opens; the message window's items get
-// their commands then.
-TEST_F(MenuLayout, MenuBarOnceEveryMenuHasOpenedOverAText) {
+// Each menu's states are set as it opens; the context menus are opened by a
+// right click on the editor and on the message pane.
+TEST_F(MenuLayout, MenusOnceEachHasOpenedOverAText) {
   TCuemendForm* F = CuemendForm;
   // "Вставить" follows the clipboard: an empty one, whatever earlier tests left.
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -291,137 +336,22 @@ TEST_F(MenuLayout, MenuBarOnceEveryMenuHasOpenedOverAText) {
   }
   std::string Bar;
   DumpItems(F->MainMenu1->Items, 0, Bar);
-  EXPECT_EQ(Bar, R"(N1 |Файл||| onclick
-  N2 |Открыть||| onclick
-  N23 |Открыть файл||| hidden onclick
-  N3 |-||| sep
-  N4 |Сохранить||| onclick
-  N5 |Сохранить как...||| onclick
-  N59 |Сохранить как копию||Сохранёный файл не станет текущим открытым| disabled onclick
-  N24 |-||| sep
-  N7 |Выход||| onclick
-N26 |Правка||| onclick
-  N27 |Отменить||| disabled action=Action7
-  N28 |-||| sep
-  N29 |Вырезать||| disabled action=Action8
-  N30 |Копировать||| disabled action=ActionCopy
-  N31 |Вставить||| disabled action=ActionPaste
-  N32 |Удалить||| disabled action=ActionDel
-  N33 |-||| sep
-  N34 |Найти|Ctrl+F|| action=ActionFind
-  N35 |Найти далее|F3|| action=ActionFindNext
-  N36 |Заменить|Ctrl+H|| action=ActionRepl
-  N37 |-||| sep
-  N38 |Перейти|Ctrl+G|| action=ActionGo
-  N39 |-||| sep
-  N40 |Выделить всё||| action=ActionSelAll
-  N41 |-||| sep
-  N42 |Нормализация||| onclick
-  N43 |Поиск ошибок|F7|| onclick
-  N44 |-||| sep
-  N53 |Повторить сообщение||| disabled onclick
-  N47 |-||| sep
-  N45 |Время и дата|F5|| onclick
-N8 |Текст||| onclick
-  N6 |Отчёт||| onclick
-  N25 |-||| sep
-  N10 |Отразить||| onclick
-  N11 |-||| sep
-  N13 |Запомнить текст||| onclick
-  N12 |Восстановить запомненный текст||| disabled onclick
-  N14 |-||| sep
-  N15 |Запретить ручной ввод||Блокирует возможность изменять текст с клавиатуры| onclick
-N9 |Настройки||| onclick
-  N17 |Шрифт||| onclick
-  N18 |Программа||| onclick
-  N19 |-||| sep
-  N21 |Панель операций|F9|| checked onclick
-  N46 |Окно сообщений||| onclick
-    N46_1 |Снизу||Выводить сообщения в окно под текстом| radio action=Action1
-    N46_2 |Сверху||Выводить сообщения в окно над текстом| radio action=Action2
-    N46_3 |Справа||Выводить сообщения под панелью операций| radio action=Action3
-    N46_4 |Системное||Выводить сообщения в системном окне| checked radio action=Action4
-    N46_5 |Отключить||Не выводить сообщения| radio action=Action5
-    N46_6 |-||| sep
-    N46_7 |Настроить вид||| action=Action6
-N22 |Помощь|||
-  N16 |Справка|F1|| onclick
-  N20 |-||| sep
-  N60 |О программе...||| onclick
-N61 |Сайты|||
-  N62 |Сабы||Сайты субтитров|
-    Site1 |Архив субтитров||https://subtitles.example.org/| onclick
-    Site2 |Переводы субтитров||https://translations.example.org/| onclick
-  N110 |-||| sep
-  N111 |Другое||Разные полезные сайты|
-    Site3 |Формат SubRip||https://srt-format.example.org/| onclick
-    Site4 |Кодировки текста||https://encodings.example.org/| onclick
-)");
+  EXPECT_EQ(Bar, ItemsOf(MenuBar, true));
   std::string Handles;
   DumpHandles(GetMenu(F->Handle()), F->MainMenu1->Items, 0, Handles);
-  EXPECT_EQ(Handles, R"([Файл] sub=N1
-  [Открыть] cmd=N2
-  ----
-  [Сохранить] cmd=N4
-  [Сохранить как...] cmd=N5
-  [Сохранить как копию] grayed cmd=N59
-  ----
-  [Выход] cmd=N7
-[Правка] sub=N26
-  [Отменить] grayed cmd=N27
-  ----
-  [Вырезать] grayed cmd=N29
-  [Копировать] grayed cmd=N30
-  [Вставить] grayed cmd=N31
-  [Удалить] grayed cmd=N32
-  ----
-  [Найти\tCtrl+F] cmd=N34
-  [Найти далее\tF3] cmd=N35
-  [Заменить\tCtrl+H] cmd=N36
-  ----
-  [Перейти\tCtrl+G] cmd=N38
-  ----
-  [Выделить всё] cmd=N40
-  ----
-  [Нормализация] cmd=N42
-  [Поиск ошибок\tF7] cmd=N43
-  ----
-  [Повторить сообщение] grayed cmd=N53
-  ----
-  [Время и дата\tF5] cmd=N45
-[Текст] sub=N8
-  [Отчёт] cmd=N6
-  ----
-  [Отразить] cmd=N10
-  ----
-  [Запомнить текст] cmd=N13
-  [Восстановить запомненный текст] grayed cmd=N12
-  ----
-  [Запретить ручной ввод] cmd=N15
-[Настройки] sub=N9
-  [Шрифт] cmd=N17
-  [Программа] cmd=N18
-  ----
-  [Панель операций\tF9] checked cmd=N21
-  [Окно сообщений] sub=N46
-    [Снизу] radio cmd=N46_1
-    [Сверху] radio cmd=N46_2
-    [Справа] radio cmd=N46_3
-    [Системное] radio checked cmd=N46_4
-    [Отключить] radio cmd=N46_5
-    ----
-    [Настроить вид] cmd=N46_7
-[Помощь] sub=N22
-  [Справка\tF1] cmd=N16
-  ----
-  [О программе...] cmd=N60
-[Сайты] sub=N61
-  [Сабы] sub=N62
-    [Архив субтитров] cmd=Site1
-    [Переводы субтитров] cmd=Site2
-  ----
-  [Другое] sub=N111
-    [Формат SubRip] cmd=Site3
-    [Кодировки текста] cmd=Site4
-)");
+  EXPECT_EQ(Handles, HandlesOf(MenuBar, true));
+
+  struct {
+    TWinControl* Control;
+    TPopupMenu* Menu;
+    const std::vector<TItem>& Items;
+  } Popups[] = {{F->Memo1.get(), F->PopupMenu1.get(), EditPopup},
+                {F->RichEdit1.get(), F->PopupMenu2.get(), MessPopup}};
+  for (auto& P : Popups) {
+    SCOPED_TRACE(P.Items[0].Name);
+    EXPECT_EQ(RightClick(*P.Control, *P.Menu), HandlesOf(P.Items, true));
+    std::string Items;
+    DumpItems(P.Menu->Items, 0, Items);
+    EXPECT_EQ(Items, ItemsOf(P.Items, true));
+  }
 }

@@ -132,7 +132,7 @@ class UninstFormTest : public testing::Test {
         << Path;
     Form->Edit1->SetText(Path);
     Seam.Answer(Answer);
-    Form->BitBtn1Click();
+    Form->BitBtn1Click(nullptr);
     Pump();
   }
   std::vector<std::string> FileLines(const std::vector<std::string>& Step3, const char* Summary,
@@ -450,7 +450,7 @@ TEST_F(UninstFormTest, ProgramInTheDriveRoot) {
   MakeForm();
   EXPECT_EQ(Form->Edit1->Text(), At);
   Seam.Answer(mrYes);
-  Form->BitBtn1Click();
+  Form->BitBtn1Click(nullptr);
   Pump();
   EXPECT_EQ(Form->Memo1->Text(), Lines(FileLines({FileHeader, "     Файл \"Cuemend.exe\": Успешно удалён",
                                                   "     Файл \"Help\\Help.html\": Успешно удалён",
@@ -547,14 +547,14 @@ TEST_F(UninstFormTest, FolderPickerAcceptsOnlyFoldersWithTheProgram) {
     PickerScript P;
     P.Choose = Prog;
     P.Keys = {VK_RETURN};
-    Form->Button1Click();
+    Form->Button1Click(nullptr);
     EXPECT_EQ(Form->Edit1->Text(), Prog);
     EXPECT_EQ(P.Caption, "Укажите каталог c Cuemend");
   }
   {
     PickerScript P;
     P.Choose = Sub;
-    Form->Button1Click();
+    Form->Button1Click(nullptr);
     EXPECT_EQ(Form->Edit1->Text(), Prog);
   }
 }
@@ -648,7 +648,7 @@ TEST_F(UninstFormTest, PathOutsideTheCodePageIsNeverActedOn) {
     MakeForm();
     SetWindowTextW(Form->Edit1->Handle(), Typed.c_str());
     Seam.Answer(mrYes);
-    Form->BitBtn1Click();
+    Form->BitBtn1Click(nullptr);
     Pump();
     EXPECT_EQ(
         Form->Memo1->Text(),
