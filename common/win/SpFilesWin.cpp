@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "CmdLineNames.h"
 #include "Wide.h"
 
 std::wstring FileSysName(const std::string& Path) {
@@ -23,10 +24,18 @@ std::wstring FileSysName(const std::string& Path) {
   return W;
 }
 
+bool IsFolder(const std::wstring& Name) {
+  const DWORD A = GetFileAttributesW(Name.c_str());
+  return A != INVALID_FILE_ATTRIBUTES && (A & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool FolderExists(const std::string& Dir) {
+  return !Dir.empty() && !HasWildcard(Dir) && IsFolder(FileSysName(Dir));
+}
+
 bool IsDirEmpty(const std::string& Dir) {
   try {
-    const DWORD A = GetFileAttributesW(FileSysName(Dir).c_str());
-    if (A == INVALID_FILE_ATTRIBUTES || !(A & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    if (!FolderExists(Dir)) return false;
     std::string Mask = Dir;
     if (Mask.empty() || Mask.back() != '\\') Mask += '\\';
     WIN32_FIND_DATAW F;

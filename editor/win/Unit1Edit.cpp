@@ -14,6 +14,7 @@
 #include "Unit1FndErr.h"
 #include "MyStrUnit.h"
 #include "ReplUnit.h"
+#include "SpFilesWin.h"
 #include "Sp_Procs.h"
 #include "TextFiles.h"
 #include "Unit1Win.h"
