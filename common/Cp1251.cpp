@@ -57,10 +57,14 @@ const char16_t Cp1251ToUnicode[256] = {
 
 unsigned char UnicodeToCp1251(char16_t C) { return Reverse.Byte(C); }
 
+void Utf16ToCp1251Into(const char16_t* P, size_t N, std::string& S) {
+  S.resize(N);
+  for (size_t I = 0; I < N; ++I) S[I] = static_cast<char>(Reverse.Byte(P[I]));
+}
+
 std::string Utf16ToCp1251(const char16_t* P, size_t N) {
-  std::string S(N, '\0');
-  char* D = &S[0];
-  for (size_t I = 0; I < N; ++I) D[I] = static_cast<char>(Reverse.Byte(P[I]));
+  std::string S;
+  Utf16ToCp1251Into(P, N, S);
   return S;
 }
 

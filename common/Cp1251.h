@@ -14,6 +14,8 @@ unsigned char UnicodeToCp1251(char16_t C);
 
 // One byte per UTF-16 unit (a surrogate pair gives two '?').
 std::string Utf16ToCp1251(const char16_t* P, size_t N);
+// The same into S, whose memory is reused.
+void Utf16ToCp1251Into(const char16_t* P, size_t N, std::string& S);
 // The same over Units little-endian 16-bit units at any alignment (file bytes).
 std::string Utf16LeToCp1251(const void* P, size_t Units);
 

@@ -318,6 +318,11 @@ void TWinControl::SetColor(TColor C) {
   if (FHandle) InvalidateRect(FHandle, nullptr, TRUE);
 }
 
+void TWinControl::WalkControls(const std::function<bool(TWinControl*)>& Visit) const {
+  for (TWinControl* C : FChildren)
+    if (Visit(C)) C->WalkControls(Visit);
+}
+
 void TWinControl::Realign() {
   if (!FHandle) return;
   RECT r;
@@ -486,16 +491,12 @@ void TForm::SetStayOnTop(bool V) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-static void CollectHinted(TWinControl* C, std::vector<TWinControl*>& Out) {
-  for (auto* ch : C->Controls()) {
-    if (!ch->Hint.empty()) Out.push_back(ch);
-    CollectHinted(ch, Out);
-  }
-}
-
 void TForm::UpdateHints() {
   std::vector<TWinControl*> hinted;
-  CollectHinted(this, hinted);
+  WalkControls([&](TWinControl* C) {
+    if (!C->Hint.empty()) hinted.push_back(C);
+    return true;
+  });
   if (hinted.empty()) return;
   if (!FTooltip) {
     FTooltip = CreateWindowExW(

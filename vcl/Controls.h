@@ -178,6 +178,9 @@ class TWinControl : public TObject {
   // Lays out the aligned children (top, bottom, left, right, then client).
   void Realign();
   const std::vector<TWinControl*>& Controls() const { return FChildren; }
+  // Every control below this one in creation order, each before its own;
+  // Visit returns false to pass over what lies below that control.
+  void WalkControls(const std::function<bool(TWinControl*)>& Visit) const;
 
   static TWinControl* FromHandle(HWND H);
 

@@ -5,7 +5,6 @@
 // the last focused control when the form is activated again.
 #include <algorithm>
 #include <cwchar>
-#include <functional>
 
 #include "StdCtrls.h"
 #include "Wide.h"
@@ -53,12 +52,14 @@ bool IsTabStop(TWinControl* C) {
   return first == r;
 }
 
-void CollectTabStops(const TWinControl* Parent, std::vector<TWinControl*>& Out) {
-  for (auto* c : Parent->Controls()) {
-    if (!c->Handle() || !IsWindowVisible(c->Handle()) || !IsWindowEnabled(c->Handle())) continue;
-    if (IsTabStop(c)) Out.push_back(c);
-    CollectTabStops(c, Out);
-  }
+// Every control of the form in creation order, whatever its state.
+std::vector<TWinControl*> AllControls(const TWinControl* Form) {
+  std::vector<TWinControl*> All;
+  Form->WalkControls([&](TWinControl* C) {
+    All.push_back(C);
+    return true;
+  });
+  return All;
 }
 
 // The control of the list that holds the window H (a combo box's edit
@@ -104,17 +105,18 @@ bool Usable(TWinControl* C) {
 }
 
 TWinControl* FindMnemonic(const TWinControl* Parent, wchar_t Ch) {
-  for (auto* c : Parent->Controls()) {
-    if (!Usable(c)) continue;
+  TWinControl* Found = nullptr;
+  Parent->WalkControls([&](TWinControl* c) {
+    if (Found || !Usable(c)) return false;
     bool hasCaption = dynamic_cast<TButton*>(c) || dynamic_cast<TCheckBox*>(c) || IsRadio(c) ||
                       dynamic_cast<TLabel*>(c) || dynamic_cast<TGroupBox*>(c);
     if (hasCaption && !(dynamic_cast<TLabel*>(c) && (StyleOf(c->Handle()) & SS_NOPREFIX))) {
       wchar_t m = MnemonicOf(ToWide(c->Caption()));
-      if (m && SameLetter(m, Ch)) return c;
+      if (m && SameLetter(m, Ch)) Found = c;
     }
-    if (TWinControl* r = FindMnemonic(c, Ch)) return r;
-  }
-  return nullptr;
+    return !Found;
+  });
+  return Found;
 }
 
 }  // namespace
@@ -142,7 +144,11 @@ bool TForm::RestoreFocus() {
 
 std::vector<TWinControl*> TForm::TabList() const {
   std::vector<TWinControl*> v;
-  CollectTabStops(this, v);
+  WalkControls([&](TWinControl* c) {
+    if (!c->Handle() || !IsWindowVisible(c->Handle()) || !IsWindowEnabled(c->Handle())) return false;
+    if (IsTabStop(c)) v.push_back(c);
+    return true;
+  });
   return v;
 }
 
@@ -171,14 +177,7 @@ void TForm::FocusPast() {
   if (here && f != FHandle && IndexOfWindow(now, f) >= 0) return;
   // Every control in creation order, whatever its state: the one after the
   // control that lost the focus which can take it now.
-  std::vector<TWinControl*> all;
-  std::function<void(const TWinControl*)> collect = [&](const TWinControl* P) {
-    for (auto* c : P->Controls()) {
-      all.push_back(c);
-      collect(c);
-    }
-  };
-  collect(this);
+  const std::vector<TWinControl*> all = AllControls(this);
   int n = (int)all.size(), i = -1;
   for (int k = 0; k < n; ++k)
     if (all[k]->Handle() == FFocusWas || IsChild(all[k]->Handle(), FFocusWas)) i = k;
@@ -215,9 +214,7 @@ bool TForm::DialogKey(const MSG& M) {
         if ((!b || !Usable(b)) && ctl && ctl->EnterButton && Usable(ctl->EnterButton)) b = ctl->EnterButton;
         if (!b || !Usable(b)) {
           b = nullptr;
-          std::vector<TWinControl*> all;
-          CollectTabStops(this, all);
-          for (auto* c : all)
+          for (auto* c : TabList())
             if (auto* d = dynamic_cast<TButton*>(c))
               if (d->Default()) b = d;
         }
@@ -228,9 +225,7 @@ bool TForm::DialogKey(const MSG& M) {
       case VK_ESCAPE: {
         const bool memo = IsMultiLineEdit(focus);
         if (((code & DLGC_WANTALLKEYS) && !memo) || (shift & (ssCtrl | ssAlt))) return false;
-        std::vector<TWinControl*> all;
-        CollectTabStops(this, all);
-        for (auto* c : all)
+        for (auto* c : TabList())
           if (auto* d = dynamic_cast<TButton*>(c))
             if (d->Cancel) {
               d->Click();
@@ -288,14 +283,7 @@ bool TForm::DialogKey(const MSG& M) {
     r->SetChecked(true);
   } else {
     // A label or a group box: the first tab stop inside it or after it.
-    std::vector<TWinControl*> list = TabList(), order;
-    std::function<void(const TWinControl*)> walk = [&](const TWinControl* P) {
-      for (auto* c : P->Controls()) {
-        order.push_back(c);
-        walk(c);
-      }
-    };
-    walk(this);
+    const std::vector<TWinControl*> list = TabList(), order = AllControls(this);
     for (auto it = std::find(order.begin(), order.end(), t); it != order.end(); ++it)
       if (std::find(list.begin(), list.end(), *it) != list.end()) {
         FocusControl(*it);

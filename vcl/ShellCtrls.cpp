@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "SpFilesWin.h"
 #include "Wide.h"
 
 namespace {
@@ -79,8 +80,7 @@ TShellTreeView::TShellTreeView(TWinControl* AParent, int L, int T, int W, int H)
   for (REFKNOWNFOLDERID Id : {FOLDERID_Desktop, FOLDERID_Documents}) {
     const std::wstring P = KnownFolder(Id);
     if (P.empty()) continue;
-    const DWORD A = GetFileAttributesW(P.c_str());
-    if (A == INVALID_FILE_ATTRIBUTES || !(A & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    if (!IsFolder(P)) continue;
     SHFILEINFOW F = {};
     std::wstring Label = P;
     if (SHGetFileInfoW(P.c_str(), 0, &F, sizeof F, SHGFI_DISPLAYNAME) && F.szDisplayName[0])

@@ -6,18 +6,8 @@
 #include <vector>
 
 #include "CmdLineNames.h"
-#include "Cp1251.h"
 #include "SpFilesWin.h"
-
-static std::wstring Wide(const std::string& S) {
-  std::u16string u = Cp1251ToUtf16(S.data(), S.size());
-  return std::wstring(u.begin(), u.end());
-}
-
-// True when the code page holds every character; Out gets the '?' form.
-static bool Narrow(const wchar_t* P, size_t N, std::string& Out) {
-  return Utf16ToCp1251Exact(reinterpret_cast<const char16_t*>(P), N, Out);
-}
+#include "Wide.h"
 
 // A long name the code page cannot hold keeps the component as written (a
 // short name of the same entry), never a '?' form that names other files.
@@ -26,20 +16,20 @@ static bool LookupEntry(const std::string& Path, std::string& LongName) {
   HANDLE h = FindFirstFileW(FileSysName(Path).c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return false;
   FindClose(h);
-  if (!Narrow(fd.cFileName, wcslen(fd.cFileName), LongName)) LongName = ExtractFileName(Path);
+  if (!FileNameFromWide(fd.cFileName, wcslen(fd.cFileName), LongName)) LongName = ExtractFileName(Path);
   return true;
 }
 
 // '/' as '\', "." and ".." resolved, a relative name made full: the long
 // names are then looked up for the very file the name means.
 static bool FullPathName(const std::string& Path, std::string& Full) {
-  std::wstring w = Wide(Path);
+  std::wstring w = ToWide(Path);
   DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
   if (!n) return false;
   std::wstring buf(n, L'\0');
   n = GetFullPathNameW(w.c_str(), n, &buf[0], nullptr);
   if (!n || n >= buf.size()) return false;
-  return Narrow(buf.data(), n, Full);
+  return FileNameFromWide(buf.data(), n, Full);
 }
 
 void ExpandLongPath(const std::string& Path, std::string& Result) {
@@ -51,7 +41,7 @@ void GetCmdLineFile(const wchar_t* CmdLine, std::string& S, std::string* Refused
   if (Refused) Refused->clear();
   size_t n = wcslen(CmdLine);
   std::string line;
-  if (!Narrow(CmdLine, n, line)) {
+  if (!FileNameFromWide(CmdLine, n, line)) {
     // Only the quoted name matters: the program's own path may hold anything.
     std::string marked = line;
     for (size_t i = 0; i < n; ++i)
@@ -75,7 +65,7 @@ void GetClipboardFileName(std::string& S) {
       std::vector<wchar_t> buf(len + 1);
       UINT got = DragQueryFileW(drop, 0, buf.data(), len + 1);
       // A name the code page cannot hold is not offered.
-      if (!Narrow(buf.data(), got, S)) S.clear();
+      if (!FileNameFromWide(buf.data(), got, S)) S.clear();
     }
   }
   CloseClipboard();

@@ -6,16 +6,15 @@
 #include <string>
 
 #include "CmdLineNamesWin.h"
-#include "Cp1251.h"
 #include "FileAssoc.h"
+#include "Wide.h"
 
 bool WinFileExists(const std::string& FileName) { return FileExistsSp(FileName); }
 
 void WinAssocChanged() { SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr); }
 
 std::string WinExpandEnv(const std::string& S) {
-  const std::u16string U = Cp1251ToUtf16(S.data(), S.size());
-  const std::wstring W(U.begin(), U.end());
+  const std::wstring W = ToWide(S);
   // The size asked for first may not hold what the second call expands to
   // (a variable set in between): ask again until the whole text fits.
   std::wstring Out;
@@ -27,7 +26,5 @@ std::string WinExpandEnv(const std::string& S) {
     if (Got <= N) break;
     N = Got;
   }
-  Out.resize(wcslen(Out.c_str()));
-  const std::u16string R(Out.begin(), Out.end());
-  return Utf16ToCp1251(R.data(), R.size());
+  return FromWide(Out.c_str(), wcslen(Out.c_str()));
 }

@@ -3,26 +3,23 @@
 #include <cstring>
 #include <vector>
 
+#include "Wide.h"
+
 HKEY RootKeyHandle(uint32_t RootKey) {
   // windows.h builds the predefined handles from a LONG: sign-extend.
   return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG_PTR>(static_cast<int32_t>(RootKey))));
 }
 
-static std::wstring ToWide(const std::u16string& U) { return std::wstring(U.begin(), U.end()); }
-
-std::string RegNameFromWide(const wchar_t* P, size_t N) {
-  const std::u16string U(P, P + N);
-  return RegNameFromUtf16(U.data(), U.size());
-}
+std::string RegNameFromWide(const wchar_t* P, size_t N) { return RegNameFromUtf16(AsUtf16(P), N); }
 
 std::wstring RegPathToWide(const std::string& Path) {
   std::string P;
   NormalizeKeyPath(Path, false, P);
   if (!P.empty() && P[0] == '\\') P.erase(0, 1);
-  return ToWide(RegNameToUtf16(P));
+  return AsWide(RegNameToUtf16(P));
 }
 
-static std::wstring NameToWide(const std::string& Name) { return ToWide(RegNameToUtf16(Name)); }
+static std::wstring NameToWide(const std::string& Name) { return AsWide(RegNameToUtf16(Name)); }
 
 TWinRegKey::~TWinRegKey() { RegCloseKey(FKey); }
 

@@ -5,15 +5,11 @@
 #include <cwchar>
 #include <vector>
 
-#include "Cp1251.h"
-
-static std::wstring Wide(const std::string& S) {
-  std::u16string U = Cp1251ToUtf16(S.data(), S.size());
-  return std::wstring(U.begin(), U.end());
-}
+#include "CmdLineNames.h"
+#include "Wide.h"
 
 std::wstring FileSysName(const std::string& Path) {
-  std::wstring W = Wide(Path);
+  std::wstring W = ToWide(Path);
   // Folders are limited to 12 characters less than files.
   if (W.size() < MAX_PATH - 12 || W.compare(0, 4, L"\\\\?\\") == 0 || W.compare(0, 4, L"\\\\.\\") == 0)
     return W;
@@ -28,10 +24,18 @@ std::wstring FileSysName(const std::string& Path) {
   return W;
 }
 
+bool IsFolder(const std::wstring& Name) {
+  const DWORD A = GetFileAttributesW(Name.c_str());
+  return A != INVALID_FILE_ATTRIBUTES && (A & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool FolderExists(const std::string& Dir) {
+  return !Dir.empty() && !HasWildcard(Dir) && IsFolder(FileSysName(Dir));
+}
+
 bool IsDirEmpty(const std::string& Dir) {
   try {
-    const DWORD A = GetFileAttributesW(FileSysName(Dir).c_str());
-    if (A == INVALID_FILE_ATTRIBUTES || !(A & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    if (!FolderExists(Dir)) return false;
     std::string Mask = Dir;
     if (Mask.empty() || Mask.back() != '\\') Mask += '\\';
     WIN32_FIND_DATAW F;
@@ -53,19 +57,19 @@ bool IsDirEmpty(const std::string& Dir) {
 }
 
 std::string FullPathOf(const std::string& Path) {
-  const std::wstring W = Wide(Path);
+  const std::wstring W = ToWide(Path);
   DWORD N = GetFullPathNameW(W.c_str(), 0, nullptr, nullptr);
   if (!N) return Path;
   std::vector<wchar_t> Buf(N + 1);
   N = GetFullPathNameW(W.c_str(), static_cast<DWORD>(Buf.size()), Buf.data(), nullptr);
-  return N && N < Buf.size() ? Utf16ToCp1251(reinterpret_cast<const char16_t*>(Buf.data()), N) : Path;
+  return N && N < Buf.size() ? FromWide(Buf.data(), N) : Path;
 }
 
 std::string OwnExeName() {
   std::vector<wchar_t> Buf(MAX_PATH);
   for (;;) {
     const DWORD N = GetModuleFileNameW(nullptr, Buf.data(), static_cast<DWORD>(Buf.size()));
-    if (N < Buf.size()) return Utf16ToCp1251(reinterpret_cast<const char16_t*>(Buf.data()), N);
+    if (N < Buf.size()) return FromWide(Buf.data(), N);
     Buf.resize(Buf.size() * 2);
   }
 }

@@ -2,6 +2,11 @@
 #pragma once
 #include <string>
 
+// True when Dir names a folder, of any depth. An empty name, or one with
+// '?' or '*', names none: a '?' stands for a letter the code page lacks.
+bool FolderExists(const std::string& Dir);
+// True when Name, in the form Windows takes, names a folder.
+bool IsFolder(const std::wstring& Name);
 // True when Dir exists and lists nothing but "." and ".." (hidden, system
 // and folder entries count).
 bool IsDirEmpty(const std::string& Dir);

@@ -13,6 +13,7 @@
 #include "FndErr.h"
 #include "Unit1FndErr.h"
 #include "ReplUnit.h"
+#include "SpFilesWin.h"
 #include "Sp_Procs.h"
 #include "Unit1Win.h"
 #include "Wide.h"

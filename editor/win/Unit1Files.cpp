@@ -47,12 +47,6 @@ static std::string SystemErrorText(DWORD Code) {
   return s;
 }
 
-bool FolderExists(const std::string& Dir) {
-  if (Dir.empty()) return false;
-  DWORD a = GetFileAttributesW(FileSysName(Dir).c_str());
-  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::string GetMyDocumentsDir() {
   PIDLIST_ABSOLUTE id = nullptr;
   if (FAILED(

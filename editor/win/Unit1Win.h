@@ -462,7 +462,6 @@ extern std::string FontEditName, FontMessName;
 extern TOptValues StoredOptions;
 // The current local date and time (Unit1Mess.cpp).
 double NowDateTime();
-bool FolderExists(const std::string& Dir);
 // Ctrl+A: selects the whole text of whichever edit control has the focus.
 bool SelectAllShortCut(const MSG& M);
 

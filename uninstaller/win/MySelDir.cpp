@@ -5,16 +5,11 @@
 #include <cwchar>
 
 #include "CmdLineNames.h"
+#include "SpFilesWin.h"
 #include "Sp_Procs.h"
 #include "Wide.h"
 
 std::function<void(TSelDirForm&)> SelDirShown;
-
-static bool FolderExists(const std::string& Dir) {
-  if (Dir.empty() || HasWildcard(Dir)) return false;
-  const DWORD A = GetFileAttributesW(ToWide(Dir).c_str());
-  return A != INVALID_FILE_ATTRIBUTES && (A & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 bool FindIn(const std::string& Folder, const std::string& FileMask) {
   if (FileMask.empty()) return true;

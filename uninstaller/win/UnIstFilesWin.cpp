@@ -117,10 +117,7 @@ TRemoveResult TWinUninstFiles::RemoveFile(const std::string& Name, const std::st
   return R;
 }
 
-bool TWinUninstFiles::DirExists(const std::string& Dir) {
-  const DWORD A = Attributes(Dir);
-  return A != INVALID_FILE_ATTRIBUTES && (A & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool TWinUninstFiles::DirExists(const std::string& Dir) { return FolderExists(Dir); }
 
 bool TWinUninstFiles::IsDirEmpty(const std::string& Dir) { return ::IsDirEmpty(Dir); }
 

@@ -19,3 +19,9 @@ bool FileNameFromWide(const wchar_t* P, size_t N, std::string& Out);
 inline bool FileNameFromWide(const std::wstring& W, std::string& Out) {
   return FileNameFromWide(W.data(), W.size(), Out);
 }
+
+// UTF-16 units of the portable code as Windows' wchar_t, and back: the same
+// units, for names that follow a rule of their own (registry names).
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 units");
+inline std::wstring AsWide(const std::u16string& U) { return std::wstring(U.begin(), U.end()); }
+inline const char16_t* AsUtf16(const wchar_t* P) { return reinterpret_cast<const char16_t*>(P); }
