@@ -18,7 +18,7 @@ bool FindIn(const std::string& Folder, const std::string& FileMask) {
   std::string P = Folder;
   if (P.empty() || P.back() != '\\') P += '\\';
   WIN32_FIND_DATAW F;
-  HANDLE H = FindFirstFileW(ToWide(P + FileMask).c_str(), &F);
+  HANDLE H = FindFirstFileW(FileSysName(P + FileMask).c_str(), &F);
   if (H == INVALID_HANDLE_VALUE) return false;
   const DWORD Skip = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   bool Found = false;

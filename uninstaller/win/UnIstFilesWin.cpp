@@ -13,7 +13,7 @@
 
 // A '?' stands for a letter the code page lacks: such a name is nobody's.
 static DWORD Attributes(const std::string& Name) {
-  return HasWildcard(Name) ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(ToWide(Name).c_str());
+  return HasWildcard(Name) ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(FileSysName(Name).c_str());
 }
 
 bool TWinUninstFiles::FileExists(const std::string& Name) {
@@ -67,6 +67,8 @@ static std::wstring FinalPath(HANDLE H, const std::wstring& Opened) {
   }
 }
 
+// W in the form Windows takes (FileSysName); the path compared with what a
+// handle tells stays the plain one.
 static HANDLE OpenForInfo(const std::wstring& W, DWORD Access, DWORD Flags) {
   return CreateFileW(W.c_str(), Access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | Flags, nullptr);
@@ -84,19 +86,19 @@ TRemoveResult TWinUninstFiles::RemoveFile(const std::string& Name, const std::st
   std::wstring Base;
   {
     const std::wstring F = ToWide(Folder);
-    HANDLE Dir = OpenForInfo(F, FILE_READ_ATTRIBUTES, 0);
+    HANDLE Dir = OpenForInfo(FileSysName(Folder), FILE_READ_ATTRIBUTES, 0);
     if (Dir == INVALID_HANDLE_VALUE) return rmFailed;
     Base = FinalPath(Dir, F);
     CloseHandle(Dir);
   }
   if (Base.empty()) return rmFailed;
   if (Base.back() != L'\\') Base += L'\\';
-  const std::wstring W = ToWide(Name);
-  HANDLE Own = OpenForInfo(W, DELETE | FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);
+  const std::wstring W = ToWide(Name), Long = FileSysName(Name);
+  HANDLE Own = OpenForInfo(Long, DELETE | FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);
   if (Own == INVALID_HANDLE_VALUE) return rmFailed;
   TRemoveResult R = rmFailed;
   BY_HANDLE_FILE_INFORMATION A = {}, B = {};
-  HANDLE Led = OpenForInfo(W, FILE_READ_ATTRIBUTES, 0);
+  HANDLE Led = OpenForInfo(Long, FILE_READ_ATTRIBUTES, 0);
   if (Led != INVALID_HANDLE_VALUE && GetFileInformationByHandle(Own, &A) &&
       GetFileInformationByHandle(Led, &B)) {
     const bool Alone = A.dwVolumeSerialNumber != B.dwVolumeSerialNumber ||
@@ -123,7 +125,7 @@ bool TWinUninstFiles::IsDirEmpty(const std::string& Dir) { return ::IsDirEmpty(D
 
 bool TWinUninstFiles::RemoveDir(const std::string& Dir) {
   const std::wstring W = ToWide(Dir);
-  if (!RemoveDirectoryW(W.c_str())) return false;
+  if (!RemoveDirectoryW(FileSysName(Dir).c_str())) return false;
   SHChangeNotify(SHCNE_RMDIR, SHCNF_PATHW, W.c_str(), nullptr);
   return true;
 }
