@@ -6,28 +6,17 @@
 
 #include "ToolWindow.h"
 
-class TFindForm : public TForm, public TFindRows {
+class TFindForm : public TFindWindow {
  public:
   TFindForm();
   ~TFindForm() override;
 
-  std::unique_ptr<TButton> Button1, Button2;
+  std::unique_ptr<TButton> Button2;
 
-  // The find step on the editor, with this window's text and options.
+  // The find step with this window's text and options, shown or not: a
+  // blank text is passed over without a beep.
   void FindText();
-  void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
-  void Edit1KeyPress(TObject* Sender, char& Key);
-  void FormShow(TObject* Sender);
-  void FormClose(TObject* Sender, TCloseAction& Action);
-
-  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
-  // Set once the window has been placed on screen.
-  bool Placed = false;
 };
 
 extern TFindForm* FindForm;
-
-// The find step of both windows on the editor from its selection; a text
-// longer than the editor's is not looked for. The caller rejects blanks.
-void FindStepInEditor(const std::string& S, bool Forward, bool CaseSensitive);

@@ -1,7 +1,6 @@
 #include "ReplUnit.h"
 
 #include "Dialogs.h"
-#include "FindUnit.h"
 #include "MyStrUnit.h"
 #include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
@@ -14,8 +13,10 @@ std::string ReplMemWith;
 std::string FullUndoText;
 bool EditsUpdating = false;
 
-TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) {
-  CreateWhatRow(this);
+TReplform::TReplform()
+    : TFindWindow(
+          "Замена", 615, 183,
+          {&TCuemendForm::ToolButton15, tiRepl, tiReplShown, /*BlankBeeps*/ true, /*EnterInAnyField*/ true}) {
   Make(Label2, new TLabel(this, "Чем:", 12, 54), "Label2");
   Make(Edit2, new TEdit(this, 60, 50, 400, 24), "Edit2");
   Make(Button6, new TButton(this, "Оч.", 60, 84, 52, 26), "Button6", "Очистить поля");
@@ -44,17 +45,12 @@ TReplform::TReplform() : TForm("Замена", 615, 183, bsDialog, fsStayOnTop) 
   Bind(Button10->OnClick, &TReplform::Button10Click);
   Bind(Edit1->OnChange, &TReplform::Edit1Change);
   Bind(Edit2->OnChange, &TReplform::Edit2Change);
-  Bind(Edit1->OnKeyPress, &TReplform::Edit1KeyPress);
   Bind(Edit2->OnKeyPress, &TReplform::Edit1KeyPress);
-  Bind(OnShow, &TReplform::FormShow);
-  Bind(OnClose, &TReplform::FormClose);
   Button4->SetEnabled(false);
-  Application.RegisterDialogWindow(FHandle);
   DoCreate();
 }
 
 TReplform::~TReplform() {
-  Application.UnregisterDialogWindow(FHandle);
   if (Replform == this) Replform = nullptr;
 }
 
@@ -100,15 +96,6 @@ void ForgetFullUndo() {
     Replform->SetUndo("");
   else
     FullUndoText.clear();
-}
-
-void TReplform::Button1Click(TObject*) {
-  const std::string S = Edit1->Text();
-  if (TrimRightLen(S) == 0) {
-    MessageBeepSp(0);
-    return;
-  }
-  FindStepInEditor(S, RadioButton2->Checked(), CheckBox1->Checked());
 }
 
 void TReplform::Button2Click(TObject*) {
@@ -220,28 +207,4 @@ void TReplform::Button10Click(TObject*) {
 void TReplform::Edit1Change(TObject*) { SetEditsButtons(); }
 void TReplform::Edit2Change(TObject*) { SetEditsButtons(); }
 
-void TReplform::Edit1KeyPress(TObject*, char& Key) {
-  if (Key != 13) return;
-  Key = 0;
-  if (Button1->Enabled()) Button1Click(nullptr);
-}
-
-void TReplform::FormShow(TObject*) {
-  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton15, tiReplShown, true);
-}
-
-void TReplform::FormClose(TObject*, TCloseAction&) {
-  SetUndo("");
-  if (CuemendForm) SetToolButtonLook(CuemendForm->ToolButton15, tiRepl, false);
-}
-
-bool TReplform::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
-  if (ToolWindowKeys(this, Msg, W, L, [this](TWinControl* F) {
-        char K = 13;
-        Edit1KeyPress(F, K);
-      })) {
-    Result = 0;
-    return true;
-  }
-  return TForm::WndProc(Msg, W, L, Result);
-}
+void TReplform::Closing() { SetUndo(""); }

@@ -7,14 +7,14 @@
 
 #include "ToolWindow.h"
 
-class TReplform : public TForm, public TFindRows {
+class TReplform : public TFindWindow {
  public:
   TReplform();
   ~TReplform() override;
 
   std::unique_ptr<TLabel> Label2;
   std::unique_ptr<TEdit> Edit2;
-  std::unique_ptr<TButton> Button1, Button2, Button3, Button4, Button5;
+  std::unique_ptr<TButton> Button2, Button3, Button4, Button5;
   std::unique_ptr<TButton> Button6, Button8, Button7, Button9, Button10;
 
   void SetStart();
@@ -22,7 +22,6 @@ class TReplform : public TForm, public TFindRows {
   void SetSelButton();
   void SetUndo(const std::string& S);
 
-  void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
   void Button3Click(TObject* Sender);
   void Button4Click(TObject* Sender);
@@ -34,12 +33,10 @@ class TReplform : public TForm, public TFindRows {
   void Button10Click(TObject* Sender);
   void Edit1Change(TObject* Sender);
   void Edit2Change(TObject* Sender);
-  void Edit1KeyPress(TObject* Sender, char& Key);
-  void FormShow(TObject* Sender);
-  void FormClose(TObject* Sender, TCloseAction& Action);
 
-  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
-  bool Placed = false;
+ protected:
+  // The full undo goes with the window.
+  void Closing() override;
 
  private:
   // Fills the fields as one step: the enabling rule runs once at the end.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "MyStrUnit.h"
+#include "Sp_ProcsWin.h"
 #include "Unit1Win.h"
 
 bool ToolWindowKeys(TForm* F, UINT Msg, WPARAM W, LPARAM L,
@@ -63,4 +65,54 @@ void TFindRows::CreateOptionRows(TForm* F, int CaseTop, int GroupTop, int GroupH
       Make(GroupBox1, new TGroupBox(F, "Направление", 250, GroupTop, 210, GroupHeight), "GroupBox1");
   Make(RadioButton1, new TRadioButton(G, "Вверх", 14, RadioTop, 86, 24), "RadioButton1");
   Make(RadioButton2, new TRadioButton(G, "Вниз", 110, RadioTop, 86, 24), "RadioButton2")->SetChecked(true);
+}
+
+TFindWindow::TFindWindow(const std::string& Caption, int ClientWidth, int ClientHeight,
+                         const TFindWindowKind& Kind)
+    : TForm(Caption, ClientWidth, ClientHeight, bsDialog, fsStayOnTop), FKind(Kind) {
+  CreateWhatRow(this);
+  Bind(Edit1->OnKeyPress, &TFindWindow::Edit1KeyPress);
+  Bind(OnShow, &TFindWindow::FormShow);
+  Bind(OnClose, &TFindWindow::FormClose);
+  Application.RegisterDialogWindow(FHandle);
+}
+
+TFindWindow::~TFindWindow() { Application.UnregisterDialogWindow(FHandle); }
+
+void TFindWindow::Button1Click(TObject*) {
+  const std::string S = Edit1->Text();
+  if (TrimRightLen(S) == 0) {
+    if (FKind.BlankBeeps) MessageBeepSp(0);
+    return;
+  }
+  TCuemendForm* M = CuemendForm;
+  FindStepInEdit(M->Memo1.get(), M->TextLen(), RadioButton2->Checked(), CheckBox1->Checked(), S, false,
+                 [M] { M->SetStatus(); });
+}
+
+// Only the replace window disables "Найти далее" (while "Что:" is empty).
+void TFindWindow::Edit1KeyPress(TObject*, char& Key) {
+  if (Key != 13) return;
+  Key = 0;
+  if (Button1->Enabled()) Button1Click(nullptr);
+}
+
+void TFindWindow::FormShow(TObject*) {
+  if (CuemendForm) SetToolButtonLook(CuemendForm->*FKind.Tool, FKind.ShownImage, true);
+}
+
+void TFindWindow::FormClose(TObject*, TCloseAction&) {
+  Closing();
+  if (CuemendForm) SetToolButtonLook(CuemendForm->*FKind.Tool, FKind.Image, false);
+}
+
+bool TFindWindow::WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) {
+  if (ToolWindowKeys(this, Msg, W, L, [this](TWinControl* F) {
+        char K = 13;
+        if (FKind.EnterInAnyField || F == Edit1.get()) Edit1KeyPress(F, K);
+      })) {
+    Result = 0;
+    return true;
+  }
+  return TForm::WndProc(Msg, W, L, Result);
 }

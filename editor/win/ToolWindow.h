@@ -1,6 +1,6 @@
 // What the editor's tool windows (find, replace, go-to) share: their dialog
 // keys, the main window's tool button that shows them, their first
-// placement, and the rows of the find and replace windows.
+// placement, and the rows and handlers of the find and replace windows.
 #pragma once
 #include <functional>
 #include <memory>
@@ -8,6 +8,8 @@
 #include "Controls.h"
 #include "StdCtrls.h"
 #include "ToolBar.h"
+
+class TCuemendForm;
 
 // The dialog keys of the find and replace windows: Esc closes the window,
 // Enter presses the focused button, or in a field runs OnField with it.
@@ -33,4 +35,47 @@ struct TFindRows {
   // Two calls, so that each window keeps its own tab order around them.
   void CreateWhatRow(TForm* F);
   void CreateOptionRows(TForm* F, int CaseTop, int GroupTop, int GroupHeight, int RadioTop);
+};
+
+// Where the find and replace windows part in what they share.
+struct TFindWindowKind {
+  // The main window's tool button of the window, and its images while the
+  // window is hidden and shown.
+  TToolButton* TCuemendForm::*Tool;
+  int Image, ShownImage;
+  // "Найти далее" beeps at a blank "Что:" (the replace window) or stays silent.
+  bool BlankBeeps;
+  // Enter finds in any field that has the focus (the replace window's
+  // "Что:" and "Чем:"), or only in "Что:".
+  bool EnterInAnyField;
+};
+
+// The find and replace windows: stay on top, no modal loop, "Что:" with
+// "Найти далее", Enter and Esc, and the tool button that follows them.
+class TFindWindow : public TForm, public TFindRows {
+ public:
+  ~TFindWindow() override;
+
+  // "Найти далее"; each window makes it where its tab order wants it.
+  std::unique_ptr<TButton> Button1;
+  // Set once the window has been placed on screen.
+  bool Placed = false;
+
+  // The find step on the editor from its selection, with this window's
+  // text, direction and case box; a text longer than the editor's is not
+  // looked for.
+  void Button1Click(TObject* Sender);
+  void Edit1KeyPress(TObject* Sender, char& Key);
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  bool WndProc(UINT Msg, WPARAM W, LPARAM L, LRESULT& Result) override;
+
+ protected:
+  // Makes the window and its "Что:" row, the first of its tab order.
+  TFindWindow(const std::string& Caption, int ClientWidth, int ClientHeight, const TFindWindowKind& Kind);
+  // What the window lets go of as it closes, before its tool button is released.
+  virtual void Closing() {}
+
+ private:
+  TFindWindowKind FKind;
 };

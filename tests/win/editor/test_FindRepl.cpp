@@ -342,6 +342,35 @@ TEST_F(FindReplWindows, FullUndoAfterReplacementsAndTyping) {
   EXPECT_FALSE(Replform->Button4->Enabled());
 }
 
+// Esc closes the replace window like its close box: the full undo goes with
+// it, and the tool button is released.
+TEST_F(FindReplWindows, EscClosingTheReplaceWindowForgetsTheFullUndo) {
+  FullUndoText.clear();  // outlives the windows of an earlier test
+  Put("ab ab", 0, 2);
+  F->ActionReplExecute(nullptr);
+  Replform->Edit1->SetText("ab");
+  Replform->Edit2->SetText("x");
+  Replform->Button2Click(nullptr);
+  EXPECT_EQ(M->Text(), "x ab");
+  EXPECT_EQ(FullUndoText, "ab ab");
+  Replform->Edit1->SetFocus();
+  Key(Replform->Edit1->Handle(), VK_ESCAPE);
+  EXPECT_FALSE(Replform->Visible());
+  EXPECT_FALSE(F->ToolButton15->Down());
+  EXPECT_EQ(F->ToolButton15->ImageIndex(), 9);
+  EXPECT_TRUE(FullUndoText.empty());
+
+  // Opened again, the full undo goes back only to the text before its own first replacement.
+  F->ActionReplExecute(nullptr);
+  M->Select(2, 4);
+  Seam.Answer(mrNo);  // no further match: not round again
+  Replform->Button2Click(nullptr);
+  EXPECT_EQ(M->Text(), "x x");
+  Seam.Answer(mrYes);
+  Replform->Button4Click(nullptr);
+  EXPECT_EQ(M->Text(), "x ab");
+}
+
 TEST_F(FindReplWindows, UpwardReplaceOfAPatternByATextHoldingItEnds) {
   const std::string Text = "a a a";
   Put(Text, 5, 5);
