@@ -93,10 +93,13 @@ inline DWORD& InsideNextLoopDeadline() {
 }
 inline void CALLBACK RunInsideNextLoop(HWND, UINT, UINT_PTR Id, DWORD) {
   KillTimer(nullptr, Id);
+  // A timer of a call whose action an earlier timer already ran finds
+  // nothing left to do.
+  if (!InsideNextLoop()) return;
   // A loop that pumps before the awaited one is up (a slow start) waits on;
   // a window that never comes is a failure, and Inside still runs to close
   // whatever did come.
-  if (!InsideNextLoopReady()()) {
+  if (InsideNextLoopReady() && !InsideNextLoopReady()()) {
     if ((LONG)(GetTickCount() - InsideNextLoopDeadline()) < 0) {
       SetTimer(nullptr, 0, 30, RunInsideNextLoop);
       return;
