@@ -560,10 +560,12 @@ TEST_F(NavTest, AStoredOffScreenPlaceOpensOnScreen) {
     GoForm->CheckBox3->SetChecked(Modeless);
     GoForm->CheckBox3->Tag = 1;
     RECT r = {};
-    WhileModal([&] {
-      GetWindowRect(GoForm->Handle(), &r);
-      GoForm->Button4->Click();
-    });
+    if (!Modeless) {
+      WhileModal([&] {
+        GetWindowRect(GoForm->Handle(), &r);
+        GoForm->Button4->Click();
+      });
+    }
     F()->ActionGo->Execute();
     if (Modeless) {
       GetWindowRect(GoForm->Handle(), &r);
