@@ -90,7 +90,7 @@ struct TCorpusLines {
 inline TCorpusLines SplitCorpus(const std::string& Text) {
   TCorpusLines C;
   bool TrailEmpty = false;
-  C.Count = SplitTextLines(Text, C.Lines, TrailEmpty);
+  C.Count = C.Lines.Assign(Text, TrailEmpty);
   return C;
 }
 

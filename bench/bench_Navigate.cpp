@@ -16,7 +16,7 @@ const TTextLines& NavLines() {
   static const TTextLines Lines = [] {
     TTextLines L;
     bool TrailEmpty = false;
-    SplitTextLines(MakeSrtText(kBlocks, 7), L, TrailEmpty);
+    L.Assign(MakeSrtText(kBlocks, 7), TrailEmpty);
     return L;
   }();
   return Lines;

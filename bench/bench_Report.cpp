@@ -24,11 +24,11 @@ void ReportBench(benchmark::State& State, bool Rebuild) {
   const std::string Text = ReportCorpus(State.range(0));
   TTextLines Lines;
   bool TrailEmpty = false;
-  int32_t Count = SplitTextLines(Text, Lines, TrailEmpty);
+  int32_t Count = Lines.Assign(Text, TrailEmpty);
   size_t Out = 0;
   int32_t Blocks = 0;
   for (auto _ : State) {
-    if (Rebuild) Count = SplitTextLines(Text, Lines, TrailEmpty);
+    if (Rebuild) Count = Lines.Assign(Text, TrailEmpty);
     TReportSource S;
     S.TextLen = static_cast<int32_t>(Text.size());
     S.LineCount = Count;

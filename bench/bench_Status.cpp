@@ -28,11 +28,11 @@ void BM_StatusAfterKeystroke(benchmark::State& State) {
   const size_t Pos = Text.rfind("\r\n\r\n", Text.size() - 200) - 1;
   TTextLines Lines;
   bool TrailEmpty = false;
-  SplitTextLines(Text, Lines, TrailEmpty);
+  Lines.Assign(Text, TrailEmpty);
   TStatusTexts Texts;
   for (auto _ : State) {
     Text[Pos] = static_cast<char>(Text[Pos] ^ 1);
-    SplitTextLines(Text, Lines, TrailEmpty);
+    Lines.Assign(Text, TrailEmpty);
     TCaretPos P{};
     TextCaretLineCol(Text, static_cast<int32_t>(Pos + 1), P);
     StatusPanelTexts(Lines, P.Y, P.X, Texts);
@@ -49,7 +49,7 @@ void BM_StatusRefreshOnly(benchmark::State& State) {
   const std::string& Text = StatusText();
   TTextLines Lines;
   bool TrailEmpty = false;
-  SplitTextLines(Text, Lines, TrailEmpty);
+  Lines.Assign(Text, TrailEmpty);
   const int32_t Line = static_cast<int32_t>(Lines.size()) - 3;
   TStatusTexts Texts;
   for (auto _ : State) {

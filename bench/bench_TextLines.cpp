@@ -31,8 +31,8 @@ void BM_SplitTextLines_Reused(benchmark::State& State) {
   const std::string& T = BigText();
   TTextLines Lines;
   bool Trail = false;
-  SplitTextLines(T, Lines, Trail);
-  for (auto _ : State) benchmark::DoNotOptimize(SplitTextLines(T, Lines, Trail));
+  Lines.Assign(T, Trail);
+  for (auto _ : State) benchmark::DoNotOptimize(Lines.Assign(T, Trail));
   State.counters["lines"] = static_cast<double>(Lines.size());
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(T.size()));
   State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Lines.size()));
@@ -44,7 +44,7 @@ void BM_SplitTextLines_Fresh(benchmark::State& State) {
   for (auto _ : State) {
     TTextLines Lines;
     bool Trail = false;
-    benchmark::DoNotOptimize(SplitTextLines(T, Lines, Trail));
+    benchmark::DoNotOptimize(Lines.Assign(T, Trail));
     N = Lines.size();
   }
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(T.size()));

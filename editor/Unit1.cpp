@@ -9,10 +9,6 @@ namespace {
 bool FarBeyond(size_t Capacity, size_t Size) { return Capacity / 4 > Size && Capacity > (64u << 10); }
 }  // namespace
 
-int32_t SplitTextLines(const std::string& T, TTextLines& Lines, bool& TrailEmpty) {
-  return Lines.Assign(T, TrailEmpty);
-}
-
 void TTextWork::BeginTextWork(bool Force) {
   if (TextLinesStale && (Force || TextWorkDepth == 0)) {
     RebuildTextLines();

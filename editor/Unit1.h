@@ -9,9 +9,6 @@
 
 #include "TextLines.h"
 
-// Lines := a copy of T split at its line breaks (TTextLines::Assign).
-int32_t SplitTextLines(const std::string& T, TTextLines& Lines, bool& TrailEmpty);
-
 class TTextWork {
  public:
   TTextLines TextLines;

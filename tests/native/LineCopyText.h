@@ -14,7 +14,7 @@
 inline TTextLines LineCopyOf(const std::string& Text, int32_t& Count) {
   TTextLines L;
   bool TrailEmpty = false;
-  Count = SplitTextLines(Text, L, TrailEmpty);
+  Count = L.Assign(Text, TrailEmpty);
   return L;
 }
 

@@ -110,7 +110,7 @@ std::string Block(int N, const std::string& Times, const std::string& Text) {
 void ExpectCleanBlocks(const std::string& Out, int32_t Blocks, const std::string& Name) {
   TTextLines Lines;
   bool TrailEmpty = false;
-  const int32_t Count = SplitTextLines(Out, Lines, TrailEmpty);
+  const int32_t Count = Lines.Assign(Out, TrailEmpty);
   TReporter R;
   ASSERT_TRUE(R.Scan(Lines, Count, 500, 20)) << Name;
   EXPECT_EQ(R.BlockCount, Blocks) << Name;

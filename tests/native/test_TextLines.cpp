@@ -40,7 +40,7 @@ TEST_F(SplitTextLinesTest, Table) {
   for (const auto& C : Cases) {
     TTextLines L = TLines{"stale", "entries", "from", "before", "x"};
     bool Trail = !C.TrailEmpty;
-    EXPECT_EQ(SplitTextLines(C.Text, L, Trail), C.Count) << ::testing::PrintToString(C.Text);
+    EXPECT_EQ(L.Assign(C.Text, Trail), C.Count) << ::testing::PrintToString(C.Text);
     EXPECT_EQ(L, C.Lines) << ::testing::PrintToString(C.Text);
     EXPECT_EQ(Trail, C.TrailEmpty) << ::testing::PrintToString(C.Text);
   }
@@ -51,7 +51,7 @@ TEST_F(SplitTextLinesTest, JoinGivesBackTheTextWithCrLfBreaks) {
   const std::string T = "1\r\n00:00:01,000 --> 00:00:02,000\rТекст\r\n\r\nконец";
   TTextLines L;
   bool Trail = false;
-  SplitTextLines(T, L, Trail);
+  L.Assign(T, Trail);
   std::string Joined;
   for (size_t i = 0; i < L.size(); ++i) (Joined += i ? "\r\n" : "") += L[i];
   EXPECT_EQ(Joined, "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n\r\nконец");
@@ -77,7 +77,7 @@ TEST_F(SplitTextLinesTest, FreshListHoldsNoSpareEntries) {
   for (const auto& C : Cases) {
     TTextLines L;
     bool Trail = false;
-    SplitTextLines(C.Text, L, Trail);
+    L.Assign(C.Text, Trail);
     EXPECT_EQ(L.size(), C.Entries) << ::testing::PrintToString(C.Text.substr(0, 40));
     EXPECT_EQ(L.capacity(), C.Entries) << ::testing::PrintToString(C.Text.substr(0, 40));
   }
@@ -165,7 +165,7 @@ class TextWorkTest : public ::testing::Test {
       ++CountAsks;
       TTextLines L;
       bool T;
-      return SplitTextLines(Text, L, T);
+      return L.Assign(Text, T);
     };
   }
   void Change(const std::string& T) {

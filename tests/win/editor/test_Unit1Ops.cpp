@@ -24,7 +24,7 @@ std::string TempFile(const std::string& Name) {
 TTextLines SplitLines(const std::string& T, int32_t& Count) {
   TTextLines L;
   bool Trail = false;
-  Count = SplitTextLines(T, L, Trail);
+  Count = L.Assign(T, Trail);
   return L;
 }
 
