@@ -7,7 +7,6 @@
 #include <string>
 
 #include "MyStrUnit.h"
-#include "Operate.h"
 #include "Sp_Procs.h"
 
 namespace {
@@ -126,64 +125,12 @@ uint64_t LineKey(const char* P, size_t Len) {
   return H ? H : 1;
 }
 
-bool IsSrtTimeLine(const char* Line, int32_t Len) {
-  return Len >= 29 && Line[2] == ':' && Line[5] == ':' && Line[19] == ':' && Line[22] == ':' &&
-         Line[8] == ',' && Line[25] == ',';
-}
-
-bool IsSrtTimeLine(std::string_view Line) {
-  return IsSrtTimeLine(Line.data(), static_cast<int32_t>(Line.size()));
-}
-
 namespace {
-
-// The bytes of W under Mask (0xFF each) are all digits: 0x30..0x39 keep
-// their high nibble with 6 added; no byte outside the mask is added to.
-inline bool DigitsUnder(const char* P, uint64_t Mask) {
-  uint64_t W;
-  std::memcpy(&W, P, 8);
-  const uint64_t High = Mask & 0xF0F0F0F0F0F0F0F0ull, Three = Mask & 0x3030303030303030ull;
-  return (W & High) == Three && ((W + (Mask & 0x0606060606060606ull)) & High) == Three;
-}
-
-// The digits of "hh:mm:ss,mmm" at T, in byte order: 0, 1, 3, 4, 6, 7 of the
-// first eight and 9, 10, 11 as 5, 6, 7 of the eight from 4.
-inline bool TimeDigits(const char* T) {
-  return DigitsUnder(T, 0xFFFF00FFFF00FFFFull) && DigitsUnder(T + 4, 0xFFFFFF0000000000ull);
-}
-
-// Nearly every time line is exactly "hh:mm:ss,mmm --> hh:mm:ss,mmm": both
-// times read at once, as ParseSrtTime reads them.
-inline bool ReadStrictTimeLine(const char* L, int32_t Len, int32_t& T1, int32_t& T2) {
-  if (Len != 29 || !IsSrtTimeLine(L, Len) || std::memcmp(L + 12, " --> ", 5) != 0 || !TimeDigits(L) ||
-      !TimeDigits(L + 17))
-    return false;
-  auto Time = [](const char* T) {
-    auto Two = [T](int I) { return (T[I] - '0') * 10 + (T[I + 1] - '0'); };
-    return Two(0) * 3600000 + Two(3) * 60000 + Two(6) * 1000 + Two(9) * 10 + (T[11] - '0');
-  };
-  T1 = Time(L);
-  T2 = Time(L + 17);
-  return true;
-}
 
 // The length without trailing blanks; most lines have none.
 inline int32_t TrimmedLen(std::string_view S) {
   return !S.empty() && static_cast<unsigned char>(S.back()) > 32 ? static_cast<int32_t>(S.size())
                                                                  : TrimRightLen(S);
-}
-
-// StrToBlockNumberTrim of a line of Len characters without trailing blanks
-// (Len > 0): short digit runs read here.
-inline int32_t BlockNumberOf(std::string_view Line, int32_t Len) {
-  if (!IsDigitChar(Line[0])) return -1;
-  if (Len > 9) return StrToBlockNumberTrim(Line);
-  int32_t V = 0;
-  for (int32_t I = 0; I < Len; ++I) {
-    if (!IsDigitChar(Line[I])) return -1;  // something else before the trailing blanks
-    V = V * 10 + (Line[I] - '0');
-  }
-  return V;
 }
 
 inline void AppendNumber(std::string& S, int64_t V) {
@@ -239,8 +186,7 @@ void TFindErr::LoadOptions(const TFindErrCriteria& C) {
   FCheckMinDur = C.CheckMinDur;
   FMinDur = C.MinDur;
   FCheckMaxDur = C.CheckMaxDur;
-  const int64_t MaxDur = static_cast<int64_t>(C.MaxDurSec) * 1000;
-  FMaxDur = MaxDur > INT32_MAX ? INT32_MAX : MaxDur < INT32_MIN ? INT32_MIN : static_cast<int32_t>(MaxDur);
+  FMaxDur = MaxDurMs(C.MaxDurSec);
   FCheckOverlap = C.CheckOverlap;
   FCheckMaxLines = C.CheckMaxLines;
   FMaxLines = C.MaxLines;
@@ -348,41 +294,17 @@ bool TFindErr::ErrorUnless(bool Cond, const char* Msg) {
 }
 
 bool TFindErr::ParseTimeLine(bool TestOnly) {
-  // The entry itself is read: its trailing blanks hold no digit, so the
-  // times and the end position are those of the trimmed line.
-  const std::string_view L = FLine;
+  const std::string_view L = FLine.substr(0, static_cast<size_t>(FLineLen));
+  if (TestOnly) return LooksLikeTimeLine(L);
   int32_t T1 = -1, T2 = -1;
-  if (ReadStrictTimeLine(L.data(), FLineLen, T1, T2)) {
-    if (!TestOnly) {
-      FPrevEndTime = FEndTime;
-      FStartTime = T1;
-      FEndTime = T2;
-    }
-    return true;
-  }
-  bool Ok = FLineLen >= 17 && L.compare(12, 5, " --> ") == 0;
-  int32_t P = 1;
-  if (Ok) {
-    T1 = ParseSrtTime(L, P);
-    Ok = T1 >= 0 && (T2 = ParseSrtTime(L, P)) >= 0;
-  }
-  if (Ok && TestOnly) return true;
-  if (Ok) {
+  const TTimeLineRead R = ReadTimeLine(L, T1, T2);
+  if (R != TTimeLineRead::NoTimes) {  // taken even when the line is not well formed
     FPrevEndTime = FEndTime;
     FStartTime = T1;
     FEndTime = T2;
-    Ok = FLineLen < P && IsSrtTimeLine(L.data(), FLineLen);
   }
-  if (!Ok && !TestOnly) FMessage = BadTimeText;
-  return Ok;
-}
-
-bool TFindErr::NextIsTimeLine() {
-  if (FCurLine + 1 >= FCount) return false;
-  const std::string_view Next = (*FLines)[FCurLine + 1];
-  // The arrow where a time line has it, else anywhere from the twelfth character.
-  if (Next.size() >= 17 && std::memcmp(Next.data() + 12, " --> ", 5) == 0) return true;
-  return PosFrom(" --> ", Next, 12) > 0;
+  if (R != TTimeLineRead::Valid) FMessage = BadTimeText;
+  return R == TTimeLineRead::Valid;
 }
 
 bool TFindErr::CheckForbidden() {
@@ -407,7 +329,8 @@ bool TFindErr::CheckLine() {
     if (FInBlock) {
       FInBlock = false;
       FPrevBlockLine = FBlockLine;
-      if (FCheckEmpty && ErrorUnless(FLineInBlock > 1, "Пустой блок (текст отсутствует)")) return true;
+      if (FCheckEmpty && ErrorUnless(!BlockHasNoText(FLineInBlock), "Пустой блок (текст отсутствует)"))
+        return true;
     }
     return false;
   }
@@ -419,15 +342,14 @@ bool TFindErr::CheckLine() {
       if (ErrorUnless(Ok, nullptr)) return true;
       if (!Ok) return false;
       if (FCheckOverlap) {
-        if (ErrorUnless(FPrevEndTime <= FStartTime,
+        if (ErrorUnless(!StartsBeforePrevEnd(FPrevEndTime, FStartTime),
                         "Начальное время блока меньше конечного времени предыдущего блока"))
           return true;
         if (ErrorUnless(FStartTime <= FEndTime, "Конечное время блока меньше его начального времени"))
           return true;
       }
-      // 64 bits: start + minimum must not wrap.
       const int64_t D = static_cast<int64_t>(FEndTime) - FStartTime;
-      if (FCheckMinDur && ErrorUnless(static_cast<int64_t>(FStartTime) + FMinDur <= FEndTime, nullptr)) {
+      if (FCheckMinDur && ErrorUnless(!DurationTooShort(FStartTime, FEndTime, FMinDur), nullptr)) {
         if (D == 0) {
           FMessage = "Промежуток между начальным и конечным временем блока имеет нулевую длину";
         } else if (D < 0) {
@@ -443,7 +365,7 @@ bool TFindErr::CheckLine() {
         }
         return true;
       }
-      if (FCheckMaxDur && ErrorUnless(D <= FMaxDur, nullptr)) {
+      if (FCheckMaxDur && ErrorUnless(!DurationTooLong(FStartTime, FEndTime, FMaxDur), nullptr)) {
         FMessage =
             "Слишком большой промежуток между начальным и конечным временем блока. "
             "Промежуток составляет ";
@@ -459,8 +381,8 @@ bool TFindErr::CheckLine() {
     }
 
     const int64_t LinesLimit = static_cast<int64_t>(FMaxLines) + 2;
-    if (FCheckStruct && FLineLen >= 17 && ParseTimeLine(true)) {  // shorter holds no time line
-      const bool Glued = FLineInBlock > 3;
+    if (FCheckStruct && ParseTimeLine(true)) {
+      const bool Glued = TimeLineGluesBlocks(FLineInBlock);
       if (Glued && FCheckMaxLines && FLineInBlock >= LinesLimit) FLinesReported = true;
       if (ErrorUnless(false, nullptr)) {
         FMessage = "Нарушение структуры субтитров. В качестве текста задано время в формате srt";
@@ -483,11 +405,12 @@ bool TFindErr::CheckLine() {
     return CheckForbidden();
   }
 
-  const int32_t Nr = BlockNumberOf(FLine, FLineLen);  // digits, then only blanks
-  if (Nr != -1 && NextIsTimeLine()) {
+  const int32_t Nr =
+      BlockStartNumber(*FLines, FCurLine, FLine.substr(0, static_cast<size_t>(FLineLen)), FCount);
+  if (Nr != -1) {
     if (FLastNumber >= 0)
       NumbersConsecutive = NumbersConsecutive && Nr == static_cast<int64_t>(FLastNumber) + 1;
-    const bool Bad = Nr <= FLastNumber;
+    const bool Bad = NumberNotAbovePrev(Nr, FLastNumber);
     FLastNumber = Nr;
     FBlockLine = FCurLine;
     FLineInBlock = 0;

@@ -1,5 +1,6 @@
 // Error scanner of the operations panel's "Поиск ошибок".
 #pragma once
+#include "BlockRules.h"  // IsSrtTimeLine, the shape test the scanner shares
 #include "TextLines.h"
 #include <cstdint>
 #include <string>
@@ -10,9 +11,6 @@
 // 64-bit hash of a line's text with letter case ignored (as SameTextBuf
 // compares); 0 only for the empty text.
 uint64_t LineKey(const char* P, size_t Len);
-
-// Strict shape of a time line: colons at 3, 6, 20, 23, commas at 9, 26.
-bool IsSrtTimeLine(std::string_view Line);
 
 // Criteria as the error-search box holds them.
 struct TFindErrCriteria {
@@ -140,7 +138,6 @@ class TFindErr {
   bool NextLine(int32_t Line);
   bool ErrorUnless(bool Cond, const char* Msg);
   bool CheckForbidden();
-  bool NextIsTimeLine();
   void BuildForbiddenList();
   int32_t FirstForbidden() const;
   bool CheckLine();

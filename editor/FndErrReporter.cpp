@@ -1,17 +1,12 @@
 #include "FndErrReporter.h"
 
-#include <climits>
-
+#include "BlockRules.h"
 #include "DatTypes.h"
-#include "FndErr.h"
 #include "MyStrUnit.h"
-#include "Operate.h"
 
 void TReporter::Reset(int32_t MinDurMs, int32_t MaxDurSec) {
   MinDur = MinDurMs;
-  // The spin box allows 1..10000 s; a larger value would not fit in ms.
-  const int64_t Max = static_cast<int64_t>(MaxDurSec) * 1000;
-  MaxDur = Max > INT32_MAX ? INT32_MAX : Max < INT32_MIN ? INT32_MIN : static_cast<int32_t>(Max);
+  MaxDur = MaxDurMs(MaxDurSec);
   Line = {};
   LastNumber = StartTime = EndTime = PrevEndTime = -1;
   MinNumber = MaxNumber = MinTime = MaxTime = -1;
@@ -34,13 +29,11 @@ void TReporter::Fault(int32_t& Counter) {
 }
 
 bool TReporter::CheckTimeLine(bool LooksOnly) {
-  if (Line.size() < 17 || Line.compare(12, 5, " --> ") != 0) return false;
-  int32_t P = 1;
-  const int32_t T1 = ParseSrtTime(Line, P);
-  const int32_t T2 = ParseSrtTime(Line, P);
-  if (T1 < 0 || T2 < 0) return false;
-  if (LooksOnly) return true;
-
+  if (LooksOnly) return LooksLikeTimeLine(Line);
+  int32_t T1 = -1, T2 = -1;
+  const TTimeLineRead R = ReadTimeLine(Line, T1, T2);
+  if (R == TTimeLineRead::NoTimes) return false;
+  // Recorded even when the line is not well formed.
   PrevEndTime = EndTime;
   StartTime = T1;
   EndTime = T2;
@@ -48,8 +41,7 @@ bool TReporter::CheckTimeLine(bool LooksOnly) {
   const int32_t Hi = T1 < T2 ? T2 : T1;
   if (MinTime == -1 || Lo < MinTime) MinTime = Lo;
   if (MaxTime == -1 || Hi > MaxTime) MaxTime = Hi;
-  // Line is right-trimmed, so anything after the end time is a tail.
-  return P > static_cast<int32_t>(Line.size()) && IsSrtTimeLine(Line);
+  return R == TTimeLineRead::Valid;
 }
 
 bool TReporter::Scan(const TTextLines& Lines, int32_t Count, int32_t MinDurMs, int32_t MaxDurSec) {
@@ -68,7 +60,7 @@ bool TReporter::Scan(const TTextLines& Lines, int32_t Count, int32_t MinDurMs, i
           InBlock = false;
           BlockChars = 0;
           OutsideRun = false;
-          if (LineInBlock <= 1) Fault(EmptyBlocks);
+          if (BlockHasNoText(LineInBlock)) Fault(EmptyBlocks);
         } else if (!OutsideRun) {
           ++ExtraEmptyLines;
         } else {
@@ -84,17 +76,16 @@ bool TReporter::Scan(const TTextLines& Lines, int32_t Count, int32_t MinDurMs, i
             Fault(BadTimes);
             continue;
           }
-          // 64 bits: times go up to 2147483647 and MinDur is added to them.
           const int64_t D = static_cast<int64_t>(EndTime) - StartTime;
-          if (StartTime < PrevEndTime) Fault(TimeOverlaps);
-          if (static_cast<int64_t>(EndTime) < static_cast<int64_t>(StartTime) + MinDur) Fault(TooShort);
-          if (D > MaxDur) Fault(TooLong);
+          if (StartsBeforePrevEnd(PrevEndTime, StartTime)) Fault(TimeOverlaps);
+          if (DurationTooShort(StartTime, EndTime, MinDur)) Fault(TooShort);
+          if (DurationTooLong(StartTime, EndTime, MaxDur)) Fault(TooLong);
           // Both times lie in 0..2147483647, so D fits 32 bits.
           if (D < MinDuration || FirstDuration) MinDuration = static_cast<int32_t>(D);
           if (D > MaxDuration || FirstDuration) MaxDuration = static_cast<int32_t>(D);
           FirstDuration = false;
         } else {
-          if (CheckTimeLine(true)) Fault(LineInBlock > 3 ? GluedBlocks : TimeAsText);
+          if (CheckTimeLine(true)) Fault(TimeLineGluesBlocks(LineInBlock) ? GluedBlocks : TimeAsText);
           if (LineInBlock - 1 > MaxTextLines) MaxTextLines = LineInBlock - 1;
           if (Keep > MaxLineLength) MaxLineLength = Keep;
           BlockChars += Keep;
@@ -103,12 +94,12 @@ bool TReporter::Scan(const TTextLines& Lines, int32_t Count, int32_t MinDurMs, i
         continue;
       }
 
-      const int32_t N = StrToBlockNumber(Line);
-      if (N >= 0 && CurLine + 1 < Count && Lines[CurLine + 1].find(" --> ", 11) != std::string_view::npos) {
+      const int32_t N = BlockStartNumber(Lines, CurLine, Line, Count);
+      if (N >= 0) {
         ++BlockCount;
         if (N < MinNumber || MinNumber == -1) MinNumber = N;
         if (N > MaxNumber) MaxNumber = N;
-        if (N <= LastNumber) Fault(NumberOverlaps);
+        if (NumberNotAbovePrev(N, LastNumber)) Fault(NumberOverlaps);
         LastNumber = N;
         LineInBlock = 0;
         InBlock = true;
