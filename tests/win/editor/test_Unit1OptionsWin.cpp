@@ -9,6 +9,7 @@
 #include "ReplUnit.h"
 #include "RegDump.h"
 #include "Sp_Procs.h"
+#include "Unit1FndErr.h"
 #include "Unit1OptionsWin.h"
 
 namespace {
@@ -580,35 +581,60 @@ TEST_F(OptionsStore, TheBlockRangeKeepsItsRowWhicheverOperationWasShownLast) {
 // hand, never both; the bindings keep the table's order, which is the order
 // a start sets them in; and each names a control the started windows have.
 TEST_F(OptionsStore, EveryValueIsBoundToAControlThatExistsOrSetByHand) {
-  const std::vector<TOptDef>& Table = OptionTable();
-  const std::vector<TOptBinding>& Bound = OptionBindings();
-  const std::vector<TOptField>& Hand = HandSetOptions();
+  const TTableRows<TOptDef> Table = OptionTable();
+  const TTableRows<TOptBinding> Bound = OptionBindings();
+  const TTableRows<TOptField> Hand = HandSetOptions();
   EXPECT_EQ(Bound.size() + Hand.size(), Table.size());
   std::vector<size_t> BoundRows;
   for (size_t Row = 0; Row < Table.size(); ++Row) {
     size_t Binds = 0, ByHand = 0;
     for (const TOptBinding& B : Bound)
-      if (B.Field == Table[Row].Field) ++Binds;
+      if (B.Field() == Table[Row].Field) ++Binds;
     for (const TOptField& F : Hand)
       if (F == Table[Row].Field) ++ByHand;
     EXPECT_EQ(Binds + ByHand, 1u) << Table[Row].Name << ": bound " << Binds << ", by hand " << ByHand;
+    EXPECT_EQ(OptionBinding(Table[Row].Field) != nullptr, Binds != 0) << Table[Row].Name;
     if (Binds) BoundRows.push_back(Row);
   }
   ASSERT_EQ(BoundRows.size(), Bound.size());
   for (size_t i = 0; i < Bound.size(); ++i) {
     const char* Name = Table[BoundRows[i]].Name;
-    EXPECT_TRUE(Bound[i].Field == Table[BoundRows[i]].Field)
+    EXPECT_TRUE(Bound[i].Field() == Table[BoundRows[i]].Field)
         << "binding " << i << " is out of order at " << Name;
     const bool Exists = std::visit(
-        [](auto Place) {
-          if constexpr (std::is_pointer_v<decltype(Place)> &&
-                        !std::is_function_v<std::remove_pointer_t<decltype(Place)>>)
-            return Place != nullptr;
+        [](auto P) {
+          if constexpr (std::is_pointer_v<decltype(P.Place)> &&
+                        !std::is_function_v<std::remove_pointer_t<decltype(P.Place)>>)
+            return P.Place != nullptr;
           else
-            return Place(*CuemendForm) != nullptr;
+            return P.Place(*CuemendForm) != nullptr;
         },
         Bound[i].Place);
     EXPECT_TRUE(Exists) << Name;
+  }
+}
+
+// The tables of fixed rows lie in read-only pages, whole: a stray store
+// through a bad pointer faults at its writer instead of changing a setting.
+TEST(ConstantTables, LieInReadOnlyPages) {
+  const struct {
+    const char* Name;
+    const void* First;
+    size_t Size;
+  } Tables[] = {
+      {"options", OptionTable().begin(), OptionTable().size() * sizeof(TOptDef)},
+      {"bindings", OptionBindings().begin(), OptionBindings().size() * sizeof(TOptBinding)},
+      {"set by hand", HandSetOptions().begin(), HandSetOptions().size() * sizeof(TOptField)},
+      {"error-search criteria", FindErrCriteria, sizeof FindErrCriteria},
+  };
+  for (const auto& T : Tables) {
+    MEMORY_BASIC_INFORMATION M = {};
+    ASSERT_EQ(VirtualQuery(T.First, &M, sizeof M), sizeof M) << T.Name;
+    EXPECT_EQ(M.Protect, static_cast<DWORD>(PAGE_READONLY)) << T.Name;
+    EXPECT_EQ(M.State, static_cast<DWORD>(MEM_COMMIT)) << T.Name;
+    EXPECT_LE(static_cast<const char*>(T.First) + T.Size,
+              static_cast<const char*>(M.BaseAddress) + M.RegionSize)
+        << T.Name << " runs past its region";
   }
 }
 
