@@ -106,7 +106,7 @@ constexpr std::array<TOptBinding, sizeof...(I)> WithCriteria(const TOptBinding (
   return {{BindingAt<I>(Before, After)...}};
 }
 
-#define MAIN(Ctl) [](TCuemendForm& F) { return F.Ctl.get(); }
+#define MAIN(Ctl) &MainControl<&TCuemendForm::Ctl>
 #define ON(Form, Ctl) [](TCuemendForm&) { return Form ? Form->Ctl.get() : nullptr; }
 #define THEN(Call) [](TCuemendForm& F) { F.Call; }
 #define FIELD(Name) &TOptValues::Name

@@ -577,6 +577,75 @@ TEST_F(OptionsStore, TheBlockRangeKeepsItsRowWhicheverOperationWasShownLast) {
   }
 }
 
+// Each error-search criterion comes back as stored, and its value control
+// is enabled exactly while its box is checked: at a first start, where no
+// box changes and only the load's own click sets them, and with every
+// criterion stored the other way. What came in goes out unchanged.
+TEST_F(OptionsStore, EachErrorSearchCriterionComesBackWithItsValueFollowingItsBox) {
+  typedef TCheckBox* (*TBoxOf)(TCuemendForm*);
+  typedef TWinControl* (*TEditOf)(TCuemendForm*);
+  const struct {
+    const wchar_t *Check, *Value;
+    bool Default;
+    const char* DefaultText;
+    DWORD Stored;  // a number stored the other way; none for the text
+    TBoxOf Box;
+    TEditOf Edit;
+  } Rows[] = {
+      {L"OP_FErr_Dlit", L"OP_FErr_DlitVal", true, "500", 700,
+       [](TCuemendForm* F) { return F->CheckBox4.get(); },
+       [](TCuemendForm* F) -> TWinControl* { return F->Edit6.get(); }},
+      {L"OP_FErr_DlitBig", L"OP_FErr_DlitBigV", false, "20", 30,
+       [](TCuemendForm* F) { return F->CheckBox12.get(); },
+       [](TCuemendForm* F) -> TWinControl* { return F->Edit15.get(); }},
+      {L"OP_FErr_CrosT", nullptr, true, nullptr, 0, [](TCuemendForm* F) { return F->CheckBox5.get(); },
+       nullptr},
+      {L"OP_FErr_StrNum", L"OP_FErr_StrNumVal", false, "2", 3,
+       [](TCuemendForm* F) { return F->CheckBox9.get(); },
+       [](TCuemendForm* F) -> TWinControl* { return F->Edit13.get(); }},
+      {L"OP_FErr_Symb", L"OP_FErr_Symb_S", false, "[,],{,},<i>,/,\\", 0,
+       [](TCuemendForm* F) { return F->CheckBox14.get(); },
+       [](TCuemendForm* F) -> TWinControl* { return F->Edit14.get(); }},
+      {L"OP_FErr_Struct", nullptr, true, nullptr, 0, [](TCuemendForm* F) { return F->CheckBox11.get(); },
+       nullptr},
+      {L"OP_FErr_EBlc", nullptr, false, nullptr, 0, [](TCuemendForm* F) { return F->CheckBox15.get(); },
+       nullptr},
+      {L"OP_FErr_CrosB", nullptr, false, nullptr, 0, [](TCuemendForm* F) { return F->CheckBox16.get(); },
+       nullptr},
+  };
+  for (const bool Stored : {false, true}) {
+    SCOPED_TRACE(Stored ? "stored the other way" : "first start");
+    if (Stored) {
+      CloseProgram();
+      for (const auto& R : Rows) {
+        PutDword(R.Check, R.Default ? 0 : 1);
+        if (R.Stored) PutDword(R.Value, R.Stored);
+      }
+      RegPutStr(HKEY_CURRENT_USER, kKey, L"OP_FErr_Symb_S", L"<b>");
+      StartAgain();
+    }
+    for (const auto& R : Rows) {
+      SCOPED_TRACE(R.Box(CuemendForm)->Name);
+      const bool On = R.Default != Stored;
+      EXPECT_EQ(R.Box(CuemendForm)->Checked(), On);
+      if (!R.Edit) continue;
+      TWinControl* E = R.Edit(CuemendForm);
+      EXPECT_EQ(E->Enabled(), On);
+      const std::string Text = !Stored ? R.DefaultText : R.Stored ? std::to_string(R.Stored) : "<b>";
+      EXPECT_EQ(E->Text(), Text);
+    }
+    EXPECT_EQ(CuemendForm->UpDown6->Enabled(), CuemendForm->CheckBox4->Checked());
+    EXPECT_EQ(CuemendForm->UpDown13->Enabled(), CuemendForm->CheckBox12->Checked());
+    EXPECT_EQ(CuemendForm->UpDown12->Enabled(), CuemendForm->CheckBox9->Checked());
+  }
+  CloseProgram();
+  for (const auto& R : Rows) {
+    EXPECT_EQ(RawValue(R.Check), DwordValue(R.Default ? 0 : 1)) << R.Check;
+    if (R.Stored) EXPECT_EQ(RawValue(R.Value), DwordValue(static_cast<int32_t>(R.Stored)));
+  }
+  EXPECT_EQ(RawValue(L"OP_FErr_Symb_S"), "1:3C0062003E000000");
+}
+
 // Every stored value is either bound to its control or variable or set by
 // hand, never both; the bindings keep the table's order, which is the order
 // a start sets them in; and each names a control the started windows have.
