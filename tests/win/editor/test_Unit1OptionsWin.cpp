@@ -641,7 +641,9 @@ TEST_F(OptionsStore, EachErrorSearchCriterionComesBackWithItsValueFollowingItsBo
   CloseProgram();
   for (const auto& R : Rows) {
     EXPECT_EQ(RawValue(R.Check), DwordValue(R.Default ? 0 : 1)) << R.Check;
-    if (R.Stored) EXPECT_EQ(RawValue(R.Value), DwordValue(static_cast<int32_t>(R.Stored)));
+    if (R.Stored) {
+      EXPECT_EQ(RawValue(R.Value), DwordValue(static_cast<int32_t>(R.Stored)));
+    }
   }
   EXPECT_EQ(RawValue(L"OP_FErr_Symb_S"), "1:3C0062003E000000");
 }
