@@ -22,7 +22,8 @@ const int32_t PathLen = 32767;
 #define OPTW(Name) \
   { #Name, okInteger, &TOptValues::Name, true, 0 }
 
-const std::vector<TOptDef> Table = {
+// Constant rows: a stray store into them faults at its writer.
+constexpr TOptDef Table[] = {
     OPTS(LastOpenFile, PathLen),
     OPTS(LastSaveFile, PathLen),
     OPTS(LastInsertFile, PathLen),
@@ -107,7 +108,7 @@ const std::vector<TOptDef> Table = {
 bool IsStringType(uint32_t T) { return T == RegTypeSz || T == RegTypeExpandSz; }
 }  // namespace
 
-const std::vector<TOptDef>& OptionTable() { return Table; }
+TTableRows<TOptDef> OptionTable() { return Table; }
 
 // ---- reads ------------------------------------------------------------------
 

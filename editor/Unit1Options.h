@@ -4,6 +4,7 @@
 // the values into and out of their controls through the binding table of
 // win/Unit1OptionsWin.h.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -91,8 +92,25 @@ struct TOptDef {
   int32_t MaxLen;     // strings: the longest text the field takes
 };
 
+// A run of rows of a constant table, which lives in read-only memory.
+template <class T>
+class TTableRows {
+ public:
+  constexpr TTableRows(const T* First, size_t Count) : FFirst(First), FCount(Count) {}
+  template <size_t N>
+  constexpr TTableRows(const T (&Rows)[N]) : FFirst(Rows), FCount(N) {}
+  constexpr const T* begin() const { return FFirst; }
+  constexpr const T* end() const { return FFirst + FCount; }
+  constexpr size_t size() const { return FCount; }
+  constexpr const T& operator[](size_t i) const { return FFirst[i]; }
+
+ private:
+  const T* FFirst;
+  size_t FCount;
+};
+
 // The values in the order they are written and read.
-const std::vector<TOptDef>& OptionTable();
+TTableRows<TOptDef> OptionTable();
 
 // Typed reads of one open key (none: every read gives its default). A value
 // of another type or size than its kind is not used.

@@ -38,22 +38,27 @@ class TFindErrBoxOutput : public TFindErrOutput {
 
 std::unique_ptr<TFindErrBoxOutput> FindErrOut;
 
+constexpr bool TextCriteriaHaveText() {
+  for (const TFindErrCriterion& C : FindErrCriteria)
+    if (C.On == onCheckedWithText && !std::holds_alternative<TCriterionText>(C.Value)) return false;
+  return true;
+}
+static_assert(TextCriteriaHaveText(), "a criterion that needs a text has a text control");
 }  // namespace
 
 TFindErrCriteria ReadFindErrCriteria(TCuemendForm* F) {
   TFindErrCriteria C;
-  C.CheckMinDur = F->CheckBox4->Checked();
-  C.MinDur = F->UpDown6->Position();
-  C.CheckMaxDur = F->CheckBox12->Checked();
-  C.MaxDurSec = F->UpDown13->Position();
-  C.CheckOverlap = F->CheckBox5->Checked();
-  C.CheckMaxLines = F->CheckBox9->Checked();
-  C.MaxLines = F->UpDown12->Position();
-  C.CheckForbidden = F->CheckBox14->Checked();
-  C.Forbidden = F->Edit14->Text();
-  C.CheckStruct = F->CheckBox11->Checked();
-  C.CheckEmpty = F->CheckBox15->Checked();
-  C.CheckNumbering = F->CheckBox16->Checked();
+  for (const TFindErrCriterion& R : FindErrCriteria) {
+    C.*R.Check = R.Box(*F)->Checked();
+    struct {
+      TCuemendForm* F;
+      TFindErrCriteria& C;
+      void operator()(std::monostate) const {}
+      void operator()(const TCriterionNumber& N) const { C.*N.Field = N.Control(*F)->Position(); }
+      void operator()(const TCriterionText& T) const { C.*T.Field = T.Control(*F)->Text(); }
+    } ReadValue{F, C};
+    std::visit(ReadValue, R.Value);
+  }
   return C;
 }
 
@@ -113,12 +118,7 @@ void TCuemendForm::CreateFindErrBox() {
   SendMessageW(CheckBox5->Handle(), BM_SETCHECK, BST_CHECKED, 0);
   SendMessageW(CheckBox11->Handle(), BM_SETCHECK, BST_CHECKED, 0);
 
-  Bind(CheckBox4->OnClick, &TCuemendForm::CheckBox4Click);
-  Bind(CheckBox12->OnClick, &TCuemendForm::CheckBox12Click);
-  Bind(CheckBox9->OnClick, &TCuemendForm::CheckBox9Click);
-  Bind(CheckBox14->OnClick, &TCuemendForm::CheckBox14Click);
-  for (TCheckBox* C : {CheckBox5.get(), CheckBox11.get(), CheckBox15.get(), CheckBox16.get()})
-    Bind(C->OnClick, &TCuemendForm::CheckBox5Click);
+  for (const TFindErrCriterion& C : FindErrCriteria) Bind(C.Box(*this)->OnClick, C.Click);
   Bind(Edit6->OnChange, &TCuemendForm::Edit6Change);
   Bind(Edit15->OnChange, &TCuemendForm::Edit15Change);
   Bind(Edit13->OnChange, &TCuemendForm::Edit13Change);
@@ -132,11 +132,17 @@ void TCuemendForm::CreateFindErrBox() {
 
 void TCuemendForm::SetFindErrButs(bool Enabled) {
   if (!FindErr || !GroupBox3) return;
-  std::string Forbidden = Edit14->Text();
-  TrimBlanks(Forbidden);
-  bool Any = CheckBox4->Checked() || CheckBox12->Checked() || CheckBox5->Checked() || CheckBox9->Checked() ||
-             CheckBox11->Checked() || CheckBox15->Checked() || CheckBox16->Checked() ||
-             (CheckBox14->Checked() && !Forbidden.empty());
+  bool Any = false;
+  for (const TFindErrCriterion& C : FindErrCriteria) {
+    if (!C.Box(*this)->Checked()) continue;
+    if (C.On == onCheckedWithText) {
+      std::string Text = std::get<TCriterionText>(C.Value).Control(*this)->Text();
+      TrimBlanks(Text);
+      if (Text.empty()) continue;
+    }
+    Any = true;
+    break;
+  }
   bool Go = Any && Enabled && LineCount() > 1;
   Button5->SetEnabled(Go);
   TCaretPos P;

@@ -4,6 +4,9 @@
 #include "Unit1OptionsWin.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
 
 #include "Dialogs.h"
 #include "GoFrmWin.h"
@@ -11,6 +14,7 @@
 #include "MyRegistry.h"
 #include "ReplUnit.h"
 #include "Sp_Procs.h"
+#include "Unit1FndErr.h"
 #include "Unit1Win.h"
 
 TOptValues StoredOptions;
@@ -22,115 +26,176 @@ std::string FontMessName = StoredOptions.FontMessName;
 
 namespace {
 // Each binding is made by one of these, so its place always fits its field.
-TOptBinding Bind(bool TOptValues::*M, TControlOf<TCheckBox> C, TOptThen Then = nullptr) {
-  return {M, C, Then};
+constexpr TOptBinding Binding(bool TOptValues::*M, TControlOf<TCheckBox> C, TOptThen Then = nullptr) {
+  return {TOptPlaceOf<bool, TControlOf<TCheckBox>>{M, C}, Then};
 }
-TOptBinding Bind(int32_t TOptValues::*M, TControlOf<TUpDown> C, TOptThen Then = nullptr) {
-  return {M, C, Then};
+constexpr TOptBinding Binding(int32_t TOptValues::*M, TControlOf<TUpDown> C, TOptThen Then = nullptr) {
+  return {TOptPlaceOf<int32_t, TControlOf<TUpDown>>{M, C}, Then};
 }
-TOptBinding Bind(uint16_t TOptValues::*M, TControlOf<TUpDown> C, TOptThen Then = nullptr) {
-  return {M, C, Then};
+constexpr TOptBinding Binding(uint16_t TOptValues::*M, TControlOf<TUpDown> C, TOptThen Then = nullptr) {
+  return {TOptPlaceOf<uint16_t, TControlOf<TUpDown>>{M, C}, Then};
 }
-TOptBinding Bind(std::string TOptValues::*M, TControlOf<TEdit> C, TOptThen Then = nullptr) {
-  return {M, C, Then};
+constexpr TOptBinding Binding(std::string TOptValues::*M, TControlOf<TEdit> C, TOptThen Then = nullptr) {
+  return {TOptPlaceOf<std::string, TControlOf<TEdit>>{M, C}, Then};
 }
-TOptBinding Bind(int32_t TOptValues::*M, TControlOf<TDateTimePicker> C, TOptThen Then = nullptr) {
-  return {M, C, Then};
+constexpr TOptBinding Binding(int32_t TOptValues::*M, TControlOf<TDateTimePicker> C,
+                              TOptThen Then = nullptr) {
+  return {TOptPlaceOf<int32_t, TControlOf<TDateTimePicker>>{M, C}, Then};
 }
 template <class T>
-TOptBinding Bind(T TOptValues::*M, T* Variable, TOptThen Then = nullptr) {
-  return {M, Variable, Then};
+constexpr TOptBinding Binding(T TOptValues::*M, T* Variable, TOptThen Then = nullptr) {
+  return {TOptPlaceOf<T, T*>{M, Variable}, Then};
 }
 
-#define MAIN(Ctl) [](TCuemendForm& F) { return F.Ctl.get(); }
+// ---- the error search's values, from its list of criteria
+
+constexpr size_t BindingsOfCriterion(const TFindErrCriterion& C) {
+  return std::holds_alternative<std::monostate>(C.Value) ? 1 : 2;
+}
+constexpr size_t CriteriaBindingCount() {
+  size_t N = 0;
+  for (const TFindErrCriterion& C : FindErrCriteria) N += BindingsOfCriterion(C);
+  return N;
+}
+// The criterion of the B-th of their bindings, and whether that one is its box.
+struct TCriterionPart {
+  size_t Row;
+  bool Box;
+};
+constexpr TCriterionPart CriterionPartOf(size_t B) {
+  size_t Row = 0;
+  while (B >= BindingsOfCriterion(FindErrCriteria[Row])) B -= BindingsOfCriterion(FindErrCriteria[Row++]);
+  return {Row, B == 0};
+}
+
+template <size_t Row>
+void ClickCriterion(TCuemendForm& F) {
+  (F.*FindErrCriteria[Row].Click)(nullptr);
+}
+
+// The box first, then its value; the criterion's click follows the last.
+template <size_t B>
+constexpr TOptBinding CriterionBinding() {
+  constexpr TCriterionPart Part = CriterionPartOf(B);
+  constexpr const TFindErrCriterion& C = FindErrCriteria[Part.Row];
+  constexpr TOptThen Click = &ClickCriterion<Part.Row>;
+  if constexpr (Part.Box)
+    return Binding(C.Stored, C.Box, BindingsOfCriterion(C) == 1 ? Click : nullptr);
+  else if constexpr (std::holds_alternative<TCriterionNumber>(C.Value))
+    return Binding(std::get<TCriterionNumber>(C.Value).Stored, std::get<TCriterionNumber>(C.Value).Control,
+                   Click);
+  else
+    return Binding(std::get<TCriterionText>(C.Value).Stored, std::get<TCriterionText>(C.Value).Control,
+                   Click);
+}
+
+// The rows before the error search's, its own, then the rows after them.
+template <size_t I, size_t NA, size_t NC>
+constexpr TOptBinding BindingAt(const TOptBinding (&Before)[NA], const TOptBinding (&After)[NC]) {
+  if constexpr (I < NA)
+    return Before[I];
+  else if constexpr (I < NA + CriteriaBindingCount())
+    return CriterionBinding<I - NA>();
+  else
+    return After[I - NA - CriteriaBindingCount()];
+}
+template <size_t NA, size_t NC, size_t... I>
+constexpr std::array<TOptBinding, sizeof...(I)> WithCriteria(const TOptBinding (&Before)[NA],
+                                                             const TOptBinding (&After)[NC],
+                                                             std::index_sequence<I...>) {
+  return {{BindingAt<I>(Before, After)...}};
+}
+
+#define MAIN(Ctl) &MainControl<&TCuemendForm::Ctl>
 #define ON(Form, Ctl) [](TCuemendForm&) { return Form ? Form->Ctl.get() : nullptr; }
 #define THEN(Call) [](TCuemendForm& F) { F.Call; }
-#define OPT(Field) &TOptValues::Field
-}  // namespace
+#define FIELD(Name) &TOptValues::Name
 
-const std::vector<TOptBinding>& OptionBindings() {
-  static const std::vector<TOptBinding> Rows = {
-      Bind(OPT(LastOpenFile), &LastOpenFile),
-      Bind(OPT(LastSaveFile), &LastSaveFile),
-      Bind(OPT(LastInsertFile), &LastInsertFile),
-      Bind(OPT(LastOpenFilterType), &LastOpenFilterType),
-      Bind(OPT(LastSaveFilterType), &LastSaveFilterType),
-      // The go-to window.
-      Bind(OPT(GoFrm_AutoClose), ON(GoForm, CheckBox2)),
-      Bind(OPT(GoFrm_CanText), ON(GoForm, CheckBox3)),
-      Bind(OPT(GoFrm_ErrMess), ON(GoForm, CheckBox5)),
-      Bind(OPT(GoFrm_Win), ON(GoForm, CheckBox4)),
-      Bind(OPT(GoFrm_Pos), ON(GoForm, UpDown1)),
-      Bind(OPT(GoFrm_BlcStr), ON(GoForm, UpDown10)),
-      Bind(OPT(GoFrm_NearT), ON(GoForm, CheckBox1)),
-      Bind(OPT(GoFrm_UseSec), ON(GoForm, CheckBox6)),
-      Bind(OPT(GoFrm_Time), ON(GoForm, DateTimePicker1)),
-      // The program options window.
-      Bind(OPT(SaveWindow), ON(MainOptForm1, CheckBox1)),
-      Bind(OPT(ShowHints), ON(MainOptForm1, CheckBox4)),
-      Bind(OPT(Ext_doAsk), ON(MainOptForm1, CheckBox2)),
-      Bind(OPT(Ext_doColor), ON(MainOptForm1, CheckBox3)),
-      Bind(OPT(MaxFileSize), &MaxFileSizeKB),
-      Bind(OPT(Show_Panel), ON(MainOptForm1, CheckBox5)),
-      Bind(OPT(SaveLast), ON(MainOptForm1, CheckBox6)),
-      Bind(OPT(Diap_Rem), ON(MainOptForm1, CheckBox7)),
-      Bind(OPT(Diap_Clr), ON(MainOptForm1, CheckBox8)),
-      // The error search: each value field enables with its box, and the
-      // scanner re-reads its criteria.
-      Bind(OPT(OP_FErr_Dlit), MAIN(CheckBox4)),
-      Bind(OPT(OP_FErr_DlitVal), MAIN(UpDown6), THEN(CheckBox4Click(nullptr))),
-      Bind(OPT(OP_FErr_DlitBig), MAIN(CheckBox12)),
-      Bind(OPT(OP_FErr_DlitBigV), MAIN(UpDown13), THEN(CheckBox12Click(nullptr))),
-      Bind(OPT(OP_FErr_CrosT), MAIN(CheckBox5)),
-      Bind(OPT(OP_FErr_StrNum), MAIN(CheckBox9), THEN(CheckBox9Click(nullptr))),
-      Bind(OPT(OP_FErr_StrNumVal), MAIN(UpDown12)),
-      Bind(OPT(OP_FErr_Symb), MAIN(CheckBox14)),
-      Bind(OPT(OP_FErr_Symb_S), MAIN(Edit14), THEN(CheckBox14Click(nullptr))),
-      Bind(OPT(OP_FErr_Struct), MAIN(CheckBox11)),
-      Bind(OPT(OP_FErr_EBlc), MAIN(CheckBox15)),
-      Bind(OPT(OP_FErr_CrosB), MAIN(CheckBox16), THEN(CheckBox5Click(nullptr))),
-      // The editing box: its find and replace texts are kept as they are.
-      Bind(OPT(Op_Edt_Sfnd), MAIN(Edit9)),
-      Bind(OPT(Op_Edt_Srep), MAIN(Edit10)),
-      Bind(OPT(OP_Edt_GoStr), MAIN(UpDown7)),
-      Bind(OPT(OP_Edt_GoBlc), MAIN(UpDown10)),
-      Bind(OPT(OP_Edt_Time), MAIN(DateTimePicker1)),
-      Bind(OPT(OP_Edt_UseSec), MAIN(CheckBox6)),
-      Bind(OPT(OP_Edt_NearT), MAIN(CheckBox7)),
-      Bind(OPT(OP_Edt_ErrMess), MAIN(CheckBox10)),
-      // Normalisation: its button needs one of the boxes.
-      Bind(OPT(Op_Norm_Renum), MAIN(CheckBox13)),
-      Bind(OPT(Op_Norm_RSpace), MAIN(CheckBox17)),
-      Bind(OPT(Op_Norm_Strs), MAIN(CheckBox18), THEN(CheckBox13Click(nullptr))),
-      // Timing stretch.
-      Bind(OPT(Op_WideT_frombeg), MAIN(CheckBox3)),
-      Bind(OPT(Op_WideT_MoveEnds), MAIN(CheckBox1)),
-      Bind(OPT(Op_WideT_DoDlit), MAIN(CheckBox2)),
-      // The looks: the editor and the message pane take each pair at once.
-      Bind(OPT(FontEdit), &FontEdit),
-      Bind(OPT(FontNoEdit), &FontNoEdit),
-      Bind(OPT(FontEditName), &FontEditName, THEN(SetMemo1Font())),
-      Bind(OPT(FontMess), &FontMess),
-      Bind(OPT(FontMessName), &FontMessName, THEN(ApplyMessFont())),
-  };
-  return Rows;
-}
+// The values before the error search's.
+constexpr TOptBinding BeforeCriteria[] = {
+    Binding(FIELD(LastOpenFile), &LastOpenFile),
+    Binding(FIELD(LastSaveFile), &LastSaveFile),
+    Binding(FIELD(LastInsertFile), &LastInsertFile),
+    Binding(FIELD(LastOpenFilterType), &LastOpenFilterType),
+    Binding(FIELD(LastSaveFilterType), &LastSaveFilterType),
+    // The go-to window.
+    Binding(FIELD(GoFrm_AutoClose), ON(GoForm, CheckBox2)),
+    Binding(FIELD(GoFrm_CanText), ON(GoForm, CheckBox3)),
+    Binding(FIELD(GoFrm_ErrMess), ON(GoForm, CheckBox5)),
+    Binding(FIELD(GoFrm_Win), ON(GoForm, CheckBox4)),
+    Binding(FIELD(GoFrm_Pos), ON(GoForm, UpDown1)),
+    Binding(FIELD(GoFrm_BlcStr), ON(GoForm, UpDown10)),
+    Binding(FIELD(GoFrm_NearT), ON(GoForm, CheckBox1)),
+    Binding(FIELD(GoFrm_UseSec), ON(GoForm, CheckBox6)),
+    Binding(FIELD(GoFrm_Time), ON(GoForm, DateTimePicker1)),
+    // The program options window.
+    Binding(FIELD(SaveWindow), ON(MainOptForm1, CheckBox1)),
+    Binding(FIELD(ShowHints), ON(MainOptForm1, CheckBox4)),
+    Binding(FIELD(Ext_doAsk), ON(MainOptForm1, CheckBox2)),
+    Binding(FIELD(Ext_doColor), ON(MainOptForm1, CheckBox3)),
+    Binding(FIELD(MaxFileSize), &MaxFileSizeKB),
+    Binding(FIELD(Show_Panel), ON(MainOptForm1, CheckBox5)),
+    Binding(FIELD(SaveLast), ON(MainOptForm1, CheckBox6)),
+    Binding(FIELD(Diap_Rem), ON(MainOptForm1, CheckBox7)),
+    Binding(FIELD(Diap_Clr), ON(MainOptForm1, CheckBox8)),
+};
 
-const std::vector<TOptField>& HandSetOptions() {
-  static const std::vector<TOptField> Fields = {
-      OPT(Repl_MemWhat),   OPT(Repl_MemWith), OPT(Repl_What), OPT(Repl_With),     OPT(GoFrm_FLeft),
-      OPT(GoFrm_FTop),     OPT(SaveLastAdd),  OPT(AutoConv),  OPT(Diap_Values),   OPT(Oper_ind),
-      OPT(Op_Edt_GoVisbl), OPT(Op_WideT_ms),  OPT(SpMessWin), OPT(SpMessWinLast), OPT(Panel_Vsbl),
-      OPT(FormHeight),     OPT(FormWidth),    OPT(FormLeft),  OPT(FormTop),       OPT(FormState),
-      OPT(FormMsPanSize),
-  };
-  return Fields;
-}
+// The values after them.
+constexpr TOptBinding AfterCriteria[] = {
+    // The editing box: its find and replace texts are kept as they are.
+    Binding(FIELD(Op_Edt_Sfnd), MAIN(Edit9)),
+    Binding(FIELD(Op_Edt_Srep), MAIN(Edit10)),
+    Binding(FIELD(OP_Edt_GoStr), MAIN(UpDown7)),
+    Binding(FIELD(OP_Edt_GoBlc), MAIN(UpDown10)),
+    Binding(FIELD(OP_Edt_Time), MAIN(DateTimePicker1)),
+    Binding(FIELD(OP_Edt_UseSec), MAIN(CheckBox6)),
+    Binding(FIELD(OP_Edt_NearT), MAIN(CheckBox7)),
+    Binding(FIELD(OP_Edt_ErrMess), MAIN(CheckBox10)),
+    // Normalisation: its button needs one of the boxes.
+    Binding(FIELD(Op_Norm_Renum), MAIN(CheckBox13)),
+    Binding(FIELD(Op_Norm_RSpace), MAIN(CheckBox17)),
+    Binding(FIELD(Op_Norm_Strs), MAIN(CheckBox18), THEN(CheckBox13Click(nullptr))),
+    // Timing stretch.
+    Binding(FIELD(Op_WideT_frombeg), MAIN(CheckBox3)),
+    Binding(FIELD(Op_WideT_MoveEnds), MAIN(CheckBox1)),
+    Binding(FIELD(Op_WideT_DoDlit), MAIN(CheckBox2)),
+    // The looks: the editor and the message pane take each pair at once.
+    Binding(FIELD(FontEdit), &FontEdit),
+    Binding(FIELD(FontNoEdit), &FontNoEdit),
+    Binding(FIELD(FontEditName), &FontEditName, THEN(SetMemo1Font())),
+    Binding(FIELD(FontMess), &FontMess),
+    Binding(FIELD(FontMessName), &FontMessName, THEN(ApplyMessFont())),
+};
+
+// Constant rows: a stray store into them faults at its writer.
+constexpr auto Bindings =
+    WithCriteria(BeforeCriteria, AfterCriteria,
+                 std::make_index_sequence<std::size(BeforeCriteria) + CriteriaBindingCount() +
+                                          std::size(AfterCriteria)>());
+
+constexpr TOptField HandSet[] = {
+    FIELD(Repl_MemWhat),   FIELD(Repl_MemWith), FIELD(Repl_What), FIELD(Repl_With),     FIELD(GoFrm_FLeft),
+    FIELD(GoFrm_FTop),     FIELD(SaveLastAdd),  FIELD(AutoConv),  FIELD(Diap_Values),   FIELD(Oper_ind),
+    FIELD(Op_Edt_GoVisbl), FIELD(Op_WideT_ms),  FIELD(SpMessWin), FIELD(SpMessWinLast), FIELD(Panel_Vsbl),
+    FIELD(FormHeight),     FIELD(FormWidth),    FIELD(FormLeft),  FIELD(FormTop),       FIELD(FormState),
+    FIELD(FormMsPanSize),
+};
 
 #undef MAIN
 #undef ON
 #undef THEN
-#undef OPT
+#undef FIELD
+}  // namespace
+
+TTableRows<TOptBinding> OptionBindings() { return {Bindings.data(), Bindings.size()}; }
+
+const TOptBinding* OptionBinding(const TOptField& Field) {
+  for (const TOptBinding& B : Bindings)
+    if (B.Field() == Field) return &B;
+  return nullptr;
+}
+
+TTableRows<TOptField> HandSetOptions() { return HandSet; }
 
 namespace {
 // A control set from a stored value runs its click or change handler as a
@@ -139,27 +204,24 @@ struct TSetPlace {
   TCuemendForm& F;
   const TOptValues& V;
   template <class T>
-  void operator()(T TOptValues::*M, T* Variable) const {
-    *Variable = V.*M;
+  void operator()(TOptPlaceOf<T, T*> P) const {
+    *P.Place = V.*P.Field;
   }
-  void operator()(bool TOptValues::*M, TControlOf<TCheckBox> C) const {
-    if (TCheckBox* c = C(F)) c->SetChecked(V.*M);
+  void operator()(TOptPlaceOf<bool, TControlOf<TCheckBox>> P) const {
+    if (TCheckBox* c = P.Place(F)) c->SetChecked(V.*P.Field);
   }
-  void operator()(int32_t TOptValues::*M, TControlOf<TUpDown> C) const { SetUpDown(V.*M, C); }
-  void operator()(uint16_t TOptValues::*M, TControlOf<TUpDown> C) const { SetUpDown(V.*M, C); }
-  void operator()(std::string TOptValues::*M, TControlOf<TEdit> C) const {
-    if (TEdit* c = C(F)) c->SetText(V.*M);
-  }
-  void operator()(int32_t TOptValues::*M, TControlOf<TDateTimePicker> C) const {
-    if (TDateTimePicker* c = C(F)) c->SetTime(MsToTime(V.*M));
-  }
-  // No other pairing is ever bound (see Bind).
-  template <class M, class P>
-  void operator()(M, P) const {}
-
   // The up-down keeps a stored number within its own range.
-  void SetUpDown(int32_t Value, TControlOf<TUpDown> C) const {
-    if (TUpDown* c = C(F)) c->SetPosition(Value);
+  void operator()(TOptPlaceOf<int32_t, TControlOf<TUpDown>> P) const {
+    if (TUpDown* c = P.Place(F)) c->SetPosition(V.*P.Field);
+  }
+  void operator()(TOptPlaceOf<uint16_t, TControlOf<TUpDown>> P) const {
+    if (TUpDown* c = P.Place(F)) c->SetPosition(V.*P.Field);
+  }
+  void operator()(TOptPlaceOf<std::string, TControlOf<TEdit>> P) const {
+    if (TEdit* c = P.Place(F)) c->SetText(V.*P.Field);
+  }
+  void operator()(TOptPlaceOf<int32_t, TControlOf<TDateTimePicker>> P) const {
+    if (TDateTimePicker* c = P.Place(F)) c->SetTime(MsToTime(V.*P.Field));
   }
 };
 
@@ -168,38 +230,37 @@ struct TGetPlace {
   TCuemendForm& F;
   TOptValues& V;
   template <class T>
-  void operator()(T TOptValues::*M, T* Variable) const {
-    V.*M = *Variable;
+  void operator()(TOptPlaceOf<T, T*> P) const {
+    V.*P.Field = *P.Place;
   }
-  void operator()(bool TOptValues::*M, TControlOf<TCheckBox> C) const {
-    if (TCheckBox* c = C(F)) V.*M = c->Checked();
+  void operator()(TOptPlaceOf<bool, TControlOf<TCheckBox>> P) const {
+    if (TCheckBox* c = P.Place(F)) V.*P.Field = c->Checked();
   }
-  void operator()(int32_t TOptValues::*M, TControlOf<TUpDown> C) const {
-    if (TUpDown* c = C(F)) V.*M = c->Position();
+  void operator()(TOptPlaceOf<int32_t, TControlOf<TUpDown>> P) const {
+    if (TUpDown* c = P.Place(F)) V.*P.Field = c->Position();
   }
   // A two-byte value keeps the nearest number it can hold, never another.
-  void operator()(uint16_t TOptValues::*M, TControlOf<TUpDown> C) const {
-    if (TUpDown* c = C(F)) V.*M = static_cast<uint16_t>(std::clamp<int32_t>(c->Position(), 0, UINT16_MAX));
+  void operator()(TOptPlaceOf<uint16_t, TControlOf<TUpDown>> P) const {
+    if (TUpDown* c = P.Place(F))
+      V.*P.Field = static_cast<uint16_t>(std::clamp<int32_t>(c->Position(), 0, UINT16_MAX));
   }
-  void operator()(std::string TOptValues::*M, TControlOf<TEdit> C) const {
-    if (TEdit* c = C(F)) V.*M = c->Text();
+  void operator()(TOptPlaceOf<std::string, TControlOf<TEdit>> P) const {
+    if (TEdit* c = P.Place(F)) V.*P.Field = c->Text();
   }
-  void operator()(int32_t TOptValues::*M, TControlOf<TDateTimePicker> C) const {
-    if (TDateTimePicker* c = C(F)) V.*M = TimeToMs(false, c->Time());
+  void operator()(TOptPlaceOf<int32_t, TControlOf<TDateTimePicker>> P) const {
+    if (TDateTimePicker* c = P.Place(F)) V.*P.Field = TimeToMs(false, c->Time());
   }
-  template <class M, class P>
-  void operator()(M, P) const {}
 };
 
 size_t TableRow(const TOptField& Field) {
-  const std::vector<TOptDef>& T = OptionTable();
+  const TTableRows<TOptDef> T = OptionTable();
   size_t i = 0;
   while (i < T.size() && !(T[i].Field == Field)) ++i;
   return i;
 }
 
-// Sets the bound values in table order, each followed by its Then, up to
-// the next value set by hand.
+// Walks the table and sets each bound value, found by its field, followed
+// by its Then, up to the next value set by hand.
 class TBoundSetter {
  public:
   TBoundSetter(TCuemendForm& F, const TOptValues& V) : FSet{F, V} {}
@@ -208,14 +269,16 @@ class TBoundSetter {
 
  private:
   void SetBeforeRow(size_t Row) {
-    const std::vector<TOptBinding>& B = OptionBindings();
-    for (; FNext < B.size() && TableRow(B[FNext].Field) < Row; ++FNext) {
-      std::visit(FSet, B[FNext].Field, B[FNext].Place);
-      if (B[FNext].Then) B[FNext].Then(FSet.F);
+    const TTableRows<TOptDef> T = OptionTable();
+    for (; FNextRow < Row && FNextRow < T.size(); ++FNextRow) {
+      const TOptBinding* B = OptionBinding(T[FNextRow].Field);
+      if (!B) continue;
+      std::visit(FSet, B->Place);
+      if (B->Then) B->Then(FSet.F);
     }
   }
   TSetPlace FSet;
-  size_t FNext = 0;
+  size_t FNextRow = 0;
 };
 }  // namespace
 
@@ -313,7 +376,7 @@ void TCuemendForm::ApplyOptions(const TOptValues& V) {
 // Reading a control changes nothing: the bound values come first, then the
 // ones that are converted or read from a window's state.
 void TCuemendForm::GatherOptions(TOptValues& V) {
-  for (const TOptBinding& B : OptionBindings()) std::visit(TGetPlace{*this, V}, B.Field, B.Place);
+  for (const TOptBinding& B : OptionBindings()) std::visit(TGetPlace{*this, V}, B.Place);
 
   BlankToEmpty(ReplMemWhat, V.Repl_MemWhat);
   BlankToEmpty(ReplMemWith, V.Repl_MemWith);

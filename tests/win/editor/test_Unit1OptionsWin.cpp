@@ -9,6 +9,7 @@
 #include "ReplUnit.h"
 #include "RegDump.h"
 #include "Sp_Procs.h"
+#include "Unit1FndErr.h"
 #include "Unit1OptionsWin.h"
 
 namespace {
@@ -576,39 +577,135 @@ TEST_F(OptionsStore, TheBlockRangeKeepsItsRowWhicheverOperationWasShownLast) {
   }
 }
 
+// Each error-search criterion comes back as stored, and its value control
+// is enabled exactly while its box is checked: at a first start, where no
+// box changes and only the load's own click sets them, and with every
+// criterion stored the other way. What came in goes out unchanged.
+TEST_F(OptionsStore, EachErrorSearchCriterionComesBackWithItsValueFollowingItsBox) {
+  typedef TCheckBox* (*TBoxOf)(TCuemendForm*);
+  typedef TWinControl* (*TEditOf)(TCuemendForm*);
+  const struct {
+    const wchar_t *Check, *Value;
+    bool Default;
+    const char* DefaultText;
+    DWORD Stored;  // a number stored the other way; none for the text
+    TBoxOf Box;
+    TEditOf Edit;
+  } Rows[] = {
+      {L"OP_FErr_Dlit", L"OP_FErr_DlitVal", true, "500", 700,
+       [](TCuemendForm* F) { return F->CheckBox4.get(); },
+       [](TCuemendForm* F) -> TWinControl* { return F->Edit6.get(); }},
+      {L"OP_FErr_DlitBig", L"OP_FErr_DlitBigV", false, "20", 30,
+       [](TCuemendForm* F) { return F->CheckBox12.get(); },
+       [](TCuemendForm* F) -> TWinControl* { return F->Edit15.get(); }},
+      {L"OP_FErr_CrosT", nullptr, true, nullptr, 0, [](TCuemendForm* F) { return F->CheckBox5.get(); },
+       nullptr},
+      {L"OP_FErr_StrNum", L"OP_FErr_StrNumVal", false, "2", 3,
+       [](TCuemendForm* F) { return F->CheckBox9.get(); },
+       [](TCuemendForm* F) -> TWinControl* { return F->Edit13.get(); }},
+      {L"OP_FErr_Symb", L"OP_FErr_Symb_S", false, "[,],{,},<i>,/,\\", 0,
+       [](TCuemendForm* F) { return F->CheckBox14.get(); },
+       [](TCuemendForm* F) -> TWinControl* { return F->Edit14.get(); }},
+      {L"OP_FErr_Struct", nullptr, true, nullptr, 0, [](TCuemendForm* F) { return F->CheckBox11.get(); },
+       nullptr},
+      {L"OP_FErr_EBlc", nullptr, false, nullptr, 0, [](TCuemendForm* F) { return F->CheckBox15.get(); },
+       nullptr},
+      {L"OP_FErr_CrosB", nullptr, false, nullptr, 0, [](TCuemendForm* F) { return F->CheckBox16.get(); },
+       nullptr},
+  };
+  for (const bool Stored : {false, true}) {
+    SCOPED_TRACE(Stored ? "stored the other way" : "first start");
+    if (Stored) {
+      CloseProgram();
+      for (const auto& R : Rows) {
+        PutDword(R.Check, R.Default ? 0 : 1);
+        if (R.Stored) PutDword(R.Value, R.Stored);
+      }
+      RegPutStr(HKEY_CURRENT_USER, kKey, L"OP_FErr_Symb_S", L"<b>");
+      StartAgain();
+    }
+    for (const auto& R : Rows) {
+      SCOPED_TRACE(R.Box(CuemendForm)->Name);
+      const bool On = R.Default != Stored;
+      EXPECT_EQ(R.Box(CuemendForm)->Checked(), On);
+      if (!R.Edit) continue;
+      TWinControl* E = R.Edit(CuemendForm);
+      EXPECT_EQ(E->Enabled(), On);
+      const std::string Text = !Stored ? R.DefaultText : R.Stored ? std::to_string(R.Stored) : "<b>";
+      EXPECT_EQ(E->Text(), Text);
+    }
+    EXPECT_EQ(CuemendForm->UpDown6->Enabled(), CuemendForm->CheckBox4->Checked());
+    EXPECT_EQ(CuemendForm->UpDown13->Enabled(), CuemendForm->CheckBox12->Checked());
+    EXPECT_EQ(CuemendForm->UpDown12->Enabled(), CuemendForm->CheckBox9->Checked());
+  }
+  CloseProgram();
+  for (const auto& R : Rows) {
+    EXPECT_EQ(RawValue(R.Check), DwordValue(R.Default ? 0 : 1)) << R.Check;
+    if (R.Stored) {
+      EXPECT_EQ(RawValue(R.Value), DwordValue(static_cast<int32_t>(R.Stored)));
+    }
+  }
+  EXPECT_EQ(RawValue(L"OP_FErr_Symb_S"), "1:3C0062003E000000");
+}
+
 // Every stored value is either bound to its control or variable or set by
 // hand, never both; the bindings keep the table's order, which is the order
 // a start sets them in; and each names a control the started windows have.
 TEST_F(OptionsStore, EveryValueIsBoundToAControlThatExistsOrSetByHand) {
-  const std::vector<TOptDef>& Table = OptionTable();
-  const std::vector<TOptBinding>& Bound = OptionBindings();
-  const std::vector<TOptField>& Hand = HandSetOptions();
+  const TTableRows<TOptDef> Table = OptionTable();
+  const TTableRows<TOptBinding> Bound = OptionBindings();
+  const TTableRows<TOptField> Hand = HandSetOptions();
   EXPECT_EQ(Bound.size() + Hand.size(), Table.size());
   std::vector<size_t> BoundRows;
   for (size_t Row = 0; Row < Table.size(); ++Row) {
     size_t Binds = 0, ByHand = 0;
     for (const TOptBinding& B : Bound)
-      if (B.Field == Table[Row].Field) ++Binds;
+      if (B.Field() == Table[Row].Field) ++Binds;
     for (const TOptField& F : Hand)
       if (F == Table[Row].Field) ++ByHand;
     EXPECT_EQ(Binds + ByHand, 1u) << Table[Row].Name << ": bound " << Binds << ", by hand " << ByHand;
+    EXPECT_EQ(OptionBinding(Table[Row].Field) != nullptr, Binds != 0) << Table[Row].Name;
     if (Binds) BoundRows.push_back(Row);
   }
   ASSERT_EQ(BoundRows.size(), Bound.size());
   for (size_t i = 0; i < Bound.size(); ++i) {
     const char* Name = Table[BoundRows[i]].Name;
-    EXPECT_TRUE(Bound[i].Field == Table[BoundRows[i]].Field)
+    EXPECT_TRUE(Bound[i].Field() == Table[BoundRows[i]].Field)
         << "binding " << i << " is out of order at " << Name;
     const bool Exists = std::visit(
-        [](auto Place) {
-          if constexpr (std::is_pointer_v<decltype(Place)> &&
-                        !std::is_function_v<std::remove_pointer_t<decltype(Place)>>)
-            return Place != nullptr;
+        [](auto P) {
+          if constexpr (std::is_pointer_v<decltype(P.Place)> &&
+                        !std::is_function_v<std::remove_pointer_t<decltype(P.Place)>>)
+            return P.Place != nullptr;
           else
-            return Place(*CuemendForm) != nullptr;
+            return P.Place(*CuemendForm) != nullptr;
         },
         Bound[i].Place);
     EXPECT_TRUE(Exists) << Name;
+  }
+}
+
+// The tables of fixed rows lie in read-only pages, whole: a stray store
+// through a bad pointer faults at its writer instead of changing a setting.
+TEST(ConstantTables, LieInReadOnlyPages) {
+  const struct {
+    const char* Name;
+    const void* First;
+    size_t Size;
+  } Tables[] = {
+      {"options", OptionTable().begin(), OptionTable().size() * sizeof(TOptDef)},
+      {"bindings", OptionBindings().begin(), OptionBindings().size() * sizeof(TOptBinding)},
+      {"set by hand", HandSetOptions().begin(), HandSetOptions().size() * sizeof(TOptField)},
+      {"error-search criteria", FindErrCriteria, sizeof FindErrCriteria},
+  };
+  for (const auto& T : Tables) {
+    MEMORY_BASIC_INFORMATION M = {};
+    ASSERT_EQ(VirtualQuery(T.First, &M, sizeof M), sizeof M) << T.Name;
+    EXPECT_EQ(M.Protect, static_cast<DWORD>(PAGE_READONLY)) << T.Name;
+    EXPECT_EQ(M.State, static_cast<DWORD>(MEM_COMMIT)) << T.Name;
+    EXPECT_LE(static_cast<const char*>(T.First) + T.Size,
+              static_cast<const char*>(M.BaseAddress) + M.RegionSize)
+        << T.Name << " runs past its region";
   }
 }
 
