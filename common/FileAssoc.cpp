@@ -1,5 +1,8 @@
 #include "FileAssoc.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "CmdLineNames.h"
 #include "DatTypes.h"
 #include "MyStrUnit.h"
@@ -58,17 +61,43 @@ static bool StartsArgument(const std::string& Word) {
   return Word[0] == '\\' || Word[0] == '/' || Word[0] == '%' || Word.find(':') != std::string::npos;
 }
 
-// The program of an open command as written, read as the shell reads it: a
-// quoted program is the text inside the quotes (up to the end when the quote
-// is not closed). Unquoted, the program runs up to the first word ending in
-// ".exe", so that a path with blanks stays whole and a path after the
-// program is an argument; without such a word it is the first word alone.
+// A word ending in an extension whose files the shell starts itself; a
+// name's trailing dots are no part of it (Windows drops them).
+static bool EndsInProgramExt(std::string_view Word) {
+  while (!Word.empty() && Word.back() == '.') Word.remove_suffix(1);
+  if (Word.size() < 4) return false;
+  const std::string_view Ext = Word.substr(Word.size() - 4);
+  for (const char* E : {".exe", ".com", ".bat", ".cmd"})
+    if (SameTextFast(Ext, E)) return true;
+  return false;
+}
+
+// The file the shell starts for a program as written: "/" separates folders
+// as "\" does, trailing blanks and dots are dropped, and a name without any
+// extension is the ".exe" of that name (one that ended in a dot gets none).
+static std::string StartedFile(std::string Prog) {
+  std::replace(Prog.begin(), Prog.end(), '/', '\\');
+  TrimRightStr(Prog);
+  if (!Prog.empty() && Prog.back() == '.') {
+    while (!Prog.empty() && (Prog.back() == '.' || IsBlank(Prog.back()))) Prog.pop_back();
+  } else if (!ExtractFileName(Prog).empty() && ExtractFileExt(Prog).empty()) {
+    Prog += ".exe";
+  }
+  return Prog;
+}
+
+// The program of an open command, read as the shell reads it: a quoted
+// program is the text inside the quotes (up to the end when the quote is
+// not closed). Unquoted, the program runs up to the first word ending in an
+// extension the shell starts, so that a path with blanks stays whole and a
+// path after the program (a script's argument too) is an argument; without
+// such a word it is the first word alone.
 static std::string CommandProgram(const std::string& Cmd) {
   size_t From = 0;
   while (From < Cmd.size() && IsBlank(Cmd[From])) ++From;
   if (From < Cmd.size() && Cmd[From] == '"') {
     const size_t End = Cmd.find('"', From + 1);
-    return Cmd.substr(From + 1, End == std::string::npos ? End : End - From - 1);
+    return StartedFile(Cmd.substr(From + 1, End == std::string::npos ? End : End - From - 1));
   }
   const size_t Quote = Cmd.find('"', From);  // a quote starts an argument
   const std::string Text = Cmd.substr(From, Quote == std::string::npos ? Quote : Quote - From);
@@ -79,11 +108,11 @@ static std::string CommandProgram(const std::string& Cmd) {
     const std::string Word = Text.substr(At, End - At);
     if (At > 0 && StartsArgument(Word)) break;
     if (FirstEnd == std::string::npos) FirstEnd = End;
-    if (Word.size() >= 4 && SameTextFast(Word.substr(Word.size() - 4), ".exe")) return Text.substr(0, End);
+    if (EndsInProgramExt(Word)) return StartedFile(Text.substr(0, End));
     At = End;
     while (At < Text.size() && IsBlank(Text[At])) ++At;
   }
-  return Text.substr(0, FirstEnd);
+  return StartedFile(Text.substr(0, FirstEnd));
 }
 
 // The program's file name (StripPath) or its full path with the environment

@@ -1,6 +1,9 @@
 #include "Unit1Options.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "Sp_Procs.h"
 
 TOptValues::TOptValues() {
   InitFontRec(FontEdit, clWindowSys);
@@ -295,4 +298,10 @@ void SplitBlockRange(int32_t V, int32_t& StartBlock, int32_t& EndBlock) {
   const uint32_t U = static_cast<uint32_t>(V);
   StartBlock = static_cast<int32_t>(U >> 16);
   EndBlock = static_cast<int16_t>(U & 0xFFFF);
+}
+
+int32_t MakeBlockRange(int32_t StartBlock, int32_t EndBlock) {
+  const uint16_t Start = static_cast<uint16_t>(std::clamp<int32_t>(StartBlock, 0, UINT16_MAX));
+  const int16_t End = static_cast<int16_t>(std::clamp<int32_t>(EndBlock, INT16_MIN, INT16_MAX));
+  return MakeLongSigned(static_cast<int16_t>(Start), End);
 }

@@ -166,3 +166,6 @@ TWindowBounds FitWindowBounds(int32_t SW, int32_t SH, int32_t Height, int32_t Wi
 int32_t FitMessPaneHeight(int32_t SH, int32_t Stored);
 // The block range value: start block in the high half, end block signed in the low one.
 void SplitBlockRange(int32_t V, int32_t& StartBlock, int32_t& EndBlock);
+// The value SplitBlockRange reads back: a block number its half cannot hold
+// (the start half is read unsigned) is stored as the nearest one it can.
+int32_t MakeBlockRange(int32_t StartBlock, int32_t EndBlock);

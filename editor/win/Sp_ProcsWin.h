@@ -22,8 +22,9 @@ void FilterCtrlText(int32_t MaxLen, TWinControl* Control);
 // Change filter: digits only, MaxLen, clamped into the up-down's range.
 void FilterIntEdit(TWinControl* Edit, int32_t MaxLen, TUpDown* UpDown);
 
-// The line and block fields of the go-to window and of the editing box take
-// every line and block number a text can have.
+// The line and block fields of the go-to window and of the editing box, and
+// the block range of the operations panel, take every line and block number
+// a text can have.
 const int32_t GoFieldMax = 2147483647;
 const int32_t GoFieldDigits = 10;
 // Binds such a field to its up-down; Enter in it runs RowButton, the first

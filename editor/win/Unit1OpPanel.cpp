@@ -42,10 +42,10 @@ void TCuemendForm::CreateOpPanel() {
   Make(Label5, new TLabel(P, "Диапазон блоков:", 8, 56), "Label5");
   Make(Label3, new TLabel(P, "Start", 8, 88), "Label3");
   Make(Edit3, new TEdit(P, 44, 84, 57, 24, "0"), "Edit3", "Номер начального редактируемого блока");
-  Make(UpDown3, new TUpDown(P, 101, 84, 20, 24, 0, 32000, 0), "UpDown3");
+  Make(UpDown3, new TUpDown(P, 101, 84, 20, 24, 0, GoFieldMax, 0), "UpDown3");
   Make(Label4, new TLabel(P, "End", 128, 88), "Label4");
   Make(Edit4, new TEdit(P, 156, 84, 45, 24, "0"), "Edit4", "Номер конечного редактируемого блока");
-  Make(UpDown4, new TUpDown(P, 201, 84, 20, 24, 0, 32000, 0), "UpDown4");
+  Make(UpDown4, new TUpDown(P, 201, 84, 20, 24, 0, GoFieldMax, 0), "UpDown4");
   Make(Bevel2, new TBevel(P, 8, 128, 209, 2), "Bevel2");
   Panel1->Align = alRight;
   Panel5->Align = alTop;
@@ -197,10 +197,9 @@ void TCuemendForm::ComboBox1Change(TObject*) {
   SetOperatePanel(i >= 0 && i < (int)FOpItems.size() ? FOpItems[i] : i, "");
 }
 
-void TCuemendForm::Edit3Change(TObject*) { FilterIntEdit(Edit3.get(), 5, UpDown3.get()); }
+// The range takes every block number a text can have, as the go-to fields do.
+void TCuemendForm::Edit3Change(TObject*) { GoFieldChange(Edit3.get(), UpDown3.get()); }
 
-void TCuemendForm::Edit4Change(TObject*) { FilterIntEdit(Edit4.get(), 5, UpDown4.get()); }
+void TCuemendForm::Edit4Change(TObject*) { GoFieldChange(Edit4.get(), UpDown4.get()); }
 
-void TCuemendForm::Edit3KeyPress(TObject* Sender, char& Key) {
-  if (auto* E = dynamic_cast<TCustomEdit*>(Sender)) FilterKeyPress(E, Key, 5, 0);
-}
+void TCuemendForm::Edit3KeyPress(TObject* Sender, char& Key) { GoFieldKeyPress(Sender, Key); }

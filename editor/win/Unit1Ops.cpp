@@ -104,7 +104,7 @@ void TCuemendForm::CreateOpsBoxes() {
   CheckBox3->SetChecked(true);
   CheckBox1->SetChecked(true);
   Bind(Edit5->OnChange, &TCuemendForm::Edit5Change);
-  for (TEdit* E : {Edit1.get(), Edit2.get(), Edit5.get()}) Bind(E->OnKeyPress, &TCuemendForm::Edit3KeyPress);
+  for (TEdit* E : {Edit1.get(), Edit2.get(), Edit5.get()}) Bind(E->OnKeyPress, &TCuemendForm::Edit1KeyPress);
   Bind(BitBtn4->OnClick, &TCuemendForm::BitBtn4Click);
   Bind(BitBtn5->OnClick, &TCuemendForm::BitBtn5Click);
 
@@ -139,13 +139,21 @@ void TCuemendForm::BitBtn1Click(TObject*) { DoNormallize(false); }
 
 void TCuemendForm::Edit1Change(TObject*) { FilterIntEdit(Edit1.get(), 5, UpDown1.get()); }
 
+void TCuemendForm::Edit1KeyPress(TObject* Sender, char& Key) {
+  if (auto* E = dynamic_cast<TCustomEdit*>(Sender)) FilterKeyPress(E, Key, 5, 0);
+}
+
 void TCuemendForm::Edit2Change(TObject*) { FilterIntEdit(Edit2.get(), 5, UpDown2.get()); }
 
 void TCuemendForm::Edit5Change(TObject*) { FilterIntEdit(Edit5.get(), 5, UpDown5.get()); }
 
-void TCuemendForm::BitBtn2Click(TObject*) { ShiftTiming(true, UpDown3->Position(), UpDown4->Position()); }
+void TCuemendForm::BitBtn2Click(TObject*) {
+  ShiftTiming(true, GoFieldValue(UpDown3.get()), GoFieldValue(UpDown4.get()));
+}
 
-void TCuemendForm::BitBtn3Click(TObject*) { ShiftTiming(false, UpDown3->Position(), UpDown4->Position()); }
+void TCuemendForm::BitBtn3Click(TObject*) {
+  ShiftTiming(false, GoFieldValue(UpDown3.get()), GoFieldValue(UpDown4.get()));
+}
 
 void TCuemendForm::BitBtn4Click(TObject*) { StretchTiming(true, CheckBox1->Checked()); }
 
@@ -346,8 +354,8 @@ void TCuemendForm::StretchTiming(bool Stretch, bool MoveFollowing) {
   TStretchOptions Opt;
   Opt.Stretch = Stretch;
   Opt.MoveFollowing = MoveFollowing;
-  Opt.StartBlock = UpDown3->Position();
-  Opt.EndBlock = UpDown4->Position();
+  Opt.StartBlock = GoFieldValue(UpDown3.get());
+  Opt.EndBlock = GoFieldValue(UpDown4.get());
   Opt.ScaleDurations = CheckBox2->Checked();
   Opt.FromStart = CheckBox3->Checked();
   Opt.Rate = UpDown5->Position();

@@ -342,8 +342,8 @@ void TCuemendForm::ApplyOptions(const TOptValues& V) {
   if (V.Diap_Rem) {
     int32_t Start = 0, End = 0;
     SplitBlockRange(V.Diap_Values, Start, End);
-    UpDown3->SetPosition(static_cast<int16_t>(Start));
-    UpDown4->SetPosition(static_cast<int16_t>(End));
+    UpDown3->SetPosition(Start);
+    UpDown4->SetPosition(End);
   }
   if (MainOptForm1) MainOptForm1->SetDiapColor();
   // The chosen operation's box shows before its values are set: the editing
@@ -392,8 +392,7 @@ void TCuemendForm::GatherOptions(TOptValues& V) {
     V.SaveLastAdd = MainOptForm1->SaveLastAdd();
     V.AutoConv = MainOptForm1->GetKonvType();
   }
-  V.Diap_Values =
-      MakeLongSigned(static_cast<int16_t>(UpDown3->Position()), static_cast<int16_t>(UpDown4->Position()));
+  V.Diap_Values = MakeBlockRange(UpDown3->Position(), UpDown4->Position());
   const int Item = ComboBox1->ItemIndex();
   V.Oper_ind = Item >= 0 && Item < static_cast<int>(FOpItems.size()) ? FOpItems[Item] : -1;
   V.Op_Edt_GoVisbl = Button16->Visible();

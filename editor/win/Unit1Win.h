@@ -348,8 +348,9 @@ class TCuemendForm : public TForm {
   void CheckBox13Click(TObject* Sender);
   void BitBtn1Click(TObject* Sender);
   // The number edits of the shift and stretch boxes: digits only, at most
-  // 5, clamped into their up-downs' ranges (keys through Edit3KeyPress).
+  // 5, clamped into their up-downs' ranges.
   void Edit1Change(TObject* Sender);
+  void Edit1KeyPress(TObject* Sender, char& Key);
   void Edit2Change(TObject* Sender);
   void Edit5Change(TObject* Sender);
   void BitBtn2Click(TObject* Sender);

@@ -186,16 +186,34 @@ TEST_F(FileTypeCommandTest, ProgramIsTheOneTheShellStarts) {
       {"\tC:\\Program Files (x86)\\Cuemend\\Cuemend.exe  %1", "Cuemend.exe",
        "C:\\Program Files (x86)\\Cuemend\\Cuemend.exe", true},
       {"%ProgramFiles%\\Cuemend\\Cuemend.exe /open \"%1\"", "Cuemend.exe", Exe.c_str(), true},
-      // Without an ".exe" word the first word is the program.
-      {"C:\\Tools\\Other C:\\Prog\\Cuemend.exe \"%1\"", "Other", "C:\\Tools\\Other", false},
-      {"C:\\Tools\\Other /x \\Prog\\Cuemend.exe", "Other", "C:\\Tools\\Other", false},
-      {"C:\\Tools\\Other %ProgramFiles%\\Cuemend\\Cuemend.exe", "Other", "C:\\Tools\\Other", false},
-      {"C:\\Prog\\Cuemend \"%1\"", "Cuemend", "C:\\Prog\\Cuemend", false},
-      {"notepad %1", "notepad", "notepad", false},
+      // Without a word the shell starts the first word is the program, and
+      // one without an extension is its ".exe".
+      {"C:\\Tools\\Other C:\\Prog\\Cuemend.exe \"%1\"", "Other.exe", "C:\\Tools\\Other.exe", false},
+      {"C:\\Tools\\Other /x \\Prog\\Cuemend.exe", "Other.exe", "C:\\Tools\\Other.exe", false},
+      {"C:\\Tools\\Other %ProgramFiles%\\Cuemend\\Cuemend.exe", "Other.exe", "C:\\Tools\\Other.exe", false},
+      {"C:\\Prog\\Cuemend \"%1\"", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
+      {"\"C:\\Prog\\Cuemend\" \"%1\"", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
+      {"C:\\Prog\\Cuemend. \"%1\"", "Cuemend", "C:\\Prog\\Cuemend", false},
+      {"notepad %1", "notepad.exe", "notepad.exe", false},
+      // A script or a .com program is the program, whatever it is given.
       {"Other.com \"C:\\Prog\\Cuemend.exe\"", "Other.com", "Other.com", false},
-      // A quote that is never closed: the rest is the program.
+      {"C:\\Tools\\wrap.bat Prog\\Cuemend.exe \"%1\"", "wrap.bat", "C:\\Tools\\wrap.bat", false},
+      {"C:\\Tools\\WRAP.CMD Prog\\Cuemend.exe %1", "WRAP.CMD", "C:\\Tools\\WRAP.CMD", false},
+      {"C:\\My Tools\\run.Com Prog\\Cuemend.exe", "run.Com", "C:\\My Tools\\run.Com", false},
+      {"C:\\Tools\\wrap.bat. Cuemend.exe", "wrap.bat", "C:\\Tools\\wrap.bat", false},
+      // "/" separates folders; a word starting with it is still a switch.
+      {"C:/Prog/Cuemend.exe \"%1\"", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
+      {"C:/Program Files/Cuemend/Cuemend.exe /open %1", "Cuemend.exe", Exe.c_str(), true},
+      {"\"C:/Program Files/Cuemend/Cuemend.exe\" \"%1\"", "Cuemend.exe", Exe.c_str(), true},
+      {"C:/Tools/Other /Prog/Cuemend.exe", "Other.exe", "C:\\Tools\\Other.exe", false},
+      {"/Prog/Cuemend.exe %1", "Cuemend.exe", "\\Prog\\Cuemend.exe", true},
+      // Windows drops a name's trailing dots.
+      {"C:\\Prog\\Cuemend.exe. \"%1\"", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
+      {"\"C:\\Prog\\Cuemend.exe..\" \"%1\"", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
+      {"C:\\Program Files\\Cuemend\\Cuemend.exe. /open", "Cuemend.exe", Exe.c_str(), true},
+      // A quote that is never closed: the rest is the program, "/" a separator in it.
       {"\"C:\\Prog\\Cuemend.exe", "Cuemend.exe", "C:\\Prog\\Cuemend.exe", true},
-      {"\"C:\\Prog\\Cuemend.exe /open", "Cuemend.exe /open", "C:\\Prog\\Cuemend.exe /open", false},
+      {"\"C:\\Prog\\Cuemend.exe /open", "open.exe", "C:\\Prog\\Cuemend.exe \\open.exe", false},
       {"\"", "", "", false},
       {"   ", "", "", false},
   };

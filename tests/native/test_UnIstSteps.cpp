@@ -311,6 +311,24 @@ TEST_F(UninstTest, TheProgramOfTheOpenCommandDecidesWhatIsGivenBack) {
   EXPECT_EQ(Cmd, "vlc.exe");
 }
 
+// A script given the editor's path as its argument is another program's:
+// its type stays whole and the step finds nothing of the editor's to undo.
+TEST_F(UninstTest, AScriptStartedWithTheEditorsPathKeepsItsType) {
+  Store.SetString(HKCU, ProgRegKey, "ExtDataStr", "lrc");
+  Store.SetString(HKCR, "\\.lrc", "", "lrcfile");
+  Store.SetString(HKCR, "\\lrcfile\\DefaultIcon", "", "C:\\Tools\\wrap.ico");
+  Store.SetString(HKCR, "\\lrcfile\\shell\\open\\command", "",
+                  "C:\\Tools\\wrap.bat Prog\\Cuemend.exe \"%1\"");
+  const std::string Ext0 = Store.Dump(HKCR, "\\.lrc"), Type0 = Store.Dump(HKCR, "\\lrcfile");
+  const std::vector<std::string> Expected = {
+      "1) Отмена регистрации файлов: Нет зарегистрированных типов файлов",
+      "2) Удаление настроек программы из реестра: Успешно", "3) Удаление файлов программы: Пропущено", "",
+      "  Опреция удаления завершилась успешно."};
+  EXPECT_EQ(Run(""), Expected);
+  EXPECT_EQ(Store.Dump(HKCR, "\\.lrc"), Ext0);
+  EXPECT_EQ(Store.Dump(HKCR, "\\lrcfile"), Type0);
+}
+
 TEST_F(UninstTest, FileStepCases) {
   struct Case {
     const char* What;

@@ -511,4 +511,30 @@ TEST(OptionsBlockRange, PackAndUnpack) {
   SplitBlockRange(static_cast<int32_t>(0xFFFE0005u), S, E);
   EXPECT_EQ(S, 0xFFFE);
   EXPECT_EQ(E, 5);
+
+  // The fields' numbers as stored: what a half cannot hold becomes the
+  // nearest number it can, and comes back as that.
+  struct TFieldCase {
+    int32_t Start, End;
+    uint32_t Packed;
+    int32_t BackStart, BackEnd;
+  };
+  const TFieldCase Fields[] = {
+      {0, 0, 0, 0, 0},
+      {1, 32000, 0x00017D00u, 1, 32000},
+      {35000, 32767, 0x88B87FFFu, 35000, 32767},
+      {35000, 36000, 0x88B87FFFu, 35000, 32767},
+      {65535, 32768, 0xFFFF7FFFu, 65535, 32767},
+      {65536, 2147483647, 0xFFFF7FFFu, 65535, 32767},
+      {2147483647, 40000, 0xFFFF7FFFu, 65535, 32767},
+      {-1, -1, 0x0000FFFFu, 0, -1},
+      {-70000, -40000, 0x00008000u, 0, -32768},
+  };
+  for (const TFieldCase& C : Fields) {
+    const int32_t V = MakeBlockRange(C.Start, C.End);
+    EXPECT_EQ(static_cast<uint32_t>(V), C.Packed) << C.Start << " " << C.End;
+    SplitBlockRange(V, S, E);
+    EXPECT_EQ(S, C.BackStart) << C.Start;
+    EXPECT_EQ(E, C.BackEnd) << C.End;
+  }
 }

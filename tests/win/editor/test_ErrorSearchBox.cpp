@@ -279,10 +279,13 @@ TEST_F(OperationsPanel, RangeEditsFilterKeysAndClamp) {
     E->SetFocus();
     SendMessageW(E->Handle(), EM_SETSEL, 0, -1);
     Type(E->Handle(), L"40000");
-    EXPECT_EQ(E->Text(), "32000");
+    EXPECT_EQ(E->Text(), "40000");
+    SendMessageW(E->Handle(), EM_SETSEL, 0, -1);
+    Type(E->Handle(), L"99999999999");
+    EXPECT_EQ(E->Text(), "2147483647");
     Seam.Asked.clear();
     Type(E->Handle(), L"a");
-    EXPECT_EQ(E->Text(), "32000");
+    EXPECT_EQ(E->Text(), "2147483647");
     EXPECT_EQ(Seam.Beeps(), 1) << "a refused key beeps";
     E->SetText("");
     EXPECT_EQ(E->Text(), "0");

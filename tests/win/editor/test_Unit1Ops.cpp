@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "FndErrReporter.h"
+#include "KeyInput.h"
 #include "OperateTiming.h"
 #include "Sp_ProcsWin.h"
 #include "StatusTexts.h"
@@ -496,12 +497,12 @@ TEST_F(WholeTextOps, NumberFieldsShowTheValueTheOperationUses) {
       {"shift",
        "Смещение тайминга",
        {{F->Edit3.get(), L"0"},
-        {F->Edit4.get(), L"40000"},
+        {F->Edit4.get(), L"99999999999"},
         {F->Edit1.get(), L"x7"},
         {F->Edit2.get(), L"1500"}},
-       {"0", "32000", "7", "999"},
+       {"0", "2147483647", "7", "999"},
        F->BitBtn2.get(),
-       "Смещение тайминга завершено. Диапазон блоков: 0-32000, Обработано блоков: 1, смещено блоков: 1. "
+       "Смещение тайминга завершено. Диапазон блоков: 0-2147483647, Обработано блоков: 1, смещено блоков: 1. "
        "Применить изменения?",
        "1\r\n00:00:17,999 --> 00:00:19,999\r\nA\r\n"},
       {"stretch",
@@ -538,6 +539,66 @@ TEST_F(WholeTextOps, NumberFieldsShowTheValueTheOperationUses) {
   EXPECT_EQ(F->UpDown2->Position(), 12);
   F->Edit5->SetText("");
   EXPECT_EQ(F->Edit5->Text(), "0") << "an emptied field shows its minimum";
+}
+
+// A text of 40 000 blocks: a shift typed for blocks 35000 to 36000 moves
+// exactly those blocks.
+TEST_F(WholeTextOps, AShiftTypedForBlocksPast32000MovesExactlyThose) {
+  TCuemendForm* F = CuemendForm;
+  const std::string Was = "00:00:01,000 --> 00:00:02,000", Moved = "00:00:03,250 --> 00:00:04,250";
+  auto BlockText = [](int N, const std::string& Times) {
+    return std::to_string(N) + "\r\n" + Times + "\r\nблок " + std::to_string(N) + "\r\n\r\n";
+  };
+  std::string Long, Want;
+  for (int N = 1; N <= 40000; ++N) {
+    Long += BlockText(N, Was);
+    Want += BlockText(N, N >= 35000 && N <= 36000 ? Moved : Was);
+  }
+  SetText(Long);
+  F->SetOpPanelVisible(true);
+  F->SetOperatePanel(4, "");
+  SetForegroundWindow(F->Handle());
+  Pump();
+  ASSERT_TRUE(F->GroupBox1->Visible());
+  const std::pair<TEdit*, const wchar_t*> Typed[] = {{F->Edit3.get(), L"35000"},
+                                                     {F->Edit4.get(), L"36000"},
+                                                     {F->Edit1.get(), L"2"},
+                                                     {F->Edit2.get(), L"250"}};
+  for (const auto& T : Typed) {
+    T.first->SetFocus();
+    Pump();
+    ASSERT_EQ(GetFocus(), T.first->Handle());
+    {
+      THeldKey ctrl(VK_CONTROL);
+      PressKey('A');
+    }
+    TypeText(T.second);
+    EXPECT_EQ(T.first->Text(), FromWide(T.second, wcslen(T.second)));
+  }
+  Seam.Asked.clear();
+  Seam.Answer(mrYes);
+  F->BitBtn2->SetFocus();
+  Pump();
+  ASSERT_EQ(GetFocus(), F->BitBtn2->Handle());
+  PressKey(VK_SPACE);
+  Pump();
+  auto Msgs = Seam.Messages();
+  ASSERT_EQ(Msgs.size(), 1u);
+  EXPECT_EQ(Msgs[0].Text,
+            "Смещение тайминга завершено. Диапазон блоков: 35000-36000, Обработано блоков: 40000, смещено "
+            "блоков: 1001. Применить изменения?");
+  const std::string Now = Text();
+  auto Block = [&Now](int N) {
+    const std::string Head = "\n" + std::to_string(N) + "\r\n";
+    const size_t At = Now.find(Head);
+    if (At == std::string::npos) return std::string("(missing)");
+    return Now.substr(At + 1, Now.find("\r\n\r\n", At) + 4 - At - 1);
+  };
+  EXPECT_EQ(Block(34999), BlockText(34999, Was));
+  EXPECT_EQ(Block(35000), BlockText(35000, Moved));
+  EXPECT_EQ(Block(36000), BlockText(36000, Moved));
+  EXPECT_EQ(Block(36001), BlockText(36001, Was));
+  EXPECT_TRUE(Now == Want) << "some other block changed";
 }
 
 // The operations share one kept buffer: after a long text's operation a

@@ -431,33 +431,60 @@ TEST_F(OptionsStore, TheGoToWindowAndTheEditingBoxComeBack) {
   for (const auto& V : Want) EXPECT_EQ(RawValue(V.first), V.second) << FromWide(V.first, wcslen(V.first));
 }
 
-// The go-to fields reach every line of a long text, and so do their stored
-// numbers: a four-byte value whole, a two-byte one up to what it can hold.
+// The go-to fields and the block range reach every line and block of a long
+// text, and so do their stored numbers: a four-byte value whole, a two-byte
+// one (or a half of the range's value) up to what it can hold.
 TEST_F(OptionsStore, LineAndBlockNumbersBeyondSixteenBitsComeBack) {
   CloseProgram();
   PutDword(L"GoFrm_Pos", 40000);
   PutDword(L"GoFrm_BlcStr", 123456);
   PutBin(L"OP_Edt_GoStr", std::string("\x40\x9C", 2));  // 40000
   PutBin(L"OP_Edt_GoBlc", std::string("\xFF\xFF", 2));  // 65535
+  PutDword(L"Diap_Rem", 1);
+  PutDword(L"Diap_Values", 0x9C407530);  // 40000 to 30000: the start half is unsigned
   StartAgain();
   TCuemendForm* F = CuemendForm;
   EXPECT_EQ(GoForm->Edit1->Text(), "40000");
   EXPECT_EQ(GoForm->Edit17->Text(), "123456");
   EXPECT_EQ(F->Edit11->Text(), "40000");
   EXPECT_EQ(F->Edit17->Text(), "65535");
+  EXPECT_EQ(F->Edit3->Text(), "40000");
+  EXPECT_EQ(F->Edit4->Text(), "30000");
   CloseProgram();
   EXPECT_EQ(RawValue(L"GoFrm_Pos"), DwordValue(40000));
   EXPECT_EQ(RawValue(L"GoFrm_BlcStr"), DwordValue(123456));
   EXPECT_EQ(RawValue(L"OP_Edt_GoStr"), "3:409C");
   EXPECT_EQ(RawValue(L"OP_Edt_GoBlc"), "3:FFFF");
+  EXPECT_EQ(RawValue(L"Diap_Values"), "4:3075409C");
 
-  // A line past what two bytes hold is stored as the last one they can.
-  StartAgain();
-  F = CuemendForm;
-  F->UpDown7->SetPosition(70000);
-  ASSERT_EQ(F->Edit11->Text(), "70000");
-  CloseProgram();
-  EXPECT_EQ(RawValue(L"OP_Edt_GoStr"), "3:FFFF");
+  // A number past what its place holds is stored as the last one it can.
+  struct TRange {
+    int32_t Start, End;
+    const char* Stored;
+    const char* BackStart;
+    const char* BackEnd;
+  };
+  const TRange Ranges[] = {
+      {35000, 36000, "4:FF7FB888", "35000", "32767"},
+      {70000, 2147483647, "4:FF7FFFFF", "65535", "32767"},
+  };
+  for (const TRange& R : Ranges) {
+    SCOPED_TRACE(R.Stored);
+    StartAgain();
+    F = CuemendForm;
+    F->UpDown7->SetPosition(70000);
+    ASSERT_EQ(F->Edit11->Text(), "70000");
+    F->UpDown3->SetPosition(R.Start);
+    F->UpDown4->SetPosition(R.End);
+    ASSERT_EQ(F->Edit3->Text(), std::to_string(R.Start));
+    ASSERT_EQ(F->Edit4->Text(), std::to_string(R.End));
+    CloseProgram();
+    EXPECT_EQ(RawValue(L"OP_Edt_GoStr"), "3:FFFF");
+    EXPECT_EQ(RawValue(L"Diap_Values"), R.Stored);
+    StartAgain();
+    EXPECT_EQ(CuemendForm->Edit3->Text(), R.BackStart);
+    EXPECT_EQ(CuemendForm->Edit4->Text(), R.BackEnd);
+  }
 }
 
 // A go-to place stored off the work area (a larger or another screen) comes
