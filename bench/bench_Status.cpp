@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "EditRoutines.h"
 #include "SrtGen.h"
 #include "StatusTexts.h"
 #include "Unit1.h"
@@ -19,43 +18,60 @@ const std::string& StatusText() {
   return Text;
 }
 
-// A keystroke on the last text line of a block near the end, then what it
-// triggers: the outermost bracket rebuilds the line copy, and the status
-// refresh reads the caret (from the text here; the form asks the control)
-// and looks for the block above it.
-void BM_StatusAfterKeystroke(benchmark::State& State) {
-  std::string Text = StatusText();
+// The caret on the last text line of a block near the end.
+int32_t CaretLineNearTheEnd(const TTextLines& Lines, const std::string& Text) {
   const size_t Pos = Text.rfind("\r\n\r\n", Text.size() - 200) - 1;
+  int32_t Line = 0;
+  while (static_cast<size_t>(Line) + 1 < Lines.size() && Lines.Start(static_cast<size_t>(Line) + 1) <= Pos)
+    ++Line;
+  return Line;
+}
+
+// The status refresh after a keystroke, the line copy stale: the stretch
+// around the caret as the control gives it (one read), split and searched
+// for the block above the caret, and the three panel texts.
+void BM_StatusAfterKeystroke(benchmark::State& State) {
+  const std::string& Text = StatusText();
   TTextLines Lines;
   bool TrailEmpty = false;
   Lines.Assign(Text, TrailEmpty);
-  TStatusTexts Texts;
+  const int32_t Count = static_cast<int32_t>(Lines.size());
+  const int32_t Line = CaretLineNearTheEnd(Lines, Text);
+  std::string Block, Time, Pos;
   for (auto _ : State) {
-    Text[Pos] = static_cast<char>(Text[Pos] ^ 1);
-    Lines.Assign(Text, TrailEmpty);
-    TCaretPos P{};
-    TextCaretLineCol(Text, static_cast<int32_t>(Pos + 1), P);
-    StatusPanelTexts(Lines, P.Y, P.X, Texts);
-    benchmark::DoNotOptimize(Texts);
+    int32_t From = 0, To = 0;
+    CaretBlockStretch(Line, Count, From, To);
+    const size_t A = Lines.Start(static_cast<size_t>(From));
+    const size_t E = To < Count ? Lines.End(static_cast<size_t>(To) - 1) : Text.size();
+    int32_t T = -1;
+    const int32_t B = GetCurBlockNumberNear(Text.substr(A, E - A), From, Line, T);
+    Pos = CaretPosText(Line, 4);
+    Block = BlockNoText(B);
+    Time = BlockTimeText(T);
+    benchmark::DoNotOptimize(Pos);
   }
-  if (Texts.Block.empty() || Texts.Time.empty()) State.SkipWithError("no block at the caret");
-  State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Text.size()));
-  State.counters["text_MB"] = static_cast<double>(Text.size()) / 1e6;
+  if (Block.empty() || Time.empty()) State.SkipWithError("no block at the caret");
+  State.SetItemsProcessed(State.iterations());
 }
-BENCHMARK(BM_StatusAfterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusAfterKeystroke);
 
-// The refresh alone, as after a caret move with a current copy.
+// The refresh with a current copy, as after a caret move.
 void BM_StatusRefreshOnly(benchmark::State& State) {
   const std::string& Text = StatusText();
   TTextLines Lines;
   bool TrailEmpty = false;
   Lines.Assign(Text, TrailEmpty);
-  const int32_t Line = static_cast<int32_t>(Lines.size()) - 3;
-  TStatusTexts Texts;
+  const int32_t Line = CaretLineNearTheEnd(Lines, Text);
+  std::string Block, Time, Pos;
   for (auto _ : State) {
-    StatusPanelTexts(Lines, Line, 4, Texts);
-    benchmark::DoNotOptimize(Texts);
+    int32_t T = -1;
+    const int32_t B = GetCurBlockNumber(Lines, Line, T);
+    Pos = CaretPosText(Line, 4);
+    Block = BlockNoText(B);
+    Time = BlockTimeText(T);
+    benchmark::DoNotOptimize(Pos);
   }
+  if (Block.empty() || Time.empty()) State.SkipWithError("no block at the caret");
   State.SetItemsProcessed(State.iterations());
 }
 BENCHMARK(BM_StatusRefreshOnly);

@@ -27,7 +27,7 @@ const std::string& BigText() {
   return Text;
 }
 
-void BM_SplitTextLines_Reused(benchmark::State& State) {
+void BM_LineCopyAssign_Reused(benchmark::State& State) {
   const std::string& T = BigText();
   TTextLines Lines;
   bool Trail = false;
@@ -38,7 +38,7 @@ void BM_SplitTextLines_Reused(benchmark::State& State) {
   State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(Lines.size()));
 }
 
-void BM_SplitTextLines_Fresh(benchmark::State& State) {
+void BM_LineCopyAssign_Fresh(benchmark::State& State) {
   const std::string& T = BigText();
   size_t N = 0;
   for (auto _ : State) {
@@ -81,6 +81,6 @@ void BM_SplitCorpus(benchmark::State& St) {
 }  // namespace
 
 BENCHMARK(BM_SplitCorpus)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SplitTextLines_Reused)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SplitTextLines_Fresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineCopyAssign_Reused)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineCopyAssign_Fresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextWork_Rebuild)->Unit(benchmark::kMillisecond);

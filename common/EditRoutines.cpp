@@ -1,7 +1,5 @@
 #include "EditRoutines.h"
 
-#include <cstring>
-
 #include "MyStrUnit.h"
 
 bool LimitTextLength(std::string& Text, int32_t MaxLen) {
@@ -92,23 +90,4 @@ void ChainRectsRight(const TCtrlRect* Anchor, TCtrlRect* C1, TCtrlRect* C2, TCtr
     C->Left = Prev->Left + Prev->Width - 1;
     Prev = C;
   }
-}
-
-void TextCaretLineCol(const std::string& Text, int32_t SelEnd, TCaretPos& P) {
-  const size_t Len = Text.size();
-  size_t End = SelEnd < 0 ? 0 : static_cast<size_t>(SelEnd);
-  if (End > Len) End = Len;
-  const char* D = Text.data();
-  size_t Start = 0;
-  int32_t Line = 0;
-  // A line starts two characters after each CR; only CRs before End - 1
-  // can start a line at or before End.
-  while (Start + 2 <= End) {
-    const void* Cr = std::memchr(D + Start, '\r', End - 1 - Start);
-    if (!Cr) break;
-    Start = static_cast<size_t>(static_cast<const char*>(Cr) - D) + 2;
-    ++Line;
-  }
-  P.Y = Line;
-  P.X = static_cast<int32_t>(End - Start);
 }

@@ -50,10 +50,3 @@ struct TCaretPos {
   int32_t X;
   int32_t Y;
 };
-
-// GetCaretLineCol over a text: line and column of the selection end SelEnd
-// (0-based character index, clamped to the text). Lines break as in the
-// line copy: at each CR, the character after it skipped. The column is
-// counted from the start of that same line, so a selection made backwards
-// over several lines still gives the end's own column.
-void TextCaretLineCol(const std::string& Text, int32_t SelEnd, TCaretPos& P);

@@ -54,10 +54,16 @@ int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo, 
   return Count;
 }
 
-void StatusPanelTexts(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, TStatusTexts& Texts) {
-  Texts.Pos = CaretPosText(CaretLine, CaretCol);
-  int32_t T = -1;
-  const int32_t B = GetCurBlockNumber(Lines, CaretLine, T);
-  Texts.Block = BlockNoText(B);
-  Texts.Time = BlockTimeText(T);
+void CaretBlockStretch(int32_t CaretLine, int32_t Count, int32_t& From, int32_t& To) {
+  From = CaretLine > 5 ? CaretLine - 5 : 0;
+  To = CaretLine < Count - 1 ? CaretLine + 2 : Count;
+}
+
+int32_t GetCurBlockNumberNear(std::string Stretch, int32_t From, int32_t CaretLine, int32_t& StartTime) {
+  StartTime = -1;
+  if (CaretLine < From) return -1;
+  TTextLines Near;
+  bool TrailEmpty = false;
+  Near.Assign(std::move(Stretch), TrailEmpty);
+  return GetCurBlockNumber(Near, CaretLine - From, StartTime);
 }

@@ -1,6 +1,6 @@
-// Status bar texts and the block at a line, over the editor's line copy.
-// The form's showPosition and GetCurBlockNumber open the text bracket, call
-// these and write the panels.
+// Status bar texts and the block at a line, over the editor's line copy or
+// the few lines around the caret. The form's showPosition asks the control
+// for the caret, calls these and writes the panels.
 #pragma once
 #include "TextLines.h"
 #include <cstdint>
@@ -25,12 +25,13 @@ int32_t GetCurBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t& S
 int32_t GetBlockNumber(const TTextLines& Lines, int32_t Line, int32_t& BlockNo, int32_t& Ordinal,
                        int32_t& StartTime);
 
-struct TStatusTexts {
-  std::string Pos;    // panel 0
-  std::string Block;  // panel 1
-  std::string Time;   // panel 2
-};
+// The stretch of lines GetCurBlockNumber reads for the caret at CaretLine:
+// From is the line above the topmost number line it may take (for the
+// blank-line test), To one past the time line below the caret, clamped to
+// the Count lines of the text.
+void CaretBlockStretch(int32_t CaretLine, int32_t Count, int32_t& From, int32_t& To);
 
-// All three panels for the caret at CaretLine/CaretCol (0-based). Panels 1
-// and 2 are for the form to skip while the go-to window owns them.
-void StatusPanelTexts(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, TStatusTexts& Texts);
+// GetCurBlockNumber over that stretch as read from the editor: Stretch is
+// the text from the start of line From to the end of line To - 1, split as
+// the line copy splits the whole text.
+int32_t GetCurBlockNumberNear(std::string Stretch, int32_t From, int32_t CaretLine, int32_t& StartTime);

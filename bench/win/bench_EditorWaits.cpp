@@ -151,7 +151,9 @@ int main(int argc, char** argv) {
   QueryPerformanceFrequency(&Freq);
   // "startup": the start-up part alone.
   const bool TextPart = argc < 2 || std::string(argv[1]) != "startup";
-  const std::string Text = MakeSrtCorpus(32000, 7);
+  // A number instead: the text's blocks.
+  const int Blocks = argc >= 2 && std::atoi(argv[1]) > 0 ? std::atoi(argv[1]) : 32000;
+  const std::string Text = MakeSrtCorpus(Blocks, 7);
   const std::wstring WText = ToWide(Text);
   int lines = 0;
   for (char c : Text) lines += c == '\n';
@@ -230,6 +232,20 @@ int main(int argc, char** argv) {
       M->SetFocus();
       Report("F3 (find next)", Median(15, [&] { KeyDown(M->Handle(), VK_F3); }));
       Report("status refresh, selection", Median(15, [&] { F->SetStatus(); }));
+    }
+
+    // A caret key in the middle of the text: its release refreshes the
+    // status, with the line copy stale (after a change) and current.
+    {
+      const int at = (int)Text.size() / 2;
+      M->Select(at, at);
+      M->SetFocus();
+      Report("caret key, line copy stale",
+             Median(
+                 15, [&] { KeyDown(M->Handle(), VK_DOWN); }, [] { TextWork.MarkTextChanged(); }));
+      Report("caret key, line copy current",
+             Median(
+                 15, [&] { KeyDown(M->Handle(), VK_DOWN); }, [] { TTextWorkBracket B(TextWork); }));
     }
 
     // A typed character: the control's insertion, the change and the status.

@@ -1,6 +1,4 @@
 // The status bar: caret position, block and start time under the caret.
-#include <algorithm>
-
 #include "GoFrmWin.h"
 #include "ReplUnit.h"
 #include "Sp_ProcsWin.h"
@@ -80,25 +78,20 @@ int32_t TCuemendForm::GetCurBlockNumber(int32_t CaretLine, int32_t& StartTime) {
     if (TextWork.TextLinesStale) {
       // The block head lies at most a few lines above the caret: after a
       // change (a key, a replacement) those lines are read from the control
-      // instead of copying the whole text for the status.
-      const int32_t From = CaretLine > 5 ? CaretLine - 5 : 0;
+      // instead of copying the whole text for the status, in one read: the
+      // control finds each line by walking from the first, so asking line
+      // by line costs a walk per line.
       const int32_t Count = (int32_t)SendMessageW(Memo1->Handle(), EM_GETLINECOUNT, 0, 0);
-      const int32_t To = std::min<int32_t>(CaretLine + 2, Count);
-      // One read of the stretch: the control finds each line by walking
-      // from the first, so asking line by line costs a walk per line.
-      std::vector<std::string> Near;
+      int32_t From = 0, To = 0;
+      CaretBlockStretch(CaretLine, Count, From, To);
+      std::string Near;
       if (From < To) {
         const int A = Memo1->LineIndex(From);
+        // The control breaks its lines at CR LF only.
         const int E = To < Count ? Memo1->LineIndex(To) - 2 : GetWindowTextLengthW(Memo1->Handle());
-        const std::string S = Memo1->TextRange(A, E);
-        for (size_t B = 0;;) {
-          const size_t N = S.find("\r\n", B);
-          Near.push_back(S.substr(B, N == std::string::npos ? std::string::npos : N - B));
-          if (N == std::string::npos) break;
-          B = N + 2;
-        }
+        Near = Memo1->TextRange(A, E);
       }
-      R = ::GetCurBlockNumber(Near, CaretLine - From, StartTime);
+      R = GetCurBlockNumberNear(std::move(Near), From, CaretLine, StartTime);
     } else {
       R = ::GetCurBlockNumber(TextWork.TextLines, CaretLine, StartTime);
     }

@@ -246,33 +246,4 @@ TEST(EditChainRight, StopsAtFirstNull) {
   EXPECT_EQ(X.Left, 1);
 }
 
-struct CaretCase {
-  const char* Text;
-  int32_t SelEnd;
-  int32_t X, Y;
-};
-
-class EditCaretLineCol : public ::testing::TestWithParam<CaretCase> {};
-
-TEST_P(EditCaretLineCol, OfSelectionEnd) {
-  const CaretCase& C = GetParam();
-  TCaretPos P{-7, -7};
-  TextCaretLineCol(C.Text, C.SelEnd, P);
-  EXPECT_EQ(P.X, C.X);
-  EXPECT_EQ(P.Y, C.Y);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, EditCaretLineCol,
-                         ::testing::Values(CaretCase{"", 0, 0, 0}, CaretCase{"ab\r\ncd", 2, 2, 0},
-                                           CaretCase{"ab\r\ncd", 3, 3, 0},  // between CR and LF
-                                           CaretCase{"ab\r\ncd", 4, 0, 1}, CaretCase{"ab\r\ncd", 6, 2, 1},
-                                           CaretCase{"ab\r\ncd", 99, 2, 1},  // clamped to the end
-                                           CaretCase{"ab\r\ncd", -3, 0, 0},
-                                           // a selection from line 0 to line 2: the end's own column,
-                                           // not the distance from the start line's first character
-                                           CaretCase{"ab\r\ncd\r\nef", 9, 1, 2},
-                                           CaretCase{"\r\n\r\n", 4, 0, 2},
-                                           CaretCase{"a\rbc", 3, 0, 1}  // lone CR: the next character skipped
-                                           ));
-
 }  // namespace

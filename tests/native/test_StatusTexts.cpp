@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "EditRoutines.h"
 #include "StatusTexts.h"
 
 namespace {
@@ -111,22 +110,43 @@ TEST(StatusBlockAtLineEmpty, NoBlocks) {
   EXPECT_EQ(GetBlockNumber({}, 0, B, O, T), 0);
 }
 
-// The whole refresh from a text: the caret at the selection's end.
-TEST(StatusRefresh, FromTextAndSelection) {
-  const std::string S = "\r\n7\r\n00:01:02,500 --> 00:01:04,000\r\nHello\r\n";
-  const Lines L = {"", "7", "00:01:02,500 --> 00:01:04,000", "Hello", ""};
-  TCaretPos P{};
-  TextCaretLineCol(S, static_cast<int32_t>(S.find("llo")), P);
-  TStatusTexts Tx;
-  StatusPanelTexts(L, P.Y, P.X, Tx);
-  EXPECT_EQ(Tx.Pos, "4/3");
-  EXPECT_EQ(Tx.Block, "Блок №: 7");
-  EXPECT_EQ(Tx.Time, "Время: 0:01:02");
-
-  StatusPanelTexts({""}, 0, 0, Tx);  // empty text
-  EXPECT_EQ(Tx.Pos, "1/1");
-  EXPECT_EQ(Tx.Block, "");
-  EXPECT_EQ(Tx.Time, "");
+// After a change the form reads only the lines around the caret from the
+// editor: at every caret line that stretch gives what the whole copy gives.
+TEST(StatusCurBlockNear, TheStretchAgreesWithTheWholeCopy) {
+  const std::string Texts[] = {
+      TTextLines(Text).Text(),
+      "\r\n7\r\n00:01:02,500 --> 00:01:04,000\r\nHello",
+      "5\r\n00:00:01,000 --> 00:00:02,000\r\na\r\nb\r\nc\r\n\r\n",
+      // the fifth line up is a number line, but the line above it is no blank
+      "a\r\n5\r\n00:00:01,000 --> 00:00:02,000\r\nb\r\nc\r\nd\r\n",
+      // a lone CR ends a line in the copy, and so in the stretch
+      "x\r\n\r\n6\r00:00:03,000 --> 00:00:04,000\r\ny\r",
+      "",
+  };
+  for (const std::string& T : Texts) {
+    TTextLines L;
+    bool Trail = false;
+    L.Assign(T, Trail);
+    const int32_t Count = static_cast<int32_t>(L.size());
+    for (int32_t C = 0; C < Count; ++C) {
+      int32_t From = -1, To = -1;
+      CaretBlockStretch(C, Count, From, To);
+      ASSERT_LE(0, From);
+      ASSERT_LT(C, To);
+      ASSERT_LE(To, Count);
+      const size_t A = L.Start(static_cast<size_t>(From));
+      const size_t E = To < Count ? L.End(static_cast<size_t>(To) - 1) : T.size();
+      int32_t TimeWhole = 12345, TimeNear = 12345;
+      EXPECT_EQ(GetCurBlockNumberNear(T.substr(A, E - A), From, C, TimeNear),
+                GetCurBlockNumber(L, C, TimeWhole))
+          << T << " line " << C;
+      EXPECT_EQ(TimeNear, TimeWhole) << T << " line " << C;
+    }
+  }
+  int32_t T = 0;
+  EXPECT_EQ(GetCurBlockNumberNear("7\r\n00:01:02,500 --> 00:01:04,000", 3, 2, T), -1)
+      << "the caret above the stretch";
+  EXPECT_EQ(T, -1);
 }
 
 }  // namespace

@@ -11,9 +11,7 @@ namespace {
 
 typedef std::vector<std::string> TLines;
 
-class SplitTextLinesTest : public ::testing::Test {};
-
-TEST_F(SplitTextLinesTest, Table) {
+TEST(TextLinesAssign, Table) {
   struct {
     std::string Text;
     TLines Lines;
@@ -47,7 +45,7 @@ TEST_F(SplitTextLinesTest, Table) {
 }
 
 // Every whole-text result is rebuilt from the lines: nothing may be lost.
-TEST_F(SplitTextLinesTest, JoinGivesBackTheTextWithCrLfBreaks) {
+TEST(TextLinesAssign, JoinGivesBackTheTextWithCrLfBreaks) {
   const std::string T = "1\r\n00:00:01,000 --> 00:00:02,000\rТекст\r\n\r\nконец";
   TTextLines L;
   bool Trail = false;
@@ -59,7 +57,7 @@ TEST_F(SplitTextLinesTest, JoinGivesBackTheTextWithCrLfBreaks) {
 
 // A fresh copy holds no spare entries: a million-block text's list would
 // otherwise take up to twice its size.
-TEST_F(SplitTextLinesTest, FreshListHoldsNoSpareEntries) {
+TEST(TextLinesAssign, FreshListHoldsNoSpareEntries) {
   struct {
     std::string Text;
     size_t Entries;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,4 +127,37 @@ inline void WhileModal(std::function<void()> Inside, std::function<bool()> Ready
   // Two minutes: the 32-bit suite may run emulated on a loaded machine.
   InsideNextLoopDeadline() = GetTickCount() + 120000;
   SetTimer(nullptr, 0, 30, RunInsideNextLoop);
+}
+
+// Forgets an action of WhileModal that has not run, once the call that was
+// to bring its window up is over without it.
+inline void DropWhileModal() {
+  InsideNextLoop() = nullptr;
+  InsideNextLoopReady() = nullptr;
+}
+
+// Ready for keys: a window of this thread that was not shown at the call is
+// active and holds the focus.
+inline std::function<bool()> NewWindowHasFocus() {
+  return [Before = ShownThreadWindows()] {
+    HWND A = GetActiveWindow(), F = GetFocus();
+    return A && F && IsWindowVisible(A) && std::find(Before.begin(), Before.end(), A) == Before.end() &&
+           (F == A || IsChild(A, F));
+  };
+}
+
+// A pop-up menu of this thread is on screen (the window class Windows gives
+// menus).
+inline BOOL CALLBACK FindShownMenu(HWND H, LPARAM L) {
+  wchar_t Cls[16];
+  if (IsWindowVisible(H) && GetClassNameW(H, Cls, 16) && wcscmp(Cls, L"#32768") == 0) {
+    *(bool*)L = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+inline bool PopupMenuShown() {
+  bool Shown = false;
+  EnumThreadWindows(GetCurrentThreadId(), FindShownMenu, (LPARAM)&Shown);
+  return Shown;
 }

@@ -46,29 +46,25 @@ std::vector<HWND> ProgramZOrder() {
 
 // Once a window that is neither the main nor a tool window is active (the box or
 // the dialog, inside its own loop), Look runs with it and it is cancelled.
-std::function<void(HWND)> gLook;
-int gWaits = 0;
 bool IsProgramForm(HWND H) {
   for (TForm* f : std::initializer_list<TForm*>{CuemendForm, GoForm, Replform, FindForm})
     if (f && f->Handle() == H) return true;
   return false;
 }
-void CALLBACK LookAtTheBox(HWND, UINT, UINT_PTR Id, DWORD) {
+// Up: active and shown (a dialog box shows itself once its loop is idle).
+bool TheBoxIsUp() {
   HWND a = GetActiveWindow();
-  // Up: active and shown (a dialog box shows itself once its loop is idle).
-  const bool up = a && !IsProgramForm(a) && IsWindowVisible(a);
-  if (!up && ++gWaits < 200) return;
-  KillTimer(nullptr, Id);
-  if (!up) return;
-  auto look = std::move(gLook);
-  gLook = nullptr;
-  if (look) look(a);
-  PostMessageW(a, WM_COMMAND, IDCANCEL, 0);
+  return a && !IsProgramForm(a) && IsWindowVisible(a);
 }
 void WhenTheBoxIsUp(std::function<void(HWND)> Look) {
-  gLook = std::move(Look);
-  gWaits = 0;
-  SetTimer(nullptr, 0, 50, LookAtTheBox);
+  WhileModal(
+      [Look = std::move(Look)] {
+        if (!TheBoxIsUp()) return;  // it never came: reported by the wait
+        HWND a = GetActiveWindow();
+        Look(a);
+        PostMessageW(a, WM_COMMAND, IDCANCEL, 0);
+      },
+      TheBoxIsUp);
 }
 
 class Boxes : public EditorTest {

@@ -232,6 +232,58 @@ TEST_F(StatusBarTest, TheColumnComesFromTheSelectionEnd) {
   EXPECT_EQ(P.X, 2);
 }
 
+// Line and column of the selection end as the control gives them.
+TEST_F(StatusBarTest, CaretLineAndColumnOfTheSelectionEnd) {
+  struct Case {
+    const char* Text;
+    int SelStart, SelEnd;
+    int32_t X, Y;
+  } cases[] = {
+      {"", 0, 0, 0, 0},
+      {"ab\r\ncd", 2, 2, 2, 0},
+      {"ab\r\ncd", 3, 3, 3, 0},  // between CR and LF
+      {"ab\r\ncd", 4, 4, 0, 1},
+      {"ab\r\ncd", 6, 6, 2, 1},
+      {"ab\r\ncd", 99, 99, 2, 1},  // clamped to the end
+      // a selection from line 0 to line 2: the end's own column, not the
+      // distance from the start line's first character
+      {"ab\r\ncd\r\nef", 0, 9, 1, 2},
+      {"\r\n\r\n", 4, 4, 0, 2},
+  };
+  for (const Case& c : cases) {
+    F()->Memo1->SetText(c.Text);
+    F()->Memo1->Select(c.SelStart, c.SelEnd);
+    TCaretPos P{-7, -7};
+    GetCaretLineCol(F()->Memo1.get(), P);
+    EXPECT_EQ(P.X, c.X) << c.Text << " " << c.SelEnd;
+    EXPECT_EQ(P.Y, c.Y) << c.Text << " " << c.SelEnd;
+  }
+}
+
+// The whole refresh: the caret at the selection's end, with the line copy
+// stale (read around the caret) and current.
+TEST_F(StatusBarTest, PanelsOfTheSelectionEndAndOfAnEmptyText) {
+  const std::string S = "\r\n7\r\n00:01:02,500 --> 00:01:04,000\r\nHello\r\n";
+  for (bool Current : {false, true}) {
+    F()->Memo1->SetText(S);
+    if (Current) TTextWorkBracket B(TextWork);
+    ASSERT_EQ(TextWork.TextLinesStale, !Current);
+    F()->Memo1->Select(2, (int)S.find("llo"));
+    PostMessageW(F()->Memo1->Handle(), WM_KEYUP, VK_RIGHT, 0xC0000001);
+    Pump();
+    EXPECT_EQ(F()->StatusBar1->PanelText(0), "4/3") << Current;
+    EXPECT_EQ(F()->StatusBar1->PanelText(1), "Блок №: 7") << Current;
+    EXPECT_EQ(F()->StatusBar1->PanelText(2), "Время: 0:01:02") << Current;
+
+    F()->Memo1->SetText("");
+    if (Current) TTextWorkBracket B(TextWork);
+    CaretTo(0);
+    EXPECT_EQ(F()->StatusBar1->PanelText(0), "1/1") << Current;
+    EXPECT_EQ(F()->StatusBar1->PanelText(1), "") << Current;
+    EXPECT_EQ(F()->StatusBar1->PanelText(2), "") << Current;
+  }
+}
+
 // A text changed inside a bracket shows once the bracket closes.
 TEST_F(StatusBarTest, ChangeInsideABracketRefreshesAfterIt) {
   F()->Memo1->SetText("x\r\n");

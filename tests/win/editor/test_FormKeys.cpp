@@ -3,6 +3,9 @@
 // after dialogs and message boxes, Tab order, Enter, Esc, Alt+letter.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+
 #include "EditorFixture.h"
 #include "KeyInput.h"
 #include "MainOptWin.h"
@@ -13,20 +16,21 @@ struct TBoxKey {
   UINT Msg;  // WM_KEYDOWN (a press and release) or WM_SYSCHAR
   WPARAM Key;
 };
-// The keys a timer presses once the box is up (inside its modal loop), one
-// per tick, each at the window that has the focus then.
-std::deque<TBoxKey> gBoxKeys;
-void CALLBACK PressBoxKey(HWND, UINT, UINT_PTR Id, DWORD) {
-  if (gBoxKeys.empty()) {
-    KillTimer(nullptr, Id);
-    return;
-  }
-  TBoxKey k = gBoxKeys.front();
-  gBoxKeys.pop_front();
-  if (k.Msg == WM_KEYDOWN)
-    PostKey((WORD)k.Key);
-  else
-    PostMessageW(GetFocus(), k.Msg, k.Key, 0x20000001);
+// Presses the keys once the box is up and holds the focus (inside its modal
+// loop), one at a time, each at the window that has the focus then.
+void PressBoxKeys(std::deque<TBoxKey> Keys, std::function<bool()> Ready) {
+  if (Keys.empty()) return;
+  WhileModal(
+      [Keys, Ready]() mutable {
+        const TBoxKey k = Keys.front();
+        Keys.pop_front();
+        if (k.Msg == WM_KEYDOWN)
+          PostKey((WORD)k.Key);
+        else
+          PostMessageW(GetFocus(), k.Msg, k.Key, 0x20000001);
+        PressBoxKeys(std::move(Keys), std::move(Ready));
+      },
+      Ready);
 }
 
 // Answers from a script, but each file dialog takes the activation and the
@@ -50,8 +54,7 @@ class TDialogLikeSeam : public TScriptSeam {
   }
   int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons, int Def) override {
     Asked.push_back({"message", Kind, Buttons, Text});
-    gBoxKeys.assign(BoxKeys.begin(), BoxKeys.end());
-    SetTimer(nullptr, 0, 50, PressBoxKey);
+    PressBoxKeys({BoxKeys.begin(), BoxKeys.end()}, NewWindowHasFocus());
     return TWin32Seam().MessageDlg(Text, Kind, Buttons, Def);
   }
 };

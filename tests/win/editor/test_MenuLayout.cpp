@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include "EditorFixture.h"
+#include "KeyInput.h"
 
 using MenuLayout = EditorTest;
 
@@ -266,25 +267,22 @@ std::string HandlesOf(const std::vector<TItem>& Menu, bool Opened) {
 
 // A context menu opened by a right click on its control, as Windows shows
 // it (after its refresh), then closed again.
-TPopupMenu* OpenedPopup = nullptr;
-std::string OpenedPopupHandles;
-void CALLBACK DumpOpenedPopup(HWND, UINT, UINT_PTR Id, DWORD) {
-  KillTimer(nullptr, Id);
-  if (OpenedPopup) DumpHandles(OpenedPopup->Handle(), OpenedPopup->Items, 0, OpenedPopupHandles);
-  OpenedPopup = nullptr;
-  EndMenu();
-}
 std::string RightClick(TWinControl& Control, TPopupMenu& Menu) {
-  OpenedPopup = &Menu;
-  OpenedPopupHandles.clear();
-  UINT_PTR Timer = SetTimer(nullptr, 0, 50, DumpOpenedPopup);
+  std::string Handles;
+  bool Shown = false;
+  WhileModal(
+      [&] {
+        Shown = true;
+        DumpHandles(Menu.Handle(), Menu.Items, 0, Handles);
+        EndMenu();
+      },
+      PopupMenuShown);
   SendMessageW(Control.Handle(), WM_CONTEXTMENU, (WPARAM)Control.Handle(), MAKELPARAM(20, 20));
-  if (OpenedPopup) {
-    KillTimer(nullptr, Timer);  // the menu never showed
-    OpenedPopup = nullptr;
+  if (!Shown) {
+    DropWhileModal();
     return "<not shown>";
   }
-  return OpenedPopupHandles;
+  return Handles;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <shlobj.h>
 
 #include "EditorFixture.h"
+#include "KeyInput.h"
 #include "Wide.h"
 
 namespace {
@@ -378,17 +379,20 @@ TEST_F(EditCommands, TheCopiedFileIsOfferedInTheContextMenu) {
   DeleteFileW(ToWide(path).c_str());
 }
 
-static void CALLBACK CloseMenuSoon(HWND, UINT, UINT_PTR Id, DWORD) {
-  KillTimer(nullptr, Id);
-  EndMenu();
-}
-
 TEST_F(EditCommands, ARightClickOnTheEditorOpensTheContextMenuAfterItsRefresh) {
   Put("abc", 0, 3);
   F->Action8->Enabled = false;
   F->ActionSelAll->Enabled = true;
-  SetTimer(nullptr, 0, 100, CloseMenuSoon);
+  bool Shown = false;
+  WhileModal(
+      [&] {
+        Shown = true;
+        EndMenu();
+      },
+      PopupMenuShown);
   SendMessageW(F->Memo1->Handle(), WM_CONTEXTMENU, (WPARAM)F->Memo1->Handle(), MAKELPARAM(20, 20));
+  if (!Shown) DropWhileModal();
+  EXPECT_TRUE(Shown) << "the context menu came up";
   EXPECT_TRUE(F->Action8->Enabled);
   EXPECT_FALSE(F->ActionSelAll->Enabled) << "everything is selected";
   EXPECT_EQ(F->PopupMenu1->PopupComponent, F->Memo1.get());

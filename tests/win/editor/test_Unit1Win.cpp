@@ -4,6 +4,7 @@
 
 #include "AboutFrm.h"
 #include "EditorFixture.h"
+#include "KeyInput.h"
 #include "FindUnit.h"
 #include "GoFrmWin.h"
 #include "MainOptWin.h"
@@ -384,16 +385,6 @@ TEST(StatusBar, EachPanelShowsItsLongestTextWholeAtThreeDensities) {
 
 namespace {
 
-HICON BoxIcon = nullptr;
-
-// Reads the icon of the message box on screen and closes the box.
-void CALLBACK CloseBox(HWND, UINT, UINT_PTR, DWORD) {
-  HWND box = GetActiveWindow();
-  if (!box || box == CuemendForm->Handle()) return;
-  BoxIcon = (HICON)SendMessageW(box, WM_GETICON, ICON_SMALL, 0);
-  PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-}
-
 // The colour of the icon's pixel at X, Y (0xRRGGBB).
 unsigned IconPixel(HICON Icon, int X, int Y) {
   ICONINFO ii = {};
@@ -444,9 +435,15 @@ TEST_F(ProgramStart, ProgramsCarryTheirIconAndTheWindowsShowIt) {
   EXPECT_EQ((HICON)SendMessageW(mainWnd, WM_GETICON, ICON_BIG, 0), mine);
   EXPECT_EQ((HICON)SendMessageW(mainWnd, WM_GETICON, ICON_SMALL, 0), mineSmall);
   EXPECT_EQ((HICON)SendMessageW(CuemendAbtFrm->Handle(), WM_GETICON, ICON_SMALL, 0), mineSmall);
-  BoxIcon = nullptr;
-  UINT_PTR timer = SetTimer(nullptr, 0, 50, CloseBox);
+  // The icon of the message box once it is up, then the box closed.
+  HICON BoxIcon = nullptr;
+  WhileModal(
+      [&] {
+        HWND box = GetActiveWindow();
+        BoxIcon = (HICON)SendMessageW(box, WM_GETICON, ICON_SMALL, 0);
+        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+      },
+      NewWindowHasFocus());
   TWin32Seam().MessageDlg("Проверка", mtWarning, mbOKButton, 0);
-  KillTimer(nullptr, timer);
   EXPECT_EQ(BoxIcon, mineSmall);
 }
