@@ -108,3 +108,28 @@ std::string ExtractFileExt(const std::string& FileName) {
 std::string ChangeFileExt(const std::string& FileName, const std::string& Ext) {
   return FileName.substr(0, FileName.size() - ExtractFileExt(FileName).size()) + Ext;
 }
+
+// The folder Dir is in, with its '\'; empty at a drive's or share's root.
+static std::string EnclosingFolder(const std::string& Dir) {
+  std::string d = Dir;
+  while (!d.empty() && d.back() == '\\') d.pop_back();
+  const std::string up = ExtractFilePath(d);
+  return !up.empty() && up.back() == '\\' && up.size() < Dir.size() ? up : std::string();
+}
+
+void FitDialogStart(std::string& Dir, std::string& Name, size_t Room) {
+  auto length = [](const std::string& D) { return D.empty() || D.back() == '\\' ? D.size() : D.size() + 1; };
+  if (Dir.empty()) {
+    if (Name.size() >= Room) Name.clear();
+    return;
+  }
+  for (std::string d = Dir; !d.empty(); d = EnclosingFolder(d))
+    if (length(d) + Name.size() < Room) {
+      Dir = d;
+      return;
+    }
+  Name.clear();
+  std::string d = Dir;
+  while (!d.empty() && length(d) >= Room) d = EnclosingFolder(d);
+  Dir = d;
+}

@@ -40,3 +40,11 @@ std::string ExtractFileName(const std::string& FileName);  // without folder
 std::string ExtractFilePath(const std::string& FileName);  // folder with its '\'
 std::string ExtractFileExt(const std::string& FileName);   // from the last dot, or empty
 std::string ChangeFileExt(const std::string& FileName, const std::string& Ext);
+
+// A file dialog's starting folder Dir (with or without its final '\') and
+// proposed name Name, made what the dialog can take: its own buffers hold
+// Room characters with the end mark, so the folder, "\" and the name must fit
+// in them, else the nearest enclosing folder where they do is taken, else
+// the nearest one that fits alone, without a name. Counted in characters
+// (one a byte in the code page).
+void FitDialogStart(std::string& Dir, std::string& Name, size_t Room = 260);

@@ -260,10 +260,13 @@ bool TUserSeam::FileDialog(TFileDialogRequest& R) {
 
 bool TWin32Seam::RunFileDialog(TFileDialogRequest& R) {
   std::wstring filter = FilterToWide(R.Filter);
-  std::wstring dir = ToWide(R.InitialDir), title = ToWide(R.Title), ext = ToWide(R.DefaultExt);
-  // Room for the longest path Windows has, and always for the whole
-  // proposed name: a cut one would name another file.
-  std::wstring name = ToWide(R.FileName);
+  // The dialog keeps its folder and name in buffers of MAX_PATH and
+  // overruns them on a longer start.
+  std::string startDir = R.InitialDir, startName = R.FileName;
+  FitDialogStart(startDir, startName, MAX_PATH);
+  std::wstring dir = ToWide(startDir), title = ToWide(R.Title), ext = ToWide(R.DefaultExt);
+  // Room for the longest path Windows has.
+  std::wstring name = ToWide(startName);
   std::vector<wchar_t> buf(std::max<size_t>(32768, name.size() + 1), L'\0');
   std::copy(name.begin(), name.end(), buf.begin());
   OPENFILENAMEW ofn = {};

@@ -70,19 +70,3 @@ void GetClipboardFileName(std::string& S) {
   }
   CloseClipboard();
 }
-
-bool FindPlainFile(const std::string& Name, int64_t& Size) {
-  if (Name.empty() || HasWildcard(Name)) return false;
-  WIN32_FIND_DATAW fd;
-  HANDLE h = FindFirstFileW(FileSysName(Name).c_str(), &fd);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  FindClose(h);
-  if (fd.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM)) return false;
-  Size = ((int64_t)fd.nFileSizeHigh << 32) | fd.nFileSizeLow;
-  return true;
-}
-
-bool FileExistsSp(const std::string& Name) {
-  int64_t size = 0;
-  return FindPlainFile(Name, size);
-}

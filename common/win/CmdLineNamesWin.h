@@ -12,8 +12,3 @@ void ExpandLongPath(const std::string& Path, std::string& Result);
 // hold leaves S empty and goes to Refused in its '?' form.
 void GetCmdLineFile(const wchar_t* CmdLine, std::string& S, std::string* Refused);
 void GetClipboardFileName(std::string& S);
-
-// The entry of a file (hidden and read-only included, system files, folders
-// and volume labels not); false when there is none.
-bool FindPlainFile(const std::string& Name, int64_t& Size);
-bool FileExistsSp(const std::string& Name);

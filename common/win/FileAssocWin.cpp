@@ -7,9 +7,10 @@
 
 #include "CmdLineNamesWin.h"
 #include "FileAssoc.h"
+#include "SpFilesWin.h"
 #include "Wide.h"
 
-bool WinFileExists(const std::string& FileName) { return FileExistsSp(FileName); }
+bool WinFileExists(const std::string& FileName) { return FileExists(FileName, fkPlainFile); }
 
 void WinAssocChanged() { SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr); }
 

@@ -24,6 +24,21 @@ std::wstring FileSysName(const std::string& Path) {
   return W;
 }
 
+bool FileExists(const std::wstring& SysName, TFileKind Kind, int64_t* Size) {
+  WIN32_FILE_ATTRIBUTE_DATA d;
+  if (SysName.empty() || !GetFileAttributesExW(SysName.c_str(), GetFileExInfoStandard, &d)) return false;
+  const DWORD refused = Kind == fkAnyEntry ? 0
+                        : Kind == fkFile   ? FILE_ATTRIBUTE_DIRECTORY
+                                           : FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM;
+  if (d.dwFileAttributes & refused) return false;
+  if (Size) *Size = ((int64_t)d.nFileSizeHigh << 32) | d.nFileSizeLow;
+  return true;
+}
+
+bool FileExists(const std::string& Name, TFileKind Kind, int64_t* Size) {
+  return !Name.empty() && !HasWildcard(Name) && FileExists(FileSysName(Name), Kind, Size);
+}
+
 bool IsFolder(const std::wstring& Name) {
   const DWORD A = GetFileAttributesW(Name.c_str());
   return A != INVALID_FILE_ATTRIBUTES && (A & FILE_ATTRIBUTE_DIRECTORY);

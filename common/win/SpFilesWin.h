@@ -1,10 +1,22 @@
 // File-system helpers of Sp_Procs that need Win32.
 #pragma once
+#include <cstdint>
 #include <string>
 
 // True when Dir names a folder, of any depth. An empty name, or one with
 // '?' or '*', names none: a '?' stands for a letter the code page lacks.
 bool FolderExists(const std::string& Dir);
+// What an entry must be to count as the file a caller asks for.
+enum TFileKind {
+  fkAnyEntry,   // anything of that name, a folder too
+  fkFile,       // not a folder
+  fkPlainFile,  // neither a folder nor a system file
+};
+// True when Name names an entry of Kind; its size then goes to Size. A name
+// with '?' or '*' names none (a '?' stands for a letter the code page lacks).
+bool FileExists(const std::string& Name, TFileKind Kind, int64_t* Size = nullptr);
+// The same for a name already in the form Windows takes.
+bool FileExists(const std::wstring& SysName, TFileKind Kind, int64_t* Size = nullptr);
 // True when Name, in the form Windows takes, names a folder.
 bool IsFolder(const std::wstring& Name);
 // True when Dir exists and lists nothing but "." and ".." (hidden, system

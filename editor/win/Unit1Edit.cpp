@@ -194,9 +194,7 @@ bool TCuemendForm::InsertFromFile(const std::string& FileName) {
 void TCuemendForm::MenuItem10Click(TObject*) {
   std::string f = LastInsertFile.empty() ? LastOpenFile : LastInsertFile;
   TFileDialogRequest r;
-  r.InitialDir = ExtractFilePath(f);
-  if (!FolderExists(r.InitialDir)) r.InitialDir = GetMyDocumentsDir();
-  r.FileName = ExtractFileName(f);
+  StartFileDialogAt(r, f, true);
   int32_t kinds = 0;
   r.Filter = EditorDialogFilter(kinds);
   r.FilterIndex = FilterIndexForFile(kinds, (uint16_t)LastOpenFilterType, f, r.Filter);

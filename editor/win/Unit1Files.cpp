@@ -61,12 +61,19 @@ std::string GetMyDocumentsDir() {
   return dir;
 }
 
+void StartFileDialogAt(TFileDialogRequest& R, const std::string& File, bool MissingToDocuments) {
+  R.InitialDir = ExtractFilePath(File);
+  R.FileName = ExtractFileName(File);
+  if (MissingToDocuments && !FolderExists(R.InitialDir)) R.InitialDir = GetMyDocumentsDir();
+  FitDialogStart(R.InitialDir, R.FileName);
+}
+
 bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Text, size_t* LostMarks) {
   Text.clear();
   if (LostMarks) *LostMarks = 0;
   std::string name = ExtractFileName(FileName);
   int64_t size = 0;
-  if (!FindPlainFile(FileName, size)) {
+  if (!FileExists(FileName, fkPlainFile, &size)) {
     MessageDlg(FileNotFoundMessage(name), mtWarning, mbOK);
     return false;
   }
@@ -162,7 +169,6 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
   };
   if (err) fail(err);
   const std::wstring target = FileSysName(Target), backup = FileSysName(Backup);
-  auto exists = [](const wchar_t* N) { return GetFileAttributesW(N) != INVALID_FILE_ATTRIBUTES; };
   const DWORD attrs = GetFileAttributesW(target.c_str());
   if (attrs == INVALID_FILE_ATTRIBUTES) {
     if (!MoveFileExW(tmp, target.c_str(), MOVEFILE_WRITE_THROUGH)) fail(GetLastError());
@@ -180,7 +186,7 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
   // The old version's new name is tried before anything moves: a name it
   // cannot take is told naming it, not as a bare system text.
   if (!Backup.empty()) {
-    const bool there = exists(backup.c_str());
+    const bool there = FileExists(backup, fkAnyEntry);
     HANDLE b =
         there ? CreateFileW(backup.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, 0, nullptr)
@@ -200,10 +206,11 @@ static void WriteFileSafely(const std::string& Target, const std::string& Data, 
     err = GetLastError();
     // Stopped half way: the old version back under its name, or, when it is
     // gone already, the new one.
-    if (!exists(target.c_str())) {
-      if (!Backup.empty() && exists(backup.c_str())) {
+    if (!FileExists(target, fkAnyEntry)) {
+      if (!Backup.empty() && FileExists(backup, fkAnyEntry)) {
         MoveFileExW(backup.c_str(), target.c_str(), 0);
-      } else if (exists(tmp) && MoveFileExW(tmp, target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      } else if (FileExists(tmpName, fkAnyEntry) &&
+                 MoveFileExW(tmp, target.c_str(), MOVEFILE_WRITE_THROUGH)) {
         SetFileAttributesW(target.c_str(), attrs);
         return;
       }
@@ -220,16 +227,11 @@ bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, 
   TWaitCursor Wait;
   std::string target = FileName;
   if (AsCopy && !CurFileName.empty())
-    target = FreeCopyName(SaveProposalName(), [](const std::string& N) {
-      return GetFileAttributesW(FileSysName(N).c_str()) != INVALID_FILE_ATTRIBUTES;
-    });
+    target = FreeCopyName(SaveProposalName(), [](const std::string& N) { return FileExists(N, fkAnyEntry); });
   if (target.empty() || AsCopy) {
     TFileDialogRequest r;
     r.Save = true;
-    std::string proposed = target.empty() ? LastSaveFile : target;
-    r.FileName = ExtractFileName(proposed);
-    r.InitialDir = ExtractFilePath(proposed);
-    if (!FolderExists(r.InitialDir)) r.InitialDir = GetMyDocumentsDir();
+    StartFileDialogAt(r, target.empty() ? LastSaveFile : target, true);
     int32_t kinds = 0;
     r.Filter = EditorDialogFilter(kinds);
     r.FilterIndex = FilterIndexForFile(kinds, (uint16_t)LastSaveFilterType, r.FileName, r.Filter);
@@ -243,7 +245,7 @@ bool TCuemendForm::SaveToFileSp(const std::string& FileName, bool KeepPrevious, 
     LastSaveFile = target;
   }
   std::string backup;
-  if (KeepPrevious && FileExistsSp(LastSaveFile)) {
+  if (KeepPrevious && FileExists(LastSaveFile, fkPlainFile)) {
     std::string suffix = BackupSuffix(MainOptForm1 ? MainOptForm1->Edit3->Text() : std::string());
     if (MainOptForm1 && MainOptForm1->Edit3->Text() != suffix) MainOptForm1->Edit3->SetText(suffix);
     backup = BackupFileName(LastSaveFile, suffix);
@@ -311,12 +313,11 @@ bool TCuemendForm::SaveOpend() {
 bool TCuemendForm::OpenFromFile(const std::string& FileName) {
   TWaitCursor Wait;
   if (!AskForSave()) return false;
-  if (FileExistsSp(FileName)) {
+  if (FileExists(FileName, fkPlainFile)) {
     LastOpenFile = FileName;
   } else {
     TFileDialogRequest r;
-    r.FileName = ExtractFileName(LastOpenFile);
-    r.InitialDir = ExtractFilePath(LastOpenFile);
+    StartFileDialogAt(r, LastOpenFile, false);
     int32_t kinds = 0;
     r.Filter = EditorDialogFilter(kinds);
     r.FilterIndex = FilterIndexForFile(kinds, (uint16_t)LastOpenFilterType, LastOpenFile, r.Filter);
@@ -418,7 +419,7 @@ void TCuemendForm::SetFormFileMenu() {
   GetClipboardFileName(s);
   bool offered = ClipFileOffered(
       s, CurFileName, MaxFileSizeKB,
-      [](const std::string& N, int64_t& Size) { return FindPlainFile(N, Size); },
+      [](const std::string& N, int64_t& Size) { return FileExists(N, fkPlainFile, &Size); },
       [](const std::string& Ext) { return ExtData && ExtData->FindExt(Ext) != nullptr; });
   if (!offered) return;
   ClipFileName = s;
@@ -433,7 +434,7 @@ void TCuemendForm::SetFormFileMenu() {
 void TCuemendForm::N2Click(TObject*) { OpenFromFile(""); }
 
 void TCuemendForm::N23Click(TObject*) {
-  if (FileExistsSp(ClipFileName)) OpenFromFile(ClipFileName);
+  if (FileExists(ClipFileName, fkPlainFile)) OpenFromFile(ClipFileName);
 }
 
 void TCuemendForm::N4Click(TObject*) { SaveOpend(); }
@@ -450,7 +451,7 @@ std::string TCuemendForm::SaveProposalName() {
 }
 
 void TCuemendForm::N5Click(TObject*) {
-  if (FileExistsSp(CurFileName)) LastSaveFile = SaveProposalName();
+  if (FileExists(CurFileName, fkPlainFile)) LastSaveFile = SaveProposalName();
   SaveToFileSp("", false, false);
 }
 
@@ -461,6 +462,6 @@ void TCuemendForm::OpenCmdLineFile(const wchar_t* CmdLine) {
   GetCmdLineFile(CmdLine, s, &refused);
   if (!refused.empty())
     MessageDlg(FileNameOutsideCodePageMessage(refused), mtError, mbOK);
-  else if (!s.empty() && FileExistsSp(s))
+  else if (!s.empty() && FileExists(s, fkPlainFile))
     OpenFromFile(s);
 }

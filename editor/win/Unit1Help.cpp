@@ -1,5 +1,4 @@
 // "Помощь" and "Сайты": the help page beside the program and the web links.
-#include "CmdLineNamesWin.h"
 #include "Dialogs.h"
 #include "MyStrUnit.h"
 #include "SpFilesWin.h"
@@ -13,7 +12,7 @@ std::string HelpFileName() {
 
 void TCuemendForm::N16Click(TObject*) {
   const std::string P = HelpFileName();
-  if (!FileExistsSp(P)) {
+  if (!FileExists(P, fkPlainFile)) {
     MessageDlg("Файл справки не найден!", mtError, mbOKButton);
     return;
   }

@@ -159,3 +159,42 @@ TEST(FileNameParts, Table) {
   EXPECT_EQ(ChangeFileExt("C:\\Subs\\film.txt", ".srt"), "C:\\Subs\\film.srt");
   EXPECT_EQ(ChangeFileExt("C:\\Sub.s\\film", ".srt"), "C:\\Sub.s\\film.srt");
 }
+
+// The dialog's start for a remembered file: the folder, "\" and the name
+// within 259 characters, else the nearest enclosing folder where they fit,
+// else one that fits alone and no name.
+TEST(FitDialogStart, TheFolderAndNameFitInTheDialogsBuffer) {
+  const std::string a250 = "C:\\" + std::string(250, 'a') + "\\";  // 254 with its '\'
+  const std::string x200 = "C:\\" + std::string(200, 'x') + "\\";
+  const std::string deep = x200 + std::string(100, 'y') + "\\";
+  const std::string d259 = "C:\\" + std::string(255, 'c') + "\\";                                // 259
+  const std::string d260 = "C:\\" + std::string(99, 'p') + "\\" + std::string(156, 'q') + "\\";  // 260
+  const std::string n256(252, 'n'), n257(253, 'n');
+  const struct {
+    std::string Dir, Name, WantDir, WantName;
+  } Cases[] = {
+      {a250, "b.srt", a250, "b.srt"},                                // 259 in all
+      {a250, "bb.srt", "C:\\", "bb.srt"},                            // 260: the folder above
+      {a250.substr(0, 253), "b.srt", a250.substr(0, 253), "b.srt"},  // its '\' counted
+      {a250.substr(0, 253), "bb.srt", "C:\\", "bb.srt"},
+      {deep, "film.srt", x200, "film.srt"},
+      {deep, std::string(55, 'f'), x200, std::string(55, 'f')},  // 259 in the folder above
+      {deep, std::string(56, 'f'), "C:\\", std::string(56, 'f')},
+      {"C:\\", n256 + ".srt", "C:\\", n256 + ".srt"},  // 259 at the root
+      {a250, n257 + ".srt", a250, ""},                 // fits nowhere: no name
+      {d259, n257 + ".srt", d259, ""},
+      {d260, n257 + ".srt", "C:\\" + std::string(99, 'p') + "\\", ""},
+      {d260, "", "C:\\" + std::string(99, 'p') + "\\", ""},
+      {d259, "", d259, ""},
+      {"\\\\server\\share\\" + std::string(250, 's') + "\\", "a.srt", "\\\\server\\share\\", "a.srt"},
+      {"", std::string(259, 'e'), "", std::string(259, 'e')},
+      {"", std::string(260, 'e'), "", ""},
+      {"", "", "", ""},
+  };
+  for (const auto& c : Cases) {
+    std::string dir = c.Dir, name = c.Name;
+    FitDialogStart(dir, name);
+    EXPECT_EQ(dir, c.WantDir) << c.Dir.size() << " + " << c.Name.size();
+    EXPECT_EQ(name, c.WantName) << c.Dir.size() << " + " << c.Name.size();
+  }
+}

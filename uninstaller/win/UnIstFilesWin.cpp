@@ -16,10 +16,7 @@ static DWORD Attributes(const std::string& Name) {
   return HasWildcard(Name) ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(FileSysName(Name).c_str());
 }
 
-bool TWinUninstFiles::FileExists(const std::string& Name) {
-  const DWORD A = Attributes(Name);
-  return A != INVALID_FILE_ATTRIBUTES && !(A & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool TWinUninstFiles::FileExists(const std::string& Name) { return ::FileExists(Name, fkFile); }
 
 static bool SameText(const std::wstring& A, const std::wstring& B) {
   return CompareStringOrdinal(A.data(), static_cast<int>(A.size()), B.data(), static_cast<int>(B.size()),

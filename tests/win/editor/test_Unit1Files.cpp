@@ -6,6 +6,7 @@
 
 #include "EditorFixture.h"
 #include "FileAssoc.h"
+#include "KeyInput.h"
 #include "MainOptWin.h"
 #include "ReplUnit.h"
 #include "SpFilesWin.h"
@@ -42,11 +43,10 @@ class FileCommands : public EditorTest {
     Dir = TestTempDir("cuemend-files");
   }
   void TearDown() override {
-    // The long folder and its parent, each emptied first.
-    for (const std::string& folder : {LongDir, LongParent}) {
-      if (folder.empty()) continue;
-      for (const std::string& n : FilesIn(folder)) Remove(folder + n);
-      RemoveDirectoryW(ToWide(folder).c_str());
+    // The folders made, deepest first, each emptied first.
+    for (auto f = Made.rbegin(); f != Made.rend(); ++f) {
+      for (const std::string& n : FilesIn(*f)) Remove(*f + n);
+      RemoveDirectoryW(FileSysName(*f).c_str());
     }
     for (const std::string& n : FilesIn(Dir)) Remove(Dir + n);
     EditorTest::TearDown();
@@ -54,14 +54,35 @@ class FileCommands : public EditorTest {
   // A folder whose path is far longer than the classic limit of 260
   // characters, made of two long names.
   std::string MakeLongFolder() {
-    LongParent = Dir + std::string(200, 'x') + "\\";
+    LongParent = Dir + std::string(220, 'x') + "\\";
     LongDir = LongParent + std::string(60, 'y');
     for (int i = 0; i < 60; ++i) LongDir += "я";
     LongDir += "\\";
-    CreateDirectoryW(ToWide(LongParent).c_str(), nullptr);
-    CreateDirectoryW(ToWide(LongDir).c_str(), nullptr);
+    MakeFolder(LongParent);
+    MakeFolder(LongDir);
     EXPECT_GT(LongDir.size(), 300u);
     return LongDir;
+  }
+  // A folder of Dir whose path is Length characters without its final "\\"
+  // (of Cyrillic names), made of as many names as a name's limit needs; the
+  // first is made first, and its path has 150 characters.
+  std::string MakeFolderOfLength(size_t Length) {
+    std::string f = Dir;
+    while (f.size() < Length) {
+      if (f.back() != '\\') f += "\\";
+      // The first name ends at 150 characters, the next hold 120 Cyrillic
+      // letters: within the host's 255 bytes of a name.
+      size_t n = std::min<size_t>(Length - f.size(), f.size() < 150 ? 150 - f.size() : 120);
+      if (Length - f.size() - n == 1) --n;  // the next name needs a letter
+      for (size_t i = 0; i < n; ++i) f += i % 2 ? "ж" : "Ё";
+      MakeFolder(f + "\\");
+    }
+    EXPECT_EQ(f.size(), Length);
+    return f + "\\";
+  }
+  void MakeFolder(const std::string& Folder) {
+    CreateDirectoryW(FileSysName(Folder).c_str(), nullptr);
+    Made.push_back(Folder);
   }
   // ro.srt holding "old", opened, made read-only, the editor showing "new".
   std::string OpenReadOnlyFile() {
@@ -73,6 +94,7 @@ class FileCommands : public EditorTest {
     return path;
   }
   std::string Dir, LongParent, LongDir;
+  std::vector<std::string> Made;
 };
 
 TEST_F(FileCommands, OpenEditSaveKeepsTheBytesWithAndWithoutAFinalLineBreak) {
@@ -1209,8 +1231,9 @@ TEST_F(FileCommands, AFileInALongFolderSavesEveryWay) {
   Seam.AnswerFile(ToWide(copy));
   Pick(CuemendForm->N59);
   ASSERT_EQ(Seam.FileRequests.size(), 2u);
+  // The dialog starts where the folder and the name fit in its buffer.
   EXPECT_EQ(Seam.FileRequests[1].FileName, "фильм_[копия][001].srt");
-  EXPECT_EQ(Seam.FileRequests[1].InitialDir, dir);
+  EXPECT_EQ(Seam.FileRequests[1].InitialDir, Dir);
   EXPECT_EQ(ReadBytes(copy), "v1+23");
   EXPECT_EQ(CurFileName, path);
   EXPECT_TRUE(TextModified);
@@ -1219,7 +1242,7 @@ TEST_F(FileCommands, AFileInALongFolderSavesEveryWay) {
   Pick(CuemendForm->N5);
   ASSERT_EQ(Seam.FileRequests.size(), 3u);
   EXPECT_EQ(Seam.FileRequests[2].FileName, "фильм.srt");
-  EXPECT_EQ(Seam.FileRequests[2].InitialDir, dir);
+  EXPECT_EQ(Seam.FileRequests[2].InitialDir, Dir);
   EXPECT_EQ(ReadBytes(other), "v1+23");
   EXPECT_EQ(CurFileName, other);
   EXPECT_EQ(CuemendForm->Caption(), other);
@@ -1292,4 +1315,131 @@ TEST(FileSysNames, ALongPathGetsTheFormWindowsTakes) {
       {"\\\\?\\C:\\" + x, L"\\\\?\\C:\\" + ToWide(x)},
   };
   for (const auto& c : Cases) EXPECT_EQ(FileSysName(c.Given), c.Wanted) << c.Given;
+}
+
+namespace {
+
+// The platform's own file dialogs, each closed as a person does once it is
+// up (Esc, or Enter to take what it offers); message boxes stay scripted.
+class TRealFileDialogs : public TScriptSeam {
+ public:
+  bool RunFileDialog(TFileDialogRequest& R) override {
+    Asked.push_back({R.Save ? "save" : "open", 0, 0, R.Filter});
+    Shown.clear();
+    WhileModal([this] {
+      HWND box = GetActiveWindow();
+      wchar_t cls[32] = {};
+      GetClassNameW(box, cls, 32);
+      Shown = FromWide(cls, wcslen(cls));
+      PostKey(Key);
+    });
+    const bool ok = TWin32Seam().RunFileDialog(R);
+    Chosen = R.ChosenName;
+    // A dialog that never came leaves nothing to fire in a later loop.
+    InsideNextLoop() = nullptr;
+    return ok;
+  }
+  WORD Key = VK_ESCAPE;
+  std::string Shown;  // the class of the window that came up
+  std::wstring Chosen;
+};
+
+}  // namespace
+
+// Every file dialog of the menus comes up for a file in a folder near or
+// past the dialog's 260 characters; Esc leaves the typed text, its name and
+// the caption as they were, and the copy offered in the save dialog is
+// saved by Enter.
+TEST_F(FileCommands, EachFileDialogComesUpForAFileInALongFolder) {
+  const std::string body = "1\r\n00:00:01,000 --> 00:00:02,000\r\nТекст\r\n";
+  for (size_t length : {256u, 310u}) {
+    const size_t first = Made.size();
+    const std::string dir = MakeFolderOfLength(length);
+    const std::string path = dir + "фильм.srt";
+    // The copy's dialog starts in the nearest folder where the offered name
+    // fits: for either folder, the one of 150 characters.
+    const std::string copy = Made[first] + "фильм_[копия][001].srt";
+    ASSERT_EQ(Made[first].size(), 151u);
+    WriteBytes(path, body);
+    CuemendForm->OpenCmdLineFile(ToWide("\"C:\\Cuemend.exe\" \"" + path + "\"").c_str());
+    ASSERT_EQ(CurFileName, path) << length;
+    CuemendForm->Memo1->SetFocus();
+    CuemendForm->Memo1->Select(body.size(), body.size());
+    Type(CuemendForm->Memo1->Handle(), L"Ещё");
+    const std::string edited = body + "Ещё";
+    ASSERT_EQ(CuemendForm->Memo1->Text(), edited);
+    const struct {
+      const char* What;
+      TMenuItem* Item;
+      const char* Kind;
+    } commands[] = {
+        {"Открыть", CuemendForm->N2, "open"},
+        {"Сохранить как...", CuemendForm->N5, "save"},
+        {"Сохранить как копию", CuemendForm->N59, "save"},
+        {"Вставить из файла", CuemendForm->MenuItem10, "open"},
+    };
+    for (const auto& c : commands) {
+      const std::string what = std::to_string(length) + ", " + c.What;
+      TRealFileDialogs real;
+      // The open command asks about the changed text first.
+      if (c.Item == CuemendForm->N2) real.Answer(mrNo);
+      SetActiveWindow(CuemendForm->Handle());
+      c.Item->Click();
+      Pump();
+      std::vector<std::string> asked;
+      for (const TAsked& a : real.Asked)
+        if (a.Kind != "beep") asked.push_back(a.Kind);
+      ASSERT_FALSE(asked.empty()) << what;
+      EXPECT_EQ(asked.back(), c.Kind) << what;
+      EXPECT_EQ(real.Shown, "#32770") << what;
+      EXPECT_EQ(CuemendForm->Memo1->Text(), edited) << what;
+      EXPECT_EQ(CurFileName, path) << what;
+      EXPECT_EQ(CuemendForm->Caption(), path) << what;
+      EXPECT_TRUE(TextModified) << what;
+      SetSeam(&Seam);
+    }
+    // The copy goes where the dialog started: the nearest folder where the
+    // folder and the offered name fit in the dialog's 260 characters.
+    {
+      TRealFileDialogs real;
+      real.Key = VK_RETURN;
+      SetActiveWindow(CuemendForm->Handle());
+      CuemendForm->N59->Click();
+      Pump();
+      EXPECT_EQ(real.Shown, "#32770") << length;
+      EXPECT_EQ(real.Chosen, ToWide(copy)) << length;
+    }
+    SetSeam(&Seam);
+    EXPECT_EQ(ReadBytes(copy), edited) << length;
+    Remove(copy);
+    EXPECT_EQ(CurFileName, path) << length;
+    EXPECT_TRUE(TextModified) << length;
+    TextModified = false;
+  }
+}
+
+// The names stored at the close stay as they were, and the next start's
+// "Открыть" shows its dialog with them.
+TEST_F(FileCommands, ANewStartAfterAFileInALongFolderShowsTheOpenDialog) {
+  for (size_t length : {256u, 310u}) {
+    const std::string path = MakeFolderOfLength(length) + "фильм.srt";
+    WriteBytes(path, "Текст");
+    CuemendForm->OpenCmdLineFile(ToWide("\"C:\\Cuemend.exe\" \"" + path + "\"").c_str());
+    ASSERT_EQ(CurFileName, path);
+    Restart();
+    EXPECT_EQ(LastOpenFile, path) << length;
+    const std::string caption = CuemendForm->Caption();
+    {
+      TRealFileDialogs real;
+      SetActiveWindow(CuemendForm->Handle());
+      CuemendForm->N2->Click();
+      Pump();
+      EXPECT_EQ(real.Shown, "#32770") << length;
+    }
+    SetSeam(&Seam);
+    EXPECT_EQ(CuemendForm->Memo1->Text(), "") << length;
+    EXPECT_EQ(CurFileName, "") << length;
+    EXPECT_EQ(CuemendForm->Caption(), caption) << length;
+    EXPECT_EQ(LastOpenFile, path) << length;
+  }
 }
