@@ -2,7 +2,7 @@
 
 #include "MyStrUnit.h"
 
-const TColorName ColorNames[ColorNameCount] = {
+constexpr TColorName ColorNames[ColorNameCount] = {
     {"Custom...", "Настраиваемый...", CustomColorEntry},
     {"Black", "Чёрный", 0x000000},
     {"Maroon", "Малиновый", 0x000080},
@@ -32,8 +32,9 @@ struct TSystemColorName {
   const char* Name;
   uint8_t Index;  // the system colour number
 };
+const int SystemColorCount = ColorBoxItemCount - ColorNameCount;
 // The system colours with their readable names, in the platform colour box's order.
-const TSystemColorName SystemColors[] = {
+constexpr TSystemColorName SystemColors[SystemColorCount] = {
     {"Active Border", 10},
     {"Active Caption", 2},
     {"Application Workspace", 12},
@@ -74,12 +75,15 @@ int ColorNameIndex(const std::string& Name) {
   return -1;
 }
 
-const std::vector<TColorBoxItem>& ColorBoxItems() {
-  static const std::vector<TColorBoxItem> Items = [] {
-    std::vector<TColorBoxItem> V;
-    for (const TColorName& C : ColorNames) V.push_back({C.Russian, C.Color});
-    for (const TSystemColorName& S : SystemColors) V.push_back({S.Name, 0xFF000000u | S.Index});
-    return V;
-  }();
-  return Items;
+namespace {
+constexpr std::array<TColorBoxItem, ColorBoxItemCount> BuildColorBoxItems() {
+  std::array<TColorBoxItem, ColorBoxItemCount> A{};
+  for (int I = 0; I < ColorNameCount; ++I) A[I] = {ColorNames[I].Russian, ColorNames[I].Color};
+  for (int I = 0; I < SystemColorCount; ++I)
+    A[ColorNameCount + I] = {SystemColors[I].Name, 0xFF000000u | SystemColors[I].Index};
+  return A;
 }
+constexpr std::array<TColorBoxItem, ColorBoxItemCount> BoxItems = BuildColorBoxItems();
+}  // namespace
+
+const std::array<TColorBoxItem, ColorBoxItemCount>& ColorBoxItems() { return BoxItems; }

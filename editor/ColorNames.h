@@ -2,9 +2,9 @@
 // the custom-colour entry, the 16 standard and 4 extended colours in Russian,
 // and the system colours under their English names.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // Marks the custom-colour entry (no fixed colour of its own).
 const uint32_t CustomColorEntry = 0x1FFFFFFFu;
@@ -23,8 +23,10 @@ extern const TColorName ColorNames[ColorNameCount];
 int ColorNameIndex(const std::string& Name);
 
 struct TColorBoxItem {
-  std::string Name;
+  const char* Name;
   uint32_t Color;
 };
+// The named colours and the 30 system colours.
+const int ColorBoxItemCount = ColorNameCount + 30;
 // Every entry of a colour box in its order; system colours are $FF0000nn.
-const std::vector<TColorBoxItem>& ColorBoxItems();
+const std::array<TColorBoxItem, ColorBoxItemCount>& ColorBoxItems();

@@ -132,8 +132,9 @@ struct TStretchWords {
   const char* ResultWord;  // "Растянуто"
 };
 
-const TStretchWords StretchWords = {"растяжение", "Растяжение", "растягиваемых", "растяжения", "Растянуто"};
-const TStretchWords CompressWords = {"сжатие", "Сжатие", "сжимаемых", "сжатия", "Сжато"};
+constexpr TStretchWords StretchWords = {"растяжение", "Растяжение", "растягиваемых", "растяжения",
+                                        "Растянуто"};
+constexpr TStretchWords CompressWords = {"сжатие", "Сжатие", "сжимаемых", "сжатия", "Сжато"};
 
 inline const TStretchWords& WordsOf(bool Stretch) { return Stretch ? StretchWords : CompressWords; }
 

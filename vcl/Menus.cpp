@@ -9,14 +9,6 @@ static std::vector<TMenu*>& AllMenus() {
   return v;
 }
 
-TShortCut ShortCut(uint16_t Key, TShiftState Shift) {
-  TShortCut s = Key & 0xFF;
-  if (Shift & ssShift) s |= scShift;
-  if (Shift & ssCtrl) s |= scCtrl;
-  if (Shift & ssAlt) s |= scAlt;
-  return s;
-}
-
 std::string ShortCutToText(TShortCut S) {
   if (!S) return std::string();
   std::string t;

@@ -10,7 +10,11 @@
 
 typedef uint16_t TShortCut;
 const TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
-TShortCut ShortCut(uint16_t Key, TShiftState Shift);
+// Constant, so that tables of commands stay in read-only data.
+constexpr TShortCut ShortCut(uint16_t Key, TShiftState Shift) {
+  return TShortCut((Key & 0xFF) | (Shift & ssShift ? scShift : 0) | (Shift & ssCtrl ? scCtrl : 0) |
+                   (Shift & ssAlt ? scAlt : 0));
+}
 std::string ShortCutToText(TShortCut S);
 
 class TAction : public TObject {

@@ -64,6 +64,9 @@ class TRadioButton : public TWinControl {
 class TCustomEdit : public TWinControl {
  public:
   using TWinControl::TWinControl;
+  // The window goes only in the base's destructor, where this class's
+  // handling of its last message no longer runs: the buffer goes back here.
+  ~TCustomEdit() override { GiveBackBuffer(); }
   TNotifyEvent OnChange;
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;

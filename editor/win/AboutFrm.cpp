@@ -13,8 +13,8 @@ struct TLetter {
   wchar_t Ch;
   int W, H;  // pixels, as designed; capitals and ascenders stand taller
 };
-const TLetter kLetters[7] = {{L'C', 30, 45}, {L'u', 19, 34}, {L'e', 18, 34}, {L'm', 21, 34},
-                             {L'e', 18, 34}, {L'n', 19, 34}, {L'd', 20, 45}};
+constexpr TLetter kLetters[7] = {{L'C', 30, 45}, {L'u', 19, 34}, {L'e', 18, 34}, {L'm', 21, 34},
+                                 {L'e', 18, 34}, {L'n', 19, 34}, {L'd', 20, 45}};
 const int kRowBottom = 66, kLetterGap = 2;
 
 // A letter drawn bold and narrowed into W x H pixels on black, shaded from

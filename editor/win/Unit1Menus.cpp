@@ -26,7 +26,7 @@ struct TActionRow {
   THandler Execute;
   const char* Hint;
 };
-const TActionRow ActionRows[] = {
+constexpr TActionRow ActionRows[] = {
     {&W::Action7, "Action7", "Отменить", 0, &W::Action7Execute},
     {&W::Action8, "Action8", "Вырезать", 0, &W::Action8Execute},
     {&W::ActionCopy, "ActionCopy", "Копировать", 0, &W::ActionCopyExecute},
@@ -61,7 +61,7 @@ struct TMenuRow {
   TActionField Action;
   unsigned Flags;
 };
-const TMenuRow MenuBarRows[] = {
+constexpr TMenuRow MenuBarRows[] = {
     {0, "N1", "Файл", 0, "", &W::N1, &W::N1Click},
     {1, "N2", "Открыть", 0, "", &W::N2, &W::N2Click},
     {1, "N23", "Открыть файл", 0, "", &W::N23, &W::N23Click, nullptr, ifHidden},
@@ -133,7 +133,7 @@ const TMenuRow MenuBarRows[] = {
 };
 
 // The editor's context menu.
-const TMenuRow EditPopupRows[] = {
+constexpr TMenuRow EditPopupRows[] = {
     {0, "MenuItem1", "", 0, "", nullptr, nullptr, &W::Action7},
     {0, "MenuItem2", "-"},
     {0, "MenuItem3", "", 0, "", nullptr, nullptr, &W::Action8},
@@ -148,7 +148,7 @@ const TMenuRow EditPopupRows[] = {
 };
 
 // The message pane's context menu.
-const TMenuRow MessPopupRows[] = {
+constexpr TMenuRow MessPopupRows[] = {
     {0, "N56", "Копировать в буфер", 0, "", nullptr, &W::N56Click},
     {0, "N57", "-"},
     {0, "N58", "", 0, "", nullptr, nullptr, &W::Action6},
@@ -200,7 +200,7 @@ struct TToolRow {
   bool Hidden;
 };
 // clang-format off
-const TToolRow ToolRows[] = {
+constexpr TToolRow ToolRows[] = {
     {"ToolButton10", siOpen, "Открыть", &W::ToolButton10, &W::N2Click},
     {"ToolButton11", siSave, "Сохранить", &W::ToolButton11, &W::N4Click},
     {nullptr},

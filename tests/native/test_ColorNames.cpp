@@ -22,11 +22,11 @@ TEST_F(ColorNamesTest, TableInTheColourBoxOrder) {
                                            0x800080,         0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00,
                                            0x00FFFF,         0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF, 0xC0DCC0,
                                            0xF0CAA6,         0xF0FBFF, 0xA4A0A0};
-  const std::vector<TColorBoxItem>& Items = ColorBoxItems();
+  const auto& Items = ColorBoxItems();
   ASSERT_GT(Items.size(), static_cast<size_t>(ColorNameCount));
   for (int I = 0; I < ColorNameCount; ++I) {
     EXPECT_EQ(ColorNames[I].Russian, std::string(Russian[I])) << I;
-    EXPECT_EQ(Items[I].Name, Russian[I]) << I;
+    EXPECT_STREQ(Items[I].Name, Russian[I]) << I;
     EXPECT_EQ(Items[I].Color, Colors[I]) << I;
   }
   // The system colours follow under their English names.
@@ -46,7 +46,7 @@ TEST_F(ColorNamesTest, EnglishNameToPosition) {
 }
 
 TEST_F(ColorNamesTest, ColourToEntry) {
-  const std::vector<TColorBoxItem>& Items = ColorBoxItems();
+  const auto& Items = ColorBoxItems();
   struct Case {
     uint32_t Color;
     const char* Name;
@@ -63,7 +63,7 @@ TEST_F(ColorNamesTest, ColourToEntry) {
   for (const Case& C : Cases) {
     auto It = EntryOf(C.Color);
     ASSERT_NE(It, Items.end()) << C.Name;
-    EXPECT_EQ(It->Name, C.Name);
+    EXPECT_STREQ(It->Name, C.Name);
   }
   // A colour of no entry, and the custom entry's marker, have no entry.
   EXPECT_EQ(EntryOf(0x123456), Items.end());

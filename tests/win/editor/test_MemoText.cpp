@@ -130,4 +130,23 @@ TEST_F(MemoText, LinesBeyondAWordOfLengthComeBackWhole) {
   }
 }
 
+// The buffer the control lent to the reads is the program's: it is freed
+// when the control goes, whichever goes first, the control or its parent.
+TEST(MemoBuffer, TheLentBufferIsFreedWithTheControl) {
+  for (bool parentFirst : {false, true}) {
+    auto F = std::make_unique<TForm>("Текст", 300, 200);
+    auto P = std::make_unique<TPanel>(F.get(), 0, 0, 300, 200);
+    auto M = std::make_unique<TMemo>(P.get(), 0, 0, 300, 200);
+    M->SetText(MemoText::Lines(2000));
+    EXPECT_EQ(M->Text(), MemoText::Lines(2000));
+    HLOCAL Lent = (HLOCAL)SendMessageW(M->Handle(), EM_GETHANDLE, 0, 0);
+    ASSERT_NE(Lent, nullptr);
+    EXPECT_NE(LocalFlags(Lent), (UINT)LMEM_INVALID_HANDLE);
+    if (parentFirst) P.reset();
+    M.reset();
+    EXPECT_EQ(LocalFlags(Lent), (UINT)LMEM_INVALID_HANDLE)
+        << (parentFirst ? "the parent first" : "the control first");
+  }
+}
+
 }  // namespace
