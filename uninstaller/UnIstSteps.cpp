@@ -216,10 +216,11 @@ void TUninstaller::Run(const std::string& Path) {
   int32_t Failures = 0;
   if (!ClearExst()) ++Failures;
   if (!ClearReg()) ++Failures;
-  const std::string Full = Path.empty() || IsDriveRelative(Path) ? Path : Files.FullPath(Path);
+  std::string Full = Path;
+  const bool Whole = Path.empty() || IsDriveRelative(Path) || Files.FullPath(Path, Full);
   if (Path.empty()) {
     Add(std::string(FileHeader) + "Пропущено");
-  } else if (HasWildcard(Path) || HasWildcard(Full)) {
+  } else if (!Whole || HasWildcard(Path) || HasWildcard(Full)) {
     Add(std::string(FileHeader) + WildcardRefusal);
     ++Failures;
   } else if (IsDriveRelative(Path)) {
