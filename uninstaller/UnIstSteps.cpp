@@ -34,13 +34,6 @@ bool IsDriveRelative(const std::string& Path) {
          (Path.size() == 2 || (Path[2] != '\\' && Path[2] != '/'));
 }
 
-std::string FolderOfFile(const std::string& FileName) {
-  const size_t Sep = FileName.rfind('\\');
-  if (Sep == std::string::npos) return std::string();
-  if (Sep == 2 && FileName[1] == ':') return FileName.substr(0, 3);
-  return FileName.substr(0, Sep);
-}
-
 // A folder path without its final "\", a drive root with it.
 static std::string FolderPath(const std::string& D) {
   std::string P = D;
