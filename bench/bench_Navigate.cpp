@@ -29,7 +29,7 @@ void BM_GoBlockNumberLast(benchmark::State& State) {
   std::string Err;
   for (auto _ : State) {
     Line = kBlocks;
-    if (!GoBlockNumber(L, 0, 0, Line, NavWholeText, Err)) State.SkipWithError(Err.c_str());
+    if (!GoBlockNumberIn(L, 0, 0, Line, NavWholeText, Err)) State.SkipWithError(Err.c_str());
     benchmark::DoNotOptimize(Line);
   }
   State.counters["blocks"] = kBlocks;
@@ -43,7 +43,7 @@ void BM_GoTimeNearestWhole(benchmark::State& State) {
   std::string Err;
   for (auto _ : State) {
     Line = 2000000001;
-    if (!GoTime(L, 1, 0, 0, Line, NavWholeText, Err, true, true)) State.SkipWithError(Err.c_str());
+    if (!GoTimeIn(L, 1, 0, 0, Line, NavWholeText, Err, true, true)) State.SkipWithError(Err.c_str());
     benchmark::DoNotOptimize(Line);
   }
   State.counters["blocks"] = kBlocks;
@@ -58,7 +58,7 @@ void BM_GoTimeUpwardFromEnd(benchmark::State& State) {
   std::string Err;
   for (auto _ : State) {
     Line = 0;
-    GoTime(L, 1, Caret, 1, Line, NavBeforeCaret, Err, false, false);
+    GoTimeIn(L, 1, Caret, 1, Line, NavBeforeCaret, Err, false, false);
     benchmark::DoNotOptimize(Line);
   }
   State.counters["blocks"] = kBlocks;

@@ -58,8 +58,8 @@ void BM_TextWork_Rebuild(benchmark::State& State) {
   W.GetText = [&T] { return T; };
   for (auto _ : State) {
     W.MarkTextChanged();
-    W.BeginTextWork(false);
-    W.EndTextWork(false);
+    W.Enter(false);
+    W.Leave(false);
   }
   State.SetBytesProcessed(static_cast<int64_t>(State.iterations()) * static_cast<int64_t>(T.size()));
   State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) *

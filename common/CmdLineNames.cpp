@@ -99,6 +99,13 @@ std::string ExtractFilePath(const std::string& FileName) {
   return D == std::string::npos ? std::string() : FileName.substr(0, D + 1);
 }
 
+std::string FolderOfFile(const std::string& FileName) {
+  const size_t Sep = FileName.rfind('\\');
+  if (Sep == std::string::npos) return std::string();
+  if (Sep == 2 && FileName[1] == ':') return FileName.substr(0, 3);
+  return FileName.substr(0, Sep);
+}
+
 std::string ExtractFileExt(const std::string& FileName) {
   const size_t Dot = FileName.find_last_of(".\\:");
   if (Dot == std::string::npos || FileName[Dot] != '.') return std::string();

@@ -38,7 +38,10 @@ bool HasWildcard(const std::string& Path);
 // Pieces of a Windows file name; '\' and ':' end a folder or drive part.
 std::string ExtractFileName(const std::string& FileName);  // without folder
 std::string ExtractFilePath(const std::string& FileName);  // folder with its '\'
-std::string ExtractFileExt(const std::string& FileName);   // from the last dot, or empty
+// The folder as it is shown: the path up to the last "\", a drive root
+// keeping its "\" ("C:\Cuemend.exe" gives "C:\"); empty without a "\".
+std::string FolderOfFile(const std::string& FileName);
+std::string ExtractFileExt(const std::string& FileName);  // from the last dot, or empty
 std::string ChangeFileExt(const std::string& FileName, const std::string& Ext);
 
 // A file dialog's starting folder Dir (with or without its final '\') and

@@ -325,18 +325,18 @@ std::string NavFailureText(const std::string& ErrText) {
   return "Невозможно выполнить переход! " + ErrText + ".";
 }
 
-std::string CheckLinePos(const TTextLines& Lines, int32_t Line) {
+std::string CheckLinePosIn(const TTextLines& Lines, int32_t Line) {
   if (Line >= 0 && static_cast<size_t>(Line) < Lines.size()) return std::string();
   return "Строки с заданной позицией (" + std::to_string(static_cast<int64_t>(Line) + 1) + ") не существует";
 }
 
-bool GoFirstLine(const TTextLines& Lines, int32_t& Line) {
+bool GoFirstLineIn(const TTextLines& Lines, int32_t& Line) {
   if (Lines.size() < 2) return false;
   Line = 0;
   return true;
 }
 
-bool GoLastLine(const TTextLines& Lines, int32_t& Line) {
+bool GoLastLineIn(const TTextLines& Lines, int32_t& Line) {
   if (Lines.size() < 2) return false;
   Line = static_cast<int32_t>(Lines.size()) - 1;
   return true;
@@ -374,21 +374,27 @@ static int32_t LineAboveCaret(int32_t CaretLine, int32_t CaretCol) {
   return CaretCol == 0 ? CaretLine - 1 : CaretLine;
 }
 
-bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, bool Block, int32_t& Line,
-                 std::string& ErrText) {
+// The line below the caret's line, or False when the caret stands on the
+// last entry (or below it).
+static bool LineBelowCaret(size_t Count, int32_t CaretLine, int64_t& Below, std::string& ErrText) {
+  Below = static_cast<int64_t>(CaretLine) + 1;
+  if (Below < static_cast<int64_t>(Count)) return true;
+  ErrText = "Следующей строки не существует";
+  return false;
+}
+
+bool GoPrevBlockIn(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, bool Block, int32_t& Line,
+                   std::string& ErrText) {
   int32_t L = LineAboveCaret(CaretLine, CaretCol);
   if (!GetPrevCanStr(Lines, L, Block, ErrText)) return false;
   Line = L;
   return true;
 }
 
-bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line, std::string& ErrText) {
+bool GoNextBlockIn(const TTextLines& Lines, int32_t CaretLine, int32_t& Line, std::string& ErrText) {
   ErrText.clear();
-  const int64_t Start = static_cast<int64_t>(CaretLine) + 1;
-  if (Start >= static_cast<int64_t>(Lines.size())) {
-    ErrText = "Следующей строки не существует";
-    return false;
-  }
+  int64_t Start = 0;
+  if (!LineBelowCaret(Lines.size(), CaretLine, Start, ErrText)) return false;
   const int32_t J = FindNextBlockStart(Lines, static_cast<int32_t>(Start));
   if (J < 0) {
     ErrText = "Следующего блока не найдено";
@@ -423,14 +429,13 @@ bool NavRange(size_t Count, int32_t CaretLine, int32_t CaretCol, int32_t Directi
       }
       if (To > Last) To = Last;
       return true;
-    case NavAfterCaret:
-      if (CaretLine >= Last) {
-        ErrText = "Следующей строки не существует";
-        return false;
-      }
-      From = CaretLine < 0 ? 0 : CaretLine + 1;
+    case NavAfterCaret: {
+      int64_t Below = 0;
+      if (!LineBelowCaret(Count, CaretLine, Below, ErrText)) return false;
+      From = Below < 0 ? 0 : static_cast<int32_t>(Below);
       To = Last;
       return true;
+    }
   }
   return false;
 }
@@ -459,8 +464,8 @@ const char* NavPrefix(int32_t Direction, const char* Whole, const char* Before, 
 
 }  // namespace
 
-bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& NumberLine,
-                   int32_t Direction, std::string& ErrText) {
+bool GoBlockNumberIn(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& NumberLine,
+                     int32_t Direction, std::string& ErrText) {
   ErrText.clear();
   try {
     int32_t From = 0, To = 0;
@@ -486,8 +491,8 @@ bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol,
   return false;
 }
 
-bool GoTime(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol, int32_t& TimeLine,
-            int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest) {
+bool GoTimeIn(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol, int32_t& TimeLine,
+              int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest) {
   ErrText.clear();
   try {
     int32_t From = 0, To = 0;

@@ -76,8 +76,9 @@ std::string MakeTimingLine(int32_t StartTime, int32_t EndTime, std::string_view 
 // The finders over the line copy (all its entries, the empty one after a
 // final line break included). The caret is the 0-based line and column of
 // the selection end. Each gives the target line, or False with an error text
-// (an empty text: nothing to report). The form adds the busy guard of the
-// starting control and the line-copy bracket.
+// (an empty text: nothing to report). Their names end in "In": the window's
+// finders of the same names without it (OperateWin.h) add the busy guard of
+// the starting control, the line-copy bracket and the caret of the editor.
 
 // Directions of the searches by number and by time.
 const int32_t NavWholeText = 0;
@@ -87,21 +88,21 @@ const int32_t NavAfterCaret = 2;
 // The warning for a failed step: "Невозможно выполнить переход! " + reason + ".".
 std::string NavFailureText(const std::string& ErrText);
 // Empty when Line is an entry, else "Строки с заданной позицией (n) не существует".
-std::string CheckLinePos(const TTextLines& Lines, int32_t Line);
-bool GoFirstLine(const TTextLines& Lines, int32_t& Line);
-bool GoLastLine(const TTextLines& Lines, int32_t& Line);
+std::string CheckLinePosIn(const TTextLines& Lines, int32_t Line);
+bool GoFirstLineIn(const TTextLines& Lines, int32_t& Line);
+bool GoLastLineIn(const TTextLines& Lines, int32_t& Line);
 // The previous line (Block false) or the nearest block start at or above
 // Line (Block true).
 bool GetPrevCanStr(const TTextLines& Lines, int32_t& Line, bool Block, std::string& ErrText);
 // GetPrevCanStr from the caret's line, or the line above when the caret
 // stands in column 0.
-bool GoPrevBlock(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, bool Block, int32_t& Line,
-                 std::string& ErrText);
-bool GoNextBlock(const TTextLines& Lines, int32_t CaretLine, int32_t& Line, std::string& ErrText);
+bool GoPrevBlockIn(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, bool Block, int32_t& Line,
+                   std::string& ErrText);
+bool GoNextBlockIn(const TTextLines& Lines, int32_t CaretLine, int32_t& Line, std::string& ErrText);
 // NumberLine: the block number in, its number line out.
-bool GoBlockNumber(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& NumberLine,
-                   int32_t Direction, std::string& ErrText);
+bool GoBlockNumberIn(const TTextLines& Lines, int32_t CaretLine, int32_t CaretCol, int32_t& NumberLine,
+                     int32_t Direction, std::string& ErrText);
 // TimeLine: the wanted time in (already cut to the grain asked), the line
 // out. Format is the current text's TSubFormat.
-bool GoTime(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol, int32_t& TimeLine,
-            int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest);
+bool GoTimeIn(const TTextLines& Lines, uint8_t Format, int32_t CaretLine, int32_t CaretCol, int32_t& TimeLine,
+              int32_t Direction, std::string& ErrText, bool WithSeconds, bool Nearest);

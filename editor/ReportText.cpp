@@ -67,19 +67,12 @@ void AddSrtInfo(const TReportSource& S, std::vector<std::string>& Out) {
 
 }  // namespace
 
-std::string ReportFolder(const std::string& FileName) {
-  std::string D = ExtractFilePath(FileName);
-  bool DriveRoot = D.size() == 3 && D[1] == ':' && D[2] == '\\';
-  if (!DriveRoot && !D.empty() && D.back() == '\\') D.pop_back();
-  return D;
-}
-
 std::vector<std::string> BuildReportLines(const TReportSource& S) {
   std::vector<std::string> Out;
   const std::string B2 = Blanks2, B8 = Blanks8;
   if (!S.FileName.empty()) {
     Out.push_back(B2 + "Файл: " + ExtractFileName(S.FileName));
-    Out.push_back(B2 + "Путь: " + ReportFolder(S.FileName));
+    Out.push_back(B2 + "Путь: " + FolderOfFile(S.FileName));
     Out.emplace_back();
   }
   Out.push_back(B2 + "Текст:");

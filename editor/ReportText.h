@@ -22,6 +22,3 @@ struct TReportSource {
 };
 
 std::vector<std::string> BuildReportLines(const TReportSource& S);
-
-// The folder of a file without its final '\', except a drive's root ("C:\").
-std::string ReportFolder(const std::string& FileName);

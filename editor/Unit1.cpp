@@ -9,7 +9,7 @@ namespace {
 bool FarBeyond(size_t Capacity, size_t Size) { return Capacity / 4 > Size && Capacity > (64u << 10); }
 }  // namespace
 
-void TTextWork::BeginTextWork(bool Force) {
+void TTextWork::Enter(bool Force) {
   if (TextLinesStale && (Force || TextWorkDepth == 0)) {
     RebuildTextLines();
     TextLinesStale = false;
@@ -17,7 +17,7 @@ void TTextWork::BeginTextWork(bool Force) {
   ++TextWorkDepth;
 }
 
-void TTextWork::EndTextWork(bool Reset) {
+void TTextWork::Leave(bool Reset) {
   --TextWorkDepth;
   if (Reset || TextWorkDepth < 0) TextWorkDepth = 0;
 }

@@ -30,9 +30,12 @@ class TTextWork {
   std::function<int32_t()> GetLineCount;  // its lines, a trailing empty one not counted
   // Without GetTextLen / GetLineCount the values come from the text.
 
-  // Only the outermost bracket (or a forced one) rebuilds a stale copy.
-  void BeginTextWork(bool Force);
-  void EndTextWork(bool Reset);
+  // One level of the bracket around work on the copy: only the outermost
+  // Enter (or a forced one) rebuilds a stale copy; Leave never takes the
+  // depth below 0. The main window's BeginTextWork and EndTextWork run
+  // these, and EndTextWork then refreshes a status the work left pending.
+  void Enter(bool Force);
+  void Leave(bool Reset);
   int32_t TextLinesCount() const;
   // Reads the text anew. A failure leaves the copy empty and stale and
   // goes on to the caller: a part of the text must never pass for all of it.
@@ -79,13 +82,14 @@ class TResultReturn {
 // numbers). The room past the text is not touched until written.
 inline size_t OpenedTextRoom(size_t Size) { return Size + Size / 4 + 4096; }
 
-// Closes the bracket however the work is left.
-class TTextWorkBracket {
+// A bracket for work that only reads the copy, closed however the work is
+// left. It changes no text, so it leaves the status bar alone.
+class TTextReadBracket {
  public:
-  explicit TTextWorkBracket(TTextWork& W) : FWork(W) { FWork.BeginTextWork(false); }
-  ~TTextWorkBracket() { FWork.EndTextWork(false); }
-  TTextWorkBracket(const TTextWorkBracket&) = delete;
-  TTextWorkBracket& operator=(const TTextWorkBracket&) = delete;
+  explicit TTextReadBracket(TTextWork& W) : FWork(W) { FWork.Enter(false); }
+  ~TTextReadBracket() { FWork.Leave(false); }
+  TTextReadBracket(const TTextReadBracket&) = delete;
+  TTextReadBracket& operator=(const TTextReadBracket&) = delete;
 
  private:
   TTextWork& FWork;

@@ -34,13 +34,6 @@ bool IsDriveRelative(const std::string& Path) {
          (Path.size() == 2 || (Path[2] != '\\' && Path[2] != '/'));
 }
 
-std::string FolderOfFile(const std::string& FileName) {
-  const size_t Sep = FileName.rfind('\\');
-  if (Sep == std::string::npos) return std::string();
-  if (Sep == 2 && FileName[1] == ':') return FileName.substr(0, 3);
-  return FileName.substr(0, Sep);
-}
-
 // A folder path without its final "\", a drive root with it.
 static std::string FolderPath(const std::string& D) {
   std::string P = D;
@@ -216,10 +209,11 @@ void TUninstaller::Run(const std::string& Path) {
   int32_t Failures = 0;
   if (!ClearExst()) ++Failures;
   if (!ClearReg()) ++Failures;
-  const std::string Full = Path.empty() || IsDriveRelative(Path) ? Path : Files.FullPath(Path);
+  std::string Full = Path;
+  const bool Whole = Path.empty() || IsDriveRelative(Path) || Files.FullPath(Path, Full);
   if (Path.empty()) {
     Add(std::string(FileHeader) + "Пропущено");
-  } else if (HasWildcard(Path) || HasWildcard(Full)) {
+  } else if (!Whole || HasWildcard(Path) || HasWildcard(Full)) {
     Add(std::string(FileHeader) + WildcardRefusal);
     ++Failures;
   } else if (IsDriveRelative(Path)) {

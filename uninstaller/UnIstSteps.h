@@ -32,8 +32,13 @@ class TUninstFiles {
   virtual bool IsLink(const std::string& Path) = 0;
   // Dir holds the program file as an ordinary file (the folder picker's test).
   virtual bool HoldsProgram(const std::string& Dir) = 0;
-  // A relative path made full (from the current folder).
-  virtual std::string FullPath(const std::string& Path) { return Path; }
+  // A relative path made full (from the current folder); one that Windows
+  // cannot make full stays as given. False when the full path would lose a
+  // letter the code page lacks (Full then holds its '?' form).
+  virtual bool FullPath(const std::string& Path, std::string& Full) {
+    Full = Path;
+    return true;
+  }
 };
 
 inline constexpr int32_t UninstHelpCount = 32;
@@ -48,9 +53,6 @@ inline constexpr char ReportIndent[] = "     ";
 
 // "C:" or "C:name": a path that depends on drive C's current folder.
 bool IsDriveRelative(const std::string& Path);
-// The folder of a file name: the path up to its last "\", a drive root
-// keeping its "\" ("C:\Cuemend.exe" gives "C:\"); empty without a "\".
-std::string FolderOfFile(const std::string& FileName);
 
 // The help line for Gone of the 32 resource files removed.
 std::string HelpFilesLine(int32_t Gone);

@@ -28,17 +28,6 @@ int IconOf(const std::wstring& Path, bool Open) {
   return SHGetFileInfoW(Path.c_str(), 0, &I, sizeof I, Flags) ? I.iIcon : 0;
 }
 
-// P made absolute; empty when Windows cannot tell it.
-std::wstring FullPath(const std::wstring& P) {
-  std::wstring Full(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD N = GetFullPathNameW(P.c_str(), static_cast<DWORD>(Full.size()), &Full[0], nullptr);
-    if (N == 0) return std::wstring();
-    if (N < Full.size()) return Full.substr(0, N);
-    Full.resize(N);
-  }
-}
-
 // The desktop's own folder of this kind; empty when it has none.
 std::wstring KnownFolder(REFKNOWNFOLDERID Id) {
   PWSTR P = nullptr;
@@ -169,7 +158,7 @@ bool TShellTreeView::SelectPath(const std::string& Path) {
   std::wstring P = ToWide(Path);
   for (wchar_t& C : P)
     if (C == L'/') C = L'\\';
-  P = NoFinalSlash(FullPath(P));
+  P = NoFinalSlash(FullPathW(P));
   if (P.empty()) return false;
   // The drive's entry is the way down; the desktop's folders lie on a drive too.
   HTREEITEM Node = nullptr;

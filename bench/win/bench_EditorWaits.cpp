@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
       if (got.size() < Text.size()) std::printf("  read only %zu bytes\n", got.size());
       Report("line copy rebuild (read and split)", Median(5, [] {
                TextWork.MarkTextChanged();
-               TTextWorkBracket B(TextWork);
+               TTextReadBracket B(TextWork);
              }));
       M->SetText(Text);
       Pump();

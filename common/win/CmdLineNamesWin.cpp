@@ -20,20 +20,10 @@ static bool LookupEntry(const std::string& Path, std::string& LongName) {
   return true;
 }
 
-// '/' as '\', "." and ".." resolved, a relative name made full: the long
-// names are then looked up for the very file the name means.
-static bool FullPathName(const std::string& Path, std::string& Full) {
-  std::wstring w = ToWide(Path);
-  DWORD n = GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
-  if (!n) return false;
-  std::wstring buf(n, L'\0');
-  n = GetFullPathNameW(w.c_str(), n, &buf[0], nullptr);
-  if (!n || n >= buf.size()) return false;
-  return FileNameFromWide(buf.data(), n, Full);
-}
-
+// The name made full first: the long names are then looked up for the very
+// file the name means.
 void ExpandLongPath(const std::string& Path, std::string& Result) {
-  ExpandLongPathWith(Path, LookupEntry, Result, FullPathName);
+  ExpandLongPathWith(Path, LookupEntry, Result, FullPathOf);
 }
 
 void GetCmdLineFile(const wchar_t* CmdLine, std::string& S, std::string* Refused) {
@@ -51,7 +41,7 @@ void GetCmdLineFile(const wchar_t* CmdLine, std::string& S, std::string* Refused
       return;
     }
   }
-  CmdLineFileWith(line, LookupEntry, S, FullPathName);
+  CmdLineFileWith(line, LookupEntry, S, FullPathOf);
 }
 
 void GetClipboardFileName(std::string& S) {

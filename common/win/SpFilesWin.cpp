@@ -13,12 +13,8 @@ std::wstring FileSysName(const std::string& Path) {
   // Folders are limited to 12 characters less than files.
   if (W.size() < MAX_PATH - 12 || W.compare(0, 4, L"\\\\?\\") == 0 || W.compare(0, 4, L"\\\\.\\") == 0)
     return W;
-  DWORD N = GetFullPathNameW(W.c_str(), 0, nullptr, nullptr);
-  if (!N) return W;
-  std::wstring Full(N, L'\0');
-  N = GetFullPathNameW(W.c_str(), N, &Full[0], nullptr);
-  if (!N || N >= Full.size()) return W;
-  Full.resize(N);
+  const std::wstring Full = FullPathW(W);
+  if (Full.empty()) return W;
   if (Full.size() > 2 && Full[0] == L'\\' && Full[1] == L'\\') return L"\\\\?\\UNC" + Full.substr(1);
   if (Full.size() > 2 && Full[1] == L':' && Full[2] == L'\\') return L"\\\\?\\" + Full;
   return W;
@@ -71,13 +67,24 @@ bool IsDirEmpty(const std::string& Dir) {
   }
 }
 
-std::string FullPathOf(const std::string& Path) {
-  const std::wstring W = ToWide(Path);
-  DWORD N = GetFullPathNameW(W.c_str(), 0, nullptr, nullptr);
-  if (!N) return Path;
-  std::vector<wchar_t> Buf(N + 1);
-  N = GetFullPathNameW(W.c_str(), static_cast<DWORD>(Buf.size()), Buf.data(), nullptr);
-  return N && N < Buf.size() ? FromWide(Buf.data(), N) : Path;
+std::wstring FullPathW(const std::wstring& Path) {
+  // The current folder may change between the two calls: ask again until it fits.
+  std::wstring Full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD N = GetFullPathNameW(Path.c_str(), static_cast<DWORD>(Full.size()), &Full[0], nullptr);
+    if (N == 0) return std::wstring();
+    if (N < Full.size()) return Full.substr(0, N);
+    Full.resize(N);
+  }
+}
+
+bool FullPathOf(const std::string& Path, std::string& Full) {
+  const std::wstring W = FullPathW(ToWide(Path));
+  if (W.empty()) {
+    Full.clear();
+    return false;
+  }
+  return FileNameFromWide(W, Full);
 }
 
 std::string OwnExeName() {

@@ -22,8 +22,14 @@ bool IsFolder(const std::wstring& Name);
 // True when Dir exists and lists nothing but "." and ".." (hidden, system
 // and folder entries count).
 bool IsDirEmpty(const std::string& Dir);
-// Path made absolute against the current folder; as given when that fails.
-std::string FullPathOf(const std::string& Path);
+// Path made absolute against the current folder, '/' read as '\' and "."
+// and ".." resolved; empty when Windows cannot tell.
+std::wstring FullPathW(const std::wstring& Path);
+// The same for a program text. False when Windows cannot tell (Full empty)
+// or when the full path holds a letter the code page lacks: the current
+// folder may, and its '?' form left in Full (for the message only) would
+// name other files.
+bool FullPathOf(const std::string& Path, std::string& Full);
 // The running program's full path, and its folder without the final "\".
 std::string OwnExeName();
 std::string OwnFolder();

@@ -114,7 +114,7 @@ void TGoForm::SetFrmPos() {
 
 void TGoForm::setInfo() {
   if (!GoMemo) return;
-  TTextWorkBracket B(TextWork);
+  TTextReadBracket B(TextWork);
   try {
     TCaretPos P{0, 0};
     GetCaretLineCol(GoMemo, P);
@@ -175,8 +175,7 @@ void TGoForm::GoBlcstr(TObject* Sender, int32_t Mode) {
 }
 
 void TGoForm::GoTimeStr(TObject* Sender, int32_t Mode) {
-  const bool Sec = CheckBox6->Checked();
-  Go(TimeFind(Sender, TimeToMs(!Sec, DateTimePicker1->Time()), Mode, Sec, CheckBox1->Checked()));
+  Go(TimeFind(Sender, DateTimePicker1->Time(), Mode, CheckBox6->Checked(), CheckBox1->Checked()));
 }
 
 void TGoForm::Button4Click(TObject*) {

@@ -1,6 +1,7 @@
 #include "OperateWin.h"
 
 #include "Dialogs.h"
+#include "Sp_Procs.h"
 #include "Sp_ProcsWin.h"
 #include "Unit1Win.h"
 
@@ -35,8 +36,8 @@ TCaretPos Caret() {
 }  // namespace
 
 std::string CheckLinePos(int32_t Line) {
-  TTextWorkBracket B(TextWork);
-  return CheckLinePos(TextWork.TextLines, Line);
+  TTextReadBracket B(TextWork);
+  return CheckLinePosIn(TextWork.TextLines, Line);
 }
 
 void Navigate(const TNavFind& Find, const std::function<void(int32_t Line)>& Jump,
@@ -68,14 +69,14 @@ TNavFind LinePosFind(int32_t Line) {
 static bool GoEdgeLine(TWinControl* Sender, int32_t& Line, bool (*Finder)(const TTextLines&, int32_t&)) {
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
-  TTextWorkBracket B(TextWork);
+  TTextReadBracket B(TextWork);
   if (Finder(TextWork.TextLines, Line)) return true;
   MessageBeepSp(0);
   return false;
 }
 
-bool GoFirstLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoFirstLine); }
-bool GoLastLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoLastLine); }
+bool GoFirstLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoFirstLineIn); }
+bool GoLastLine(TWinControl* Sender, int32_t& Line) { return GoEdgeLine(Sender, Line, GoLastLineIn); }
 
 // A block step over the line copy; when the copy cannot be made the jump
 // that cannot be made beeps.
@@ -85,7 +86,7 @@ static bool BlockStep(TWinControl* Sender, std::string& ErrText,
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
   try {
-    TTextWorkBracket B(TextWork);
+    TTextReadBracket B(TextWork);
     return Step(TextWork.TextLines, Caret());
   } catch (...) {
     MessageBeepSp(0);
@@ -95,13 +96,13 @@ static bool BlockStep(TWinControl* Sender, std::string& ErrText,
 
 bool GoPrevBlock(TWinControl* Sender, bool Block, int32_t& Line, std::string& ErrText) {
   return BlockStep(Sender, ErrText, [&](const TTextLines& Lines, const TCaretPos& P) {
-    return GoPrevBlock(Lines, P.Y, P.X, Block, Line, ErrText);
+    return GoPrevBlockIn(Lines, P.Y, P.X, Block, Line, ErrText);
   });
 }
 
 bool GoNextBlock(TWinControl* Sender, int32_t& Line, std::string& ErrText) {
   return BlockStep(Sender, ErrText, [&](const TTextLines& Lines, const TCaretPos& P) {
-    return GoNextBlock(Lines, P.Y, Line, ErrText);
+    return GoNextBlockIn(Lines, P.Y, Line, ErrText);
   });
 }
 
@@ -109,9 +110,9 @@ bool GoBlockNumber(TWinControl* Sender, int32_t& NumberLine, int32_t Direction, 
   ErrText.clear();
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
-  TTextWorkBracket B(TextWork);
+  TTextReadBracket B(TextWork);
   const TCaretPos P = Caret();
-  return GoBlockNumber(TextWork.TextLines, P.Y, P.X, NumberLine, Direction, ErrText);
+  return GoBlockNumberIn(TextWork.TextLines, P.Y, P.X, NumberLine, Direction, ErrText);
 }
 
 bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::string& ErrText, bool WithSeconds,
@@ -119,10 +120,10 @@ bool GoTime(TWinControl* Sender, int32_t& TimeLine, int32_t Direction, std::stri
   ErrText.clear();
   TBusyGuard G(Sender);
   if (!G.Free()) return false;
-  TTextWorkBracket B(TextWork);
+  TTextReadBracket B(TextWork);
   const TCaretPos P = Caret();
   const uint8_t Format = CuemendForm->CurrentFormat();
-  return GoTime(TextWork.TextLines, Format, P.Y, P.X, TimeLine, Direction, ErrText, WithSeconds, Nearest);
+  return GoTimeIn(TextWork.TextLines, Format, P.Y, P.X, TimeLine, Direction, ErrText, WithSeconds, Nearest);
 }
 
 TNavFind FirstLineFind(TObject* S) {
@@ -149,9 +150,10 @@ TNavFind BlockNumberFind(TObject* S, int32_t Number, int32_t Direction) {
   };
 }
 
-TNavFind TimeFind(TObject* S, int32_t Time, int32_t Direction, bool WithSeconds, bool Nearest) {
+TNavFind TimeFind(TObject* S, TDateTime Time, int32_t Direction, bool WithSeconds, bool Nearest) {
+  const int32_t Wanted = TimeToMs(!WithSeconds, Time);
   return [=, Sender = SenderControl(S)](int32_t& L, std::string& Err) {
-    L = Time;
+    L = Wanted;
     return GoTime(Sender, L, Direction, Err, WithSeconds, Nearest);
   };
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Controls.h"
+#include "DatTypes.h"
 #include "Operate.h"
 
 std::string CheckLinePos(int32_t Line);
@@ -37,4 +38,6 @@ TNavFind LastLineFind(TObject* Sender);
 TNavFind PrevBlockFind(TObject* Sender);
 TNavFind NextBlockFind(TObject* Sender);
 TNavFind BlockNumberFind(TObject* Sender, int32_t Number, int32_t Direction);
-TNavFind TimeFind(TObject* Sender, int32_t Time, int32_t Direction, bool WithSeconds, bool Nearest);
+// Time is a picker's time of day, compared in whole seconds, or in whole
+// minutes without WithSeconds, as the line times are.
+TNavFind TimeFind(TObject* Sender, TDateTime Time, int32_t Direction, bool WithSeconds, bool Nearest);

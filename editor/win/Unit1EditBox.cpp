@@ -162,8 +162,8 @@ void TCuemendForm::Button32Click(TObject* S) {
 }
 
 void TCuemendForm::GoTimeStr(TObject* Sender, int32_t Mode) {
-  const bool Sec = CheckBox6->Checked();
-  EditBoxGo(this, TimeFind(Sender, TimeToMs(!Sec, DateTimePicker1->Time()), Mode, Sec, CheckBox7->Checked()));
+  EditBoxGo(this,
+            TimeFind(Sender, DateTimePicker1->Time(), Mode, CheckBox6->Checked(), CheckBox7->Checked()));
 }
 
 void TCuemendForm::Button9Click(TObject* S) { GoTimeStr(S, NavWholeText); }

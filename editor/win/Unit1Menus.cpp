@@ -297,17 +297,17 @@ void TCuemendForm::N26Click(TObject*) {
   N53->Caption = FMessDeferred ? "Показать сообщение" : "Повторить сообщение";
   bool offScreen = false;
   switch (FMessWinMode) {
-    case 0:
-    case 1:
+    case mwBelow:
+    case mwAbove:
       offScreen = !Panel4->Visible();
       break;
-    case 2:
+    case mwRight:
       offScreen = !Panel1->Visible() || !RichEdit1->Visible();
       break;
-    case 3:
+    case mwSystem:
       offScreen = true;
       break;
-    default:
+    default:  // mwOff
       offScreen = !RichEdit1->Visible() || (RichEdit1->Parent == Panel6.get() && !Panel1->Visible());
   }
   N53->SetEnabled(!FLastMess.empty() && offScreen);

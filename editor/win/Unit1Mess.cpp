@@ -72,16 +72,7 @@ void TCuemendForm::CreateMessPane() {
   ToolButton3->SetVisible(false);
 }
 
-bool TCuemendForm::MessPaneIsOnScreen() const {
-  return Panel4->Visible() ||
-         (RichEdit1->Parent == Panel6.get() && Panel1->Visible() && RichEdit1->Visible());
-}
-
-void TCuemendForm::SetTlBtn3Img(uint8_t Kind) {
-  ToolButton3->SetImageIndex(MessToolBtnImage((TMessKind)Kind));
-}
-
-void TCuemendForm::ShowMess(const std::string& Text, uint8_t Kind, bool Repeat) {
+TMessPaneState TCuemendForm::ReadMessPaneState() const {
   TMessPaneState St;
   St.Mode = FMessWinMode;
   St.PrevMode = FPrevMessWinMode;
@@ -93,6 +84,15 @@ void TCuemendForm::ShowMess(const std::string& Text, uint8_t Kind, bool Repeat) 
   St.LastMess = FLastMess;
   St.LastTime = LongTimeText(FLastMessTime);
   St.Deferred = FMessDeferred;
+  return St;
+}
+
+void TCuemendForm::SetTlBtn3Img(uint8_t Kind) {
+  ToolButton3->SetImageIndex(MessToolBtnImage((TMessKind)Kind));
+}
+
+void TCuemendForm::ShowMess(const std::string& Text, uint8_t Kind, bool Repeat) {
+  const TMessPaneState St = ReadMessPaneState();
   TDateTime Now = NowDateTime();
   TMessRoute R;
   if (!RouteMess(St, Text, Repeat, LongTimeText(Now), R)) return;
@@ -138,13 +138,8 @@ void TCuemendForm::ShowMess(const std::string& Text, uint8_t Kind, bool Repeat) 
 }
 
 void TCuemendForm::SetMessLikeLast(const std::string& Text, uint8_t Kind) {
-  TMessPaneState St;
-  St.Panel4Visible = Panel4->Visible();
-  St.InPanel6 = RichEdit1->Parent == Panel6.get();
-  St.PaneVisible = RichEdit1->Visible();
-  St.OpPanelVisible = Panel1->Visible();
   std::string Recorded;
-  switch (MessLikeLastAction(St, Text, Recorded)) {
+  switch (MessLikeLastAction(ReadMessPaneState(), Text, Recorded)) {
     case llIgnore:
       return;
     case llShow:
@@ -185,8 +180,8 @@ void TCuemendForm::SwitchMessWin(uint8_t Mode, bool Temp) {
       SetMessWinVisible(false);
       break;
   }
-  std::string Hint =
-      MessToolBtnHint(W.PlaceMode, MessPaneIsOnScreen(), !RichEdit1->Text().empty(), FMessDeferred);
+  std::string Hint = MessToolBtnHint(W.PlaceMode, MessPaneOnScreen(ReadMessPaneState()),
+                                     !RichEdit1->Text().empty(), FMessDeferred);
   ToolButton3->SetVisible(!Hint.empty());
   if (!Hint.empty()) ToolButton3->Hint = Hint;
 }

@@ -191,7 +191,7 @@ bool TCuemendForm::TryForStructErr(const std::string& OpName, uint8_t Level) {
   bool IsSrt = CurrentFormat() == sfSrt;
   std::string Q;
   {
-    TTextWorkBracket Work(TextWork);
+    TTextReadBracket Work(TextWork);
     Q = StructErrQuestion(IsSrt, Lines(), TextLinesCount(), LineCount(), OpName, Level);
   }
   if (Q.empty()) return true;

@@ -10,7 +10,7 @@ void TCuemendForm::DoReport() {
   S.FileName = CurFileName;
   S.Format = CurrentFormat();
   {
-    TTextWorkBracket Work(TextWork);
+    TTextReadBracket Work(TextWork);
     S.TextLen = TextLen();
     S.LineCount = LineCount();
     S.Lines = &TextWork.TextLines;

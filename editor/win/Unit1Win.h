@@ -14,6 +14,7 @@
 #include "ToolBar.h"
 #include "Converts.h"
 #include "DatTypes.h"
+#include "MessPane.h"
 #include "Unit1.h"
 #include "Unit1Options.h"
 
@@ -266,7 +267,8 @@ class TCuemendForm : public TForm {
   double FLastMessTime = 0;
   bool FMessDeferred = false;
   void CreateMessPane();
-  bool MessPaneIsOnScreen() const;
+  // The pane's controls and the last message, as the pane's rules read them.
+  TMessPaneState ReadMessPaneState() const;
   void SetTlBtn3Img(uint8_t Kind);
   void ShowMess(const std::string& Text, uint8_t Kind, bool Repeat);
   void SetMessLikeLast(const std::string& Text, uint8_t Kind);
@@ -471,12 +473,12 @@ double NowDateTime();
 // Ctrl+A: selects the whole text of whichever edit control has the focus.
 bool SelectAllShortCut(const MSG& M);
 
-inline void BeginTextWork(bool Force = false) { TextWork.BeginTextWork(Force); }
+inline void BeginTextWork(bool Force = false) { TextWork.Enter(Force); }
 // The status bar follows a text changed inside the bracket once the
 // outermost one closes.
 void StatusAfterTextWork();
 inline void EndTextWork(bool Reset = false) {
-  TextWork.EndTextWork(Reset);
+  TextWork.Leave(Reset);
   StatusAfterTextWork();
 }
 // Held over a command that changes the text and then moves the selection:

@@ -27,19 +27,19 @@ const std::vector<std::string> Six = Srt({1, 2, 3, 4, 5, 6}, {1000, 2000, 3000, 
 
 TEST(NavigateTest, FirstLastAndLinePos) {
   int32_t Line = -5;
-  EXPECT_FALSE(GoFirstLine({"one line"}, Line));
-  EXPECT_FALSE(GoLastLine({"one line"}, Line));
+  EXPECT_FALSE(GoFirstLineIn({"one line"}, Line));
+  EXPECT_FALSE(GoLastLineIn({"one line"}, Line));
   EXPECT_EQ(Line, -5);
-  ASSERT_TRUE(GoFirstLine(Six, Line));
+  ASSERT_TRUE(GoFirstLineIn(Six, Line));
   EXPECT_EQ(Line, 0);
-  ASSERT_TRUE(GoLastLine(Six, Line));
+  ASSERT_TRUE(GoLastLineIn(Six, Line));
   EXPECT_EQ(Line, 23);  // the empty entry after the final line break
 
   const int32_t N = static_cast<int32_t>(Six.size());
-  EXPECT_EQ(CheckLinePos(Six, N - 1), "");
-  EXPECT_EQ(CheckLinePos(Six, N), "Строки с заданной позицией (25) не существует");
-  EXPECT_EQ(CheckLinePos(Six, -1), "Строки с заданной позицией (0) не существует");
-  EXPECT_EQ(CheckLinePos({}, 0), "Строки с заданной позицией (1) не существует");
+  EXPECT_EQ(CheckLinePosIn(Six, N - 1), "");
+  EXPECT_EQ(CheckLinePosIn(Six, N), "Строки с заданной позицией (25) не существует");
+  EXPECT_EQ(CheckLinePosIn(Six, -1), "Строки с заданной позицией (0) не существует");
+  EXPECT_EQ(CheckLinePosIn({}, 0), "Строки с заданной позицией (1) не существует");
 }
 
 TEST(NavigateTest, PrevAndNextBlock) {
@@ -64,8 +64,8 @@ TEST(NavigateTest, PrevAndNextBlock) {
   for (const Case& C : Cases) {
     int32_t Line = -9;
     std::string Err = "x";
-    bool Ok = C.Next ? GoNextBlock(Six, C.CaretLine, Line, Err)
-                     : GoPrevBlock(Six, C.CaretLine, C.CaretCol, true, Line, Err);
+    bool Ok = C.Next ? GoNextBlockIn(Six, C.CaretLine, Line, Err)
+                     : GoPrevBlockIn(Six, C.CaretLine, C.CaretCol, true, Line, Err);
     EXPECT_EQ(Ok, C.Ok) << C.CaretLine << (C.Next ? " next" : " prev");
     EXPECT_EQ(Err, C.Err) << C.CaretLine;
     if (C.Ok) {
@@ -77,12 +77,12 @@ TEST(NavigateTest, PrevAndNextBlock) {
   Lead.insert(Lead.end(), Six.begin(), Six.end());
   int32_t Line = 0;
   std::string Err;
-  EXPECT_FALSE(GoPrevBlock(Lead, 1, 2, true, Line, Err));
+  EXPECT_FALSE(GoPrevBlockIn(Lead, 1, 2, true, Line, Err));
   EXPECT_EQ(Err, "Предыдущего блока не найдено");
   // The line step: the caret's line, or the one above from column 0.
-  ASSERT_TRUE(GoPrevBlock(Lead, 1, 2, false, Line, Err));
+  ASSERT_TRUE(GoPrevBlockIn(Lead, 1, 2, false, Line, Err));
   EXPECT_EQ(Line, 1);
-  ASSERT_TRUE(GoPrevBlock(Lead, 1, 0, false, Line, Err));
+  ASSERT_TRUE(GoPrevBlockIn(Lead, 1, 0, false, Line, Err));
   EXPECT_EQ(Line, 0);
 }
 
@@ -147,7 +147,7 @@ TEST(NavigateTest, BlockByNumber) {
   for (const Case& C : Cases) {
     int32_t N = C.Number;
     std::string Err = "x";
-    EXPECT_EQ(GoBlockNumber(L, C.CaretLine, C.CaretCol, N, C.Dir, Err), C.Ok)
+    EXPECT_EQ(GoBlockNumberIn(L, C.CaretLine, C.CaretCol, N, C.Dir, Err), C.Ok)
         << C.CaretLine << " dir " << C.Dir;
     EXPECT_EQ(Err, C.Err) << C.CaretLine << " dir " << C.Dir;
     if (C.Ok) {
@@ -156,16 +156,16 @@ TEST(NavigateTest, BlockByNumber) {
   }
   int32_t N = 1;
   std::string Err;
-  EXPECT_FALSE(GoBlockNumber({}, 0, 0, N, NavWholeText, Err));
+  EXPECT_FALSE(GoBlockNumberIn({}, 0, 0, N, NavWholeText, Err));
   EXPECT_EQ(Err, "Текст отсутствует");
   // A number glued below a text line is no block; trailing blanks are fine.
   const std::vector<std::string> Glued = {"1",    "00:00:01,000 --> 00:00:02,000", "a",
                                           "2",    "00:00:03,000 --> 00:00:04,000", "",
                                           "3 \t", "00:00:05,000 --> 00:00:06,000"};
   N = 2;
-  EXPECT_FALSE(GoBlockNumber(Glued, 0, 0, N, NavWholeText, Err));
+  EXPECT_FALSE(GoBlockNumberIn(Glued, 0, 0, N, NavWholeText, Err));
   N = 3;
-  EXPECT_TRUE(GoBlockNumber(Glued, 0, 0, N, NavWholeText, Err));
+  EXPECT_TRUE(GoBlockNumberIn(Glued, 0, 0, N, NavWholeText, Err));
   EXPECT_EQ(N, 6);
 }
 
@@ -214,7 +214,7 @@ TEST(NavigateTest, ByTime) {
     int32_t T = C.Wanted;
     std::string Err = "x";
     // Caret: line 6, column 1 (inside block 2 of the longer fixtures).
-    const bool Ok = GoTime(C.Lines, 1, 6, 1, T, C.Dir, Err, C.Seconds, C.Nearest);
+    const bool Ok = GoTimeIn(C.Lines, 1, 6, 1, T, C.Dir, Err, C.Seconds, C.Nearest);
     EXPECT_EQ(Ok, C.Ok) << C.Wanted << " dir " << C.Dir;
     EXPECT_EQ(Err, C.Err) << C.Wanted << " dir " << C.Dir;
     if (C.Ok) {
@@ -225,10 +225,10 @@ TEST(NavigateTest, ByTime) {
   const auto Twice = Srt({1, 2, 3, 4}, {5000, 9000, 5000, 9000});
   int32_t T = 5000;
   std::string Err;
-  ASSERT_TRUE(GoTime(Twice, 1, 14, 0, T, NavBeforeCaret, Err, true, false));
+  ASSERT_TRUE(GoTimeIn(Twice, 1, 14, 0, T, NavBeforeCaret, Err, true, false));
   EXPECT_EQ(T, 9);
   T = 5000;
-  EXPECT_FALSE(GoTime(Twice, 3, 14, 0, T, NavWholeText, Err, true, false));
+  EXPECT_FALSE(GoTimeIn(Twice, 3, 14, 0, T, NavWholeText, Err, true, false));
 }
 
 }  // namespace

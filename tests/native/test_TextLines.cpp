@@ -173,8 +173,8 @@ class TextWorkTest : public ::testing::Test {
 };
 
 TEST_F(TextWorkTest, EmptyText) {
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
   EXPECT_EQ(W.TextLines, TLines{""});
   EXPECT_TRUE(W.TextLinesTrailEmpty);
   EXPECT_EQ(W.TextLinesCount(), 0);
@@ -184,8 +184,8 @@ TEST_F(TextWorkTest, EmptyText) {
 
 TEST_F(TextWorkTest, RebuildFillsBothCaches) {
   Change("a\r\n");
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
   EXPECT_EQ(W.TextLinesCount(), 1);
   EXPECT_EQ(W.TextLen(), 3);
   EXPECT_EQ(W.LineCount(), 1);
@@ -203,60 +203,60 @@ TEST_F(TextWorkTest, RebuildFillsBothCaches) {
 
 TEST_F(TextWorkTest, InnerBracketReadsTheOldCopy) {
   Change("old");
-  W.BeginTextWork(false);
+  W.Enter(false);
   Change("new\r\ntext");
-  W.BeginTextWork(false);
+  W.Enter(false);
   EXPECT_EQ(W.TextLines, TLines{"old"});
   EXPECT_EQ(W.TextWorkDepth, 2);
-  W.EndTextWork(false);
-  W.EndTextWork(false);
+  W.Leave(false);
+  W.Leave(false);
   EXPECT_TRUE(W.TextLinesStale);
-  W.BeginTextWork(false);
+  W.Enter(false);
   EXPECT_EQ(W.TextLines, (TLines{"new", "text"}));
   EXPECT_FALSE(W.TextLinesStale);
-  W.EndTextWork(false);
+  W.Leave(false);
   EXPECT_EQ(Reads, 2);
 }
 
 TEST_F(TextWorkTest, CurrentCopyIsNotReadAgain) {
   Change("x");
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
+  W.Enter(false);
+  W.Leave(false);
   EXPECT_EQ(Reads, 1);
 }
 
 TEST_F(TextWorkTest, ForcedInnerBracketRebuilds) {
   Change("old");
-  W.BeginTextWork(false);
+  W.Enter(false);
   Change("new");
-  W.BeginTextWork(true);
+  W.Enter(true);
   EXPECT_EQ(W.TextLines, TLines{"new"});
-  W.EndTextWork(false);
-  W.EndTextWork(false);
+  W.Leave(false);
+  W.Leave(false);
   EXPECT_EQ(W.TextWorkDepth, 0);
 }
 
 TEST_F(TextWorkTest, DepthNeverGoesNegative) {
   Change("a");
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
-  W.EndTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
+  W.Leave(false);
+  W.Leave(false);
   EXPECT_EQ(W.TextWorkDepth, 0);
   Change("b");
-  W.BeginTextWork(false);
+  W.Enter(false);
   EXPECT_EQ(W.TextLines, TLines{"b"});
   EXPECT_EQ(W.TextWorkDepth, 1);
-  W.BeginTextWork(false);
-  W.EndTextWork(true);  // reset closes every bracket
+  W.Enter(false);
+  W.Leave(true);  // reset closes every bracket
   EXPECT_EQ(W.TextWorkDepth, 0);
 }
 
 TEST_F(TextWorkTest, BracketClosesOnException) {
   try {
-    TTextWorkBracket B(W);
+    TTextReadBracket B(W);
     EXPECT_EQ(W.TextWorkDepth, 1);
     throw std::runtime_error("fail");
   } catch (const std::runtime_error&) {
@@ -268,12 +268,12 @@ TEST_F(TextWorkTest, BracketClosesOnException) {
 // and stale, the failure reaches the caller, and the next bracket reads again.
 TEST_F(TextWorkTest, AFailedRebuildLeavesNoCopyAndReachesTheCaller) {
   Change("old\r\ntext");
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
   ASSERT_EQ(W.TextLines, (TLines{"old", "text"}));
   Change("new");
   W.GetText = []() -> std::string { throw std::bad_alloc(); };
-  EXPECT_THROW(W.BeginTextWork(false), std::bad_alloc);
+  EXPECT_THROW(W.Enter(false), std::bad_alloc);
   EXPECT_TRUE(W.TextLines.empty());
   EXPECT_TRUE(W.TextLinesStale);
   EXPECT_FALSE(W.TextLinesTrailEmpty);
@@ -281,14 +281,14 @@ TEST_F(TextWorkTest, AFailedRebuildLeavesNoCopyAndReachesTheCaller) {
   EXPECT_EQ(W.TextWorkDepth, 0);
   {
     W.GetText = []() -> std::string { throw std::bad_alloc(); };
-    EXPECT_THROW(TTextWorkBracket B(W), std::bad_alloc);
+    EXPECT_THROW(TTextReadBracket B(W), std::bad_alloc);
     EXPECT_EQ(W.TextWorkDepth, 0);
   }
   W.GetText = [this] { return Text; };
-  W.BeginTextWork(false);
+  W.Enter(false);
   EXPECT_EQ(W.TextLines, TLines{"new"});
   EXPECT_FALSE(W.TextLinesStale);
-  W.EndTextWork(false);
+  W.Leave(false);
 }
 
 // With GetTextInto the copy reads into the memory of the last one; a
@@ -303,12 +303,12 @@ TEST_F(TextWorkTest, ARebuildReadsIntoTheLastCopysMemory) {
   };
   const std::string Long(200000, 'x');
   Change(Long + "\r\nend");
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
   const char* Memory = W.TextLines.Text().data();
   Change("ab\r\ncd");
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
   EXPECT_EQ(W.TextLines, (TLines{"ab", "cd"}));
   EXPECT_EQ(W.TextLines.Text(), "ab\r\ncd");
   EXPECT_EQ(W.TextLen(), 6);
@@ -316,12 +316,12 @@ TEST_F(TextWorkTest, ARebuildReadsIntoTheLastCopysMemory) {
   EXPECT_EQ(Into, 2);
   EXPECT_LT(W.TextLines.Text().capacity(), Long.size()) << "the long text's room is given back";
   Change(Long + "\r\nend");
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
   Memory = W.TextLines.Text().data();
   Change(Long.substr(1000) + "\r\nnew");
-  W.BeginTextWork(false);
-  W.EndTextWork(false);
+  W.Enter(false);
+  W.Leave(false);
   EXPECT_EQ(W.TextLines.Text().data(), Memory);
   EXPECT_EQ(W.TextLines, (TLines{Long.substr(1000), "new"}));
   Change("new");
@@ -329,7 +329,7 @@ TEST_F(TextWorkTest, ARebuildReadsIntoTheLastCopysMemory) {
     S = "half";
     throw std::bad_alloc();
   };
-  EXPECT_THROW(W.BeginTextWork(false), std::bad_alloc);
+  EXPECT_THROW(W.Enter(false), std::bad_alloc);
   EXPECT_TRUE(W.TextLines.empty());
   EXPECT_TRUE(W.TextLines.Text().empty());
   EXPECT_TRUE(W.TextLinesStale);

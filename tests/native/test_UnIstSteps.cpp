@@ -74,8 +74,13 @@ class FakeDisk : public TUninstFiles {
     const std::string P = R(F(D) + "\\Cuemend.exe");
     return Files.count(P) > 0 && !Hidden.count(P);
   }
-  std::string FullPath(const std::string& P) override {
-    return P.size() > 1 && P[1] == ':' ? P : "C:\\Work\\" + P;
+  // The current folder is C:\Work, or one whose name would lose a letter
+  // the code page lacks: then a relative name is refused, whatever Full holds.
+  bool CurLosesLetter = false;
+  bool FullPath(const std::string& P, std::string& Full) override {
+    const bool Relative = !(P.size() > 1 && P[1] == ':');
+    Full = Relative ? "C:\\Work\\" + P : P;
+    return !(Relative && CurLosesLetter);
   }
   // The installed program.
   void Install(const std::string& At) {
@@ -507,6 +512,14 @@ TEST_F(UninstTest, FileStepCases) {
       {"a relative name with '?'",
        [](FakeDisk& D) { D.Install("C:\\Work\\caf?"); },
        "caf?",
+       {std::string("3) Удаление файлов программы: ") + Wildcard},
+       "Не удалось полностью удалить \"Cuemend\""},
+      {"a relative name in a current folder outside the code page",
+       [](FakeDisk& D) {
+         D.Install("C:\\Work\\Prog");
+         D.CurLosesLetter = true;
+       },
+       "Prog",
        {std::string("3) Удаление файлов программы: ") + Wildcard},
        "Не удалось полностью удалить \"Cuemend\""},
       {"a '*' in the path",

@@ -134,4 +134,9 @@ bool TWinUninstFiles::IsLink(const std::string& Path) {
 
 bool TWinUninstFiles::HoldsProgram(const std::string& Dir) { return FindIn(Dir, ProgExeName); }
 
-std::string TWinUninstFiles::FullPath(const std::string& Path) { return FullPathOf(Path); }
+bool TWinUninstFiles::FullPath(const std::string& Path, std::string& Full) {
+  if (FullPathOf(Path, Full)) return true;
+  if (!Full.empty()) return false;
+  Full = Path;
+  return true;
+}

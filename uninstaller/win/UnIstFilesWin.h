@@ -14,5 +14,5 @@ class TWinUninstFiles : public TUninstFiles {
   bool RemoveDir(const std::string& Dir) override;
   bool IsLink(const std::string& Path) override;
   bool HoldsProgram(const std::string& Dir) override;
-  std::string FullPath(const std::string& Path) override;
+  bool FullPath(const std::string& Path, std::string& Full) override;
 };

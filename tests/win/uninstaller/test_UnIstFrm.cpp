@@ -125,10 +125,10 @@ class UninstFormTest : public testing::Test {
   void RunOn(const std::string& Path, int Answer = mrYes) {
     // Resolved as the window resolves it (a relative or driveless path is
     // taken from the current folder, which may be on the host's drive Z:).
-    std::string Trimmed = Path;
+    std::string Trimmed = Path, Full;
     TrimBlanks(Trimmed);
     ASSERT_TRUE(Trimmed.empty() || IsDriveRelative(Trimmed) ||
-                FullPathOf(Trimmed).compare(0, Root.size() + 1, Root + "\\") == 0)
+                (FullPathOf(Trimmed, Full) && Full.compare(0, Root.size() + 1, Root + "\\") == 0))
         << Path;
     Form->Edit1->SetText(Path);
     Seam.Answer(Answer);
@@ -659,6 +659,25 @@ TEST_F(UninstFormTest, PathOutsideTheCodePageIsNeverActedOn) {
     EXPECT_TRUE(C.AllThere());
     Form.reset();
   }
+  // A relative name typed in a current folder outside the code page: made
+  // full, it would lose that letter.
+  std::wstring Old(GetCurrentDirectoryW(0, nullptr), L'\0');
+  Old.resize(GetCurrentDirectoryW(static_cast<DWORD>(Old.size()), &Old[0]));
+  ASSERT_TRUE(SetCurrentDirectoryW(C.Accented.c_str()));
+  MakeForm();
+  SetWindowTextW(Form->Edit1->Handle(), L"Sub");
+  Seam.Answer(mrYes);
+  Form->BitBtn1Click(nullptr);
+  Pump();
+  // Where the run started may be out of reach (drive Z: hidden): never stay in Root.
+  if (!SetCurrentDirectoryW(Old.c_str()))
+    SetCurrentDirectoryW(ToWide(Root.substr(0, Root.rfind('\\'))).c_str());
+  EXPECT_EQ(Form->Memo1->Text(),
+            Lines(FileLines({std::string(FileHeader) +
+                             "Неудачно. Путь содержит знак \"?\" или \"*\" (так показаны и буквы не из "
+                             "кодировки Windows-1251), ничего не удалено"},
+                            "Не удалось полностью удалить \"Cuemend\"")));
+  EXPECT_TRUE(C.AllThere());
 }
 
 // The picker walked with the arrow keys onto "café" and into it: OK stays
