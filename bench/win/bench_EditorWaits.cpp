@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
                  15, [&] { KeyDown(M->Handle(), VK_DOWN); }, [] { TextWork.MarkTextChanged(); }));
       Report("caret key, line copy current",
              Median(
-                 15, [&] { KeyDown(M->Handle(), VK_DOWN); }, [] { TTextWorkBracket B(TextWork); }));
+                 15, [&] { KeyDown(M->Handle(), VK_DOWN); }, [] { TTextReadBracket B(TextWork); }));
     }
 
     // A typed character: the control's insertion, the change and the status.

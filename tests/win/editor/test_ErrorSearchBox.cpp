@@ -266,7 +266,7 @@ TEST_F(StatusBarTest, PanelsOfTheSelectionEndAndOfAnEmptyText) {
   const std::string S = "\r\n7\r\n00:01:02,500 --> 00:01:04,000\r\nHello\r\n";
   for (bool Current : {false, true}) {
     F()->Memo1->SetText(S);
-    if (Current) TTextWorkBracket B(TextWork);
+    if (Current) TTextReadBracket B(TextWork);
     ASSERT_EQ(TextWork.TextLinesStale, !Current);
     F()->Memo1->Select(2, (int)S.find("llo"));
     PostMessageW(F()->Memo1->Handle(), WM_KEYUP, VK_RIGHT, 0xC0000001);
@@ -276,7 +276,7 @@ TEST_F(StatusBarTest, PanelsOfTheSelectionEndAndOfAnEmptyText) {
     EXPECT_EQ(F()->StatusBar1->PanelText(2), "Время: 0:01:02") << Current;
 
     F()->Memo1->SetText("");
-    if (Current) TTextWorkBracket B(TextWork);
+    if (Current) TTextReadBracket B(TextWork);
     CaretTo(0);
     EXPECT_EQ(F()->StatusBar1->PanelText(0), "1/1") << Current;
     EXPECT_EQ(F()->StatusBar1->PanelText(1), "") << Current;
