@@ -27,6 +27,18 @@ int32_t CaretLineNearTheEnd(const TTextLines& Lines, const std::string& Text) {
   return Line;
 }
 
+// The three panel texts, as the window composes them.
+struct TPanels {
+  std::string Block, Time, Pos;
+  void Compose(int32_t Line, int32_t B, int32_t T) {
+    Pos = CaretPosText(Line, 4);
+    Block = BlockNoText(B);
+    Time = BlockTimeText(T);
+    benchmark::DoNotOptimize(Pos);
+  }
+  bool Empty() const { return Block.empty() || Time.empty(); }
+};
+
 // The status refresh after a keystroke, the line copy stale: the stretch
 // around the caret as the control gives it (one read), split and searched
 // for the block above the caret, and the three panel texts.
@@ -37,7 +49,7 @@ void BM_StatusAfterKeystroke(benchmark::State& State) {
   Lines.Assign(Text, TrailEmpty);
   const int32_t Count = static_cast<int32_t>(Lines.size());
   const int32_t Line = CaretLineNearTheEnd(Lines, Text);
-  std::string Block, Time, Pos;
+  TPanels P;
   for (auto _ : State) {
     int32_t From = 0, To = 0;
     CaretBlockStretch(Line, Count, From, To);
@@ -45,12 +57,9 @@ void BM_StatusAfterKeystroke(benchmark::State& State) {
     const size_t E = To < Count ? Lines.End(static_cast<size_t>(To) - 1) : Text.size();
     int32_t T = -1;
     const int32_t B = GetCurBlockNumberNear(Text.substr(A, E - A), From, Line, T);
-    Pos = CaretPosText(Line, 4);
-    Block = BlockNoText(B);
-    Time = BlockTimeText(T);
-    benchmark::DoNotOptimize(Pos);
+    P.Compose(Line, B, T);
   }
-  if (Block.empty() || Time.empty()) State.SkipWithError("no block at the caret");
+  if (P.Empty()) State.SkipWithError("no block at the caret");
   State.SetItemsProcessed(State.iterations());
 }
 BENCHMARK(BM_StatusAfterKeystroke);
@@ -62,16 +71,13 @@ void BM_StatusRefreshOnly(benchmark::State& State) {
   bool TrailEmpty = false;
   Lines.Assign(Text, TrailEmpty);
   const int32_t Line = CaretLineNearTheEnd(Lines, Text);
-  std::string Block, Time, Pos;
+  TPanels P;
   for (auto _ : State) {
     int32_t T = -1;
     const int32_t B = GetCurBlockNumber(Lines, Line, T);
-    Pos = CaretPosText(Line, 4);
-    Block = BlockNoText(B);
-    Time = BlockTimeText(T);
-    benchmark::DoNotOptimize(Pos);
+    P.Compose(Line, B, T);
   }
-  if (Block.empty() || Time.empty()) State.SkipWithError("no block at the caret");
+  if (P.Empty()) State.SkipWithError("no block at the caret");
   State.SetItemsProcessed(State.iterations());
 }
 BENCHMARK(BM_StatusRefreshOnly);
