@@ -273,10 +273,17 @@ void TCustomEdit::GiveBackBuffer() {
     return;
   }
   ++FChangeSuppressed;
+  // Emptied first: Wine keeps its line layout when handed an empty buffer
+  // and would then read the old lines past the new buffer's end (a crash in
+  // its text shaping). Emptying drops the lines without laying out any.
+  SendMessageW(FHandle, EM_SETSEL, 0, -1);
+  SendMessageW(FHandle, EM_REPLACESEL, FALSE, (LPARAM)L"");
   SendMessageW(FHandle, EM_SETHANDLE, (WPARAM)own, 0);
   --FChangeSuppressed;
-  // Freed only once the control holds the other one.
-  if ((HLOCAL)SendMessageW(FHandle, EM_GETHANDLE, 0, 0) == own) LocalFree(lent);
+  // Only a multi-line control lends its buffer, and such a control always
+  // takes one handed to it. Asking it which one it holds would lend that one
+  // too, and it would then never be freed.
+  LocalFree(lent);
 }
 
 std::string TCustomEdit::Text() const {

@@ -2,6 +2,8 @@
 // returns must be the control's text after every kind of edit, also when it
 // is read inside the control's own change notice.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <string>
@@ -132,8 +134,34 @@ TEST_F(MemoText, LinesBeyondAWordOfLengthComeBackWhole) {
 
 // The buffer the control lent to the reads is the program's: it is freed
 // when the control goes, whichever goes first, the control or its parent.
+// What the control holds just after it is handed a buffer of its own again.
+struct THandOver {
+  HLOCAL Own = nullptr;
+  LRESULT Lines = -1, FirstLineLength = -1;
+  int TextLength = -1;
+};
+
+LRESULT CALLBACK WatchHandOver(HWND H, UINT Msg, WPARAM W, LPARAM L, UINT_PTR, DWORD_PTR Data) {
+  if (Msg == WM_NCDESTROY) {
+    // The control's own handling of its last message hands the buffer over.
+    const LRESULT R = DefSubclassProc(H, Msg, W, L);
+    RemoveWindowSubclass(H, WatchHandOver, 7);
+    return R;
+  }
+  if (Msg != EM_SETHANDLE) return DefSubclassProc(H, Msg, W, L);
+  const LRESULT R = DefSubclassProc(H, Msg, W, L);
+  auto& T = *reinterpret_cast<THandOver*>(Data);
+  T.Own = (HLOCAL)W;
+  // None of these lends the buffer again.
+  T.Lines = SendMessageW(H, EM_GETLINECOUNT, 0, 0);
+  T.FirstLineLength = SendMessageW(H, EM_LINELENGTH, 0, 0);
+  T.TextLength = GetWindowTextLengthW(H);
+  return R;
+}
+
 TEST(MemoBuffer, TheLentBufferIsFreedWithTheControl) {
   for (bool parentFirst : {false, true}) {
+    const char* What = parentFirst ? "the parent first" : "the control first";
     auto F = std::make_unique<TForm>("Текст", 300, 200);
     auto P = std::make_unique<TPanel>(F.get(), 0, 0, 300, 200);
     auto M = std::make_unique<TMemo>(P.get(), 0, 0, 300, 200);
@@ -142,10 +170,20 @@ TEST(MemoBuffer, TheLentBufferIsFreedWithTheControl) {
     HLOCAL Lent = (HLOCAL)SendMessageW(M->Handle(), EM_GETHANDLE, 0, 0);
     ASSERT_NE(Lent, nullptr);
     EXPECT_NE(LocalFlags(Lent), (UINT)LMEM_INVALID_HANDLE);
+    ASSERT_EQ(SendMessageW(M->Handle(), EM_GETLINECOUNT, 0, 0), 2001);
+    THandOver T;
+    ASSERT_TRUE(SetWindowSubclass(M->Handle(), WatchHandOver, 7, reinterpret_cast<DWORD_PTR>(&T)));
     if (parentFirst) P.reset();
     M.reset();
-    EXPECT_EQ(LocalFlags(Lent), (UINT)LMEM_INVALID_HANDLE)
-        << (parentFirst ? "the parent first" : "the control first");
+    EXPECT_EQ(LocalFlags(Lent), (UINT)LMEM_INVALID_HANDLE) << What;
+    // The control's line layout must fit the empty buffer it is handed: the
+    // old layout over it is read past its end.
+    ASSERT_NE(T.Own, nullptr) << What;
+    EXPECT_EQ(T.TextLength, 0) << What;
+    EXPECT_EQ(T.Lines, 1) << What;
+    EXPECT_EQ(T.FirstLineLength, 0) << What;
+    // ... and the control frees that one itself when it goes.
+    EXPECT_EQ(LocalFlags(T.Own), (UINT)LMEM_INVALID_HANDLE) << What;
   }
 }
 
