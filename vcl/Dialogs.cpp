@@ -252,6 +252,9 @@ int TWin32Seam::MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgBut
 
 bool TUserSeam::FileDialog(TFileDialogRequest& R) {
   R.ChosenName.clear();
+  // The dialog keeps its folder and name in buffers of MAX_PATH and
+  // overruns them on a longer start.
+  FitDialogStart(R.InitialDir, R.FileName, MAX_PATH);
   if (!RunFileDialog(R)) return false;
   if (FileNameFromWide(R.ChosenName, R.FileName)) return true;
   ::MessageDlg(FileNameOutsideCodePageMessage(R.FileName), mtError, mbOK);
@@ -260,13 +263,9 @@ bool TUserSeam::FileDialog(TFileDialogRequest& R) {
 
 bool TWin32Seam::RunFileDialog(TFileDialogRequest& R) {
   std::wstring filter = FilterToWide(R.Filter);
-  // The dialog keeps its folder and name in buffers of MAX_PATH and
-  // overruns them on a longer start.
-  std::string startDir = R.InitialDir, startName = R.FileName;
-  FitDialogStart(startDir, startName, MAX_PATH);
-  std::wstring dir = ToWide(startDir), title = ToWide(R.Title), ext = ToWide(R.DefaultExt);
+  std::wstring dir = ToWide(R.InitialDir), title = ToWide(R.Title), ext = ToWide(R.DefaultExt);
   // Room for the longest path Windows has.
-  std::wstring name = ToWide(startName);
+  std::wstring name = ToWide(R.FileName);
   std::vector<wchar_t> buf(std::max<size_t>(32768, name.size() + 1), L'\0');
   std::copy(name.begin(), name.end(), buf.begin());
   OPENFILENAMEW ofn = {};

@@ -41,8 +41,9 @@ class TUserSeam {
   // Returns the modal result of the pressed button.
   virtual int MessageDlg(const std::string& Text, TMsgDlgType Kind, TMsgDlgButtons Buttons,
                          int DefaultButton) = 0;
-  // Runs the dialog; the chosen name becomes FileName only when the code
-  // page holds it, else it is refused with a message and counts as cancelled.
+  // Runs the dialog from a start cut to what it can take (FitDialogStart);
+  // the chosen name becomes FileName only when the code page holds it, else
+  // it is refused with a message and counts as cancelled.
   bool FileDialog(TFileDialogRequest& R);
   // The dialog itself: fills ChosenName and FilterIndex.
   virtual bool RunFileDialog(TFileDialogRequest& R) = 0;

@@ -65,7 +65,6 @@ void StartFileDialogAt(TFileDialogRequest& R, const std::string& File, bool Miss
   R.InitialDir = ExtractFilePath(File);
   R.FileName = ExtractFileName(File);
   if (MissingToDocuments && !FolderExists(R.InitialDir)) R.InitialDir = GetMyDocumentsDir();
-  FitDialogStart(R.InitialDir, R.FileName);
 }
 
 bool TCuemendForm::GetTextFromFile(const std::string& FileName, std::string& Text, size_t* LostMarks) {

@@ -455,9 +455,8 @@ extern std::string TextConvertedFile;
 extern std::string ClipFileName;
 std::string GetMyDocumentsDir();
 struct TFileDialogRequest;
-// R's starting folder and proposed name from the remembered File, cut to what
-// the dialog can take; a folder that is gone gives My Documents where
-// MissingToDocuments.
+// R's starting folder and proposed name from the remembered File; a folder
+// that is gone gives My Documents where MissingToDocuments.
 void StartFileDialogAt(TFileDialogRequest& R, const std::string& File, bool MissingToDocuments);
 extern std::string RememberedText;
 extern double RememberedTime;
