@@ -1326,13 +1326,17 @@ class TRealFileDialogs : public TScriptSeam {
   bool RunFileDialog(TFileDialogRequest& R) override {
     Asked.push_back({R.Save ? "save" : "open", 0, 0, R.Filter});
     Shown.clear();
-    WhileModal([this] {
-      HWND box = GetActiveWindow();
-      wchar_t cls[32] = {};
-      GetClassNameW(box, cls, 32);
-      Shown = FromWide(cls, wcslen(cls));
-      PostKey(Key);
-    });
+    // The key waits for the dialog to hold the focus: shown before it takes
+    // it, the dialog would miss a key sent to the window behind it.
+    WhileModal(
+        [this] {
+          HWND box = GetActiveWindow();
+          wchar_t cls[32] = {};
+          GetClassNameW(box, cls, 32);
+          Shown = FromWide(cls, wcslen(cls));
+          PostKey(Key);
+        },
+        NewWindowHasFocus());
     const bool ok = TWin32Seam().RunFileDialog(R);
     Chosen = R.ChosenName;
     // A dialog that never came leaves nothing to fire in a later loop.
